@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// What the command line asked for.
+struct AppOptions {
+    bool headless = false;
+    std::string scene = "Menu";
+    std::optional<int> frames;  // stop after this many frames
+    uint32_t seed = 0;
+    bool seedGiven = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assetsDir;
+    bool storeDump = false;
+    std::filesystem::path executable;
+};

@@ -1,0 +1,56 @@
+#include "app/GameRun.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/AppOptions.h"
+#include "app/Platform.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SqliteStore.h"
+#include "engine/Store.h"
+#include "engine/World.h"
+#include "level/BuildList.h"
+
+namespace {
+
+bool OpenStore(const AppOptions& options) {
+    const auto dir = ResolveDataDirectory(options.dataDir);
+    qe::Store::Use(qe::SqliteStore::Open(dir / "quorrel.db"));
+    return true;
+}
+
+int RunHeadless(const AppOptions& options, qe::World& world) {
+    const int frames = options.frames.value_or(600);
+    for (int i = 0; i < frames && !world.QuitRequested(); ++i) world.Tick();
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+    const auto assets = qe::Resources::LocateRoot(options.executable, options.assetsDir);
+    if (!assets) {
+        std::cerr << "quorrel: cannot find the assets folder (use --assets DIR)\n";
+        return 2;
+    }
+    qe::Resources::SetRoot(*assets);
+    OpenStore(options);
+    if (options.storeDump) {
+        std::cout << qe::Store::Dump();
+        return 0;
+    }
+    qe::Random::Seed(options.seedGiven ? options.seed : static_cast<uint32_t>(std::random_device{}()));
+
+    qe::World world;
+    RegisterBuildList(world.Scenes());
+    if (!world.Scenes().Load(options.scene)) {
+        std::cerr << "quorrel: unknown scene '" << options.scene << "'\n";
+        return 2;
+    }
+    const int code = RunHeadless(options, world);
+    world.Quit();
+    qe::Store::Commit();
+    return code;
+}

@@ -1,0 +1,24 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "app/AppOptions.h"
+#include "app/GameRun.h"
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    options.executable = argc > 0 ? argv[0] : "";
+    CLI::App app{"Quorrel - a side-scrolling action platformer"};
+    app.set_version_flag("--version", std::string("quorrel ") + QUORREL_VERSION);
+    app.add_flag("--headless", options.headless, "Run without a window at full speed");
+    app.add_option("--scene", options.scene, "Scene to start in")->capture_default_str();
+    app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    app.add_option("--seed", options.seed, "Seed of the random source, for repeatable runs")
+        ->each([&](const std::string&) { options.seedGiven = true; });
+    app.add_option("--data-dir", options.dataDir, "Folder of the save (default: the user's data folder)");
+    app.add_option("--assets", options.assetsDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
+    app.add_flag("--store-dump", options.storeDump,
+                 "Print every stored key as key<TAB>type<TAB>value, sorted by key, and exit");
+    CLI11_PARSE(app, argc, argv);
+    return RunGame(options);
+}

@@ -1,0 +1,15 @@
+# quorrel_layer(target dir...) builds a static library from every .cpp below the given folders.
+function(quorrel_layer target)
+  set(sources "")
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    # A layer with no code yet still has to link.
+    set(stub ${CMAKE_BINARY_DIR}/${target}_empty.cpp)
+    file(WRITE ${stub} "// ${target} has no sources yet.\n")
+    set(sources ${stub})
+  endif()
+  add_library(${target} STATIC ${sources})
+endfunction()

@@ -1,0 +1,106 @@
+#pragma once
+#include <functional>
+
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace qe {
+
+class SceneObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+// Behaviour attached to a scene object. Override only the hooks you need.
+//
+// Lifecycle, in this order:
+//   OnCreate   once, when the object is first active in the hierarchy (at once if it already is)
+//   OnEnable   each time the component becomes enabled on an active object
+//   OnStart    once, at the start of the first frame it is enabled in, before its first step or update
+//   OnFixedStep / OnUpdate / OnLateUpdate   every frame while active and enabled
+//   OnDisable  when disabled, deactivated or about to be destroyed
+//   OnDestroy  once, at the end of the frame it was destroyed in (only if OnCreate ran)
+// Deactivating the object stops its routines and scheduled calls; disabling only the component does not.
+class Component : public Lifetime {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& Owner() const { return *_owner; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Routines.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineId id) const;
+
+    // Calls scheduled after a delay of scaled time, optionally repeating.
+    template <class T>
+    void Invoke(void (T::*method)(), float delay) {
+        ScheduleCall(HandlerKey::Of(this, method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1);
+    }
+    template <class T>
+    void InvokeRepeating(void (T::*method)(), float delay, float interval) {
+        ScheduleCall(HandlerKey::Of(this, method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay,
+                     interval);
+    }
+    template <class T>
+    void CancelInvoke(void (T::*method)()) {
+        CancelCalls(HandlerKey::Of(this, method), false);
+    }
+    void CancelInvoke() { CancelCalls({}, true); }
+    template <class T>
+    bool IsInvoking(void (T::*method)()) const {
+        return HasCall(HandlerKey::Of(this, method));
+    }
+
+    // Engine callbacks.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnFixedStep() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnFocus(bool /*hasFocus*/) {}
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnQuit() {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+    friend class RoutineScheduler;
+    friend class InvokeScheduler;
+
+    void ScheduleCall(HandlerKey key, std::function<void()> call, float delay, float interval);
+    void CancelCalls(HandlerKey key, bool all);
+    bool HasCall(HandlerKey key) const;
+
+    SceneObject* _owner = nullptr;
+    bool _enabled = true;
+    bool _created = false;
+    bool _started = false;
+    bool _enableNotified = false;  // OnEnable ran and OnDisable has not
+    bool _destroying = false;
+    size_t _routineCount = 0;
+    size_t _callCount = 0;
+};
+
+}  // namespace qe

@@ -1,0 +1,134 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/WorldSystem.h"
+
+namespace qe {
+
+class InvokeScheduler;
+
+// The running game: every scene object, the clock, the routines and the engine's systems.
+// One world is current at a time (the one most recently created); game code reaches it through
+// World::Current() or through its components.
+class World final {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Deferred to the end of the frame.
+    void Destroy(SceneObject& object);
+
+    // Queries over objects that are active in the hierarchy (unless asked otherwise).
+    SceneObject* FindByName(std::string_view name) const;
+    SceneObject* FindWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : _components)
+            if (c && !c->_destroying && (includeInactive || c->Owner().ActiveInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : _components)
+            if (c && !c->_destroying && (includeInactive || c->Owner().ActiveInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
+    size_t LiveObjectCount() const { return _objects.size(); }
+
+    // One simulated frame of 1/60 s. The order of a frame:
+    //   main-thread queue -> systems' BeginFrame (input) -> OnStart of new components
+    //   -> OnFixedStep -> systems' FixedStep (physics) -> OnUpdate -> OnLateUpdate
+    //   -> scheduled calls -> routines -> systems' AfterUpdate (tweens)
+    //   -> end-of-frame routines -> systems' EndFrame -> destruction -> scene switch -> store commit
+    void Tick();
+    // Runs the frames owed for this much real time: at most four, so a slow machine slows the game
+    // down rather than spiralling. Returns how many ran.
+    int Advance(double realSeconds);
+
+    GameTime& Time() { return _time; }
+    const GameTime& Time() const { return _time; }
+    RoutineScheduler& Routines() { return *_routines; }
+    InvokeScheduler& Calls() { return *_calls; }
+    SceneManager& Scenes() { return *_scenes; }
+
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        _systems.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& s : _systems)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Platform notifications; each reaches every active component and commits the store.
+    void SetFocus(bool hasFocus);
+    void SetPaused(bool paused);
+    void Quit();
+    bool HasFocus() const { return _hasFocus; }
+    bool QuitRequested() const { return _quitRequested; }
+    bool InFrame() const { return _inTick; }
+
+    // Destroys every object not kept across loads, now. Used by scene loading.
+    void UnloadSceneObjects();
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class SceneManager;
+
+    void Register(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void StartPending();
+    void FlushDestroyed();
+    void DestroyNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    void Sweep();
+    void ForEachActive(void (Component::*hook)());
+    template <class F>
+    void Broadcast(F&& call);
+
+    GameTime _time;
+    std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<InvokeScheduler> _calls;
+    std::unique_ptr<SceneManager> _scenes;
+    std::vector<std::unique_ptr<WorldSystem>> _systems;
+    std::vector<std::unique_ptr<SceneObject>> _objects;
+    std::vector<Component*> _components;  // every live component in creation order; null once gone
+    std::vector<Ref<Component>> _pendingStart;
+    std::vector<SceneObject*> _pendingDestroy;
+    std::vector<Component*> _pendingComponentDestroy;
+    double _accumulator = 0;
+    bool _hasFocus = true;
+    bool _quitRequested = false;
+    bool _inTick = false;
+    bool _needsSweep = false;
+    World* _previous = nullptr;
+};
+
+}  // namespace qe
