@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+using namespace qe;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Probe final : public Component {
+public:
+    explicit Probe(std::string id) : _id(std::move(id)) {}
+    void OnCreate() override { g_log.push_back(_id + ".create"); }
+    void OnEnable() override { g_log.push_back(_id + ".enable"); }
+    void OnStart() override { g_log.push_back(_id + ".start"); }
+    void OnFixedStep() override { g_log.push_back(_id + ".fixed"); }
+    void OnUpdate() override { g_log.push_back(_id + ".update"); }
+    void OnLateUpdate() override { g_log.push_back(_id + ".late"); }
+    void OnDisable() override { g_log.push_back(_id + ".disable"); }
+    void OnDestroy() override { g_log.push_back(_id + ".destroy"); }
+
+private:
+    std::string _id;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_log.clear(); }
+    World world;
+};
+
+TEST_F(LifecycleTest, CallbacksRunInTheDocumentedOrder) {
+    auto& obj = world.CreateObject("a");
+    obj.AddComponent<Probe>("p");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.create", "p.enable"}));
+    world.Tick();
+    world.Tick();
+    Ref<SceneObject> ref = obj;
+    obj.Destroy();
+    // Freed at the end of the frame; until then it is still there but no longer updated or found.
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(world.FindByName("a"), nullptr);
+    world.Tick();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.create", "p.enable", "p.start", "p.fixed", "p.update", "p.late",
+                                               "p.fixed", "p.update", "p.late", "p.disable", "p.destroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersCreateUntilFirstActivation) {
+    auto& obj = world.CreateObject("a");
+    obj.SetActive(false);
+    obj.AddComponent<Probe>("p");
+    world.Tick();
+    EXPECT_TRUE(g_log.empty());
+    obj.SetActive(true);
+    world.Tick();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.create", "p.enable", "p.start", "p.fixed", "p.update", "p.late"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheWholeSubtreeOnce) {
+    auto& parent = world.CreateObject("parent");
+    auto& child = world.CreateObject("child", &parent);
+    auto& grandchild = world.CreateObject("grandchild", &child);
+    grandchild.AddComponent<Probe>("g");
+    child.SetActive(false);  // inactive itself: reactivating the parent must not wake it
+    g_log.clear();
+    parent.SetActive(false);
+    EXPECT_TRUE(g_log.empty());
+    parent.SetActive(true);
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_FALSE(grandchild.ActiveInHierarchy());
+    child.SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"g.enable"}));
+    parent.SetActive(false);
+    EXPECT_EQ(g_log.back(), "g.disable");
+    EXPECT_FALSE(grandchild.ActiveInHierarchy());
+    EXPECT_TRUE(grandchild.ActiveSelf());
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesButKeepsItsStart) {
+    auto& obj = world.CreateObject("a");
+    auto& probe = obj.AddComponent<Probe>("p");
+    probe.SetEnabled(false);
+    world.Tick();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.create", "p.enable", "p.disable"}));
+    g_log.clear();
+    probe.SetEnabled(true);
+    world.Tick();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.enable", "p.start", "p.fixed", "p.update", "p.late"}));
+}
+
+TEST_F(LifecycleTest, HandlesReadEmptyAfterDestructionOfObjectOrChild) {
+    auto& parent = world.CreateObject("parent");
+    auto& child = world.CreateObject("child", &parent);
+    Ref<SceneObject> parentRef = parent;
+    Ref<SceneObject> childRef = child;
+    Ref<Probe> probeRef = child.AddComponent<Probe>("c");
+    parent.Destroy();
+    EXPECT_TRUE(childRef);
+    world.Tick();
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(probeRef);
+    EXPECT_EQ(world.LiveObjectCount(), 0u);
+    EXPECT_EQ(g_log.back(), "c.destroy");
+}
+
+TEST_F(LifecycleTest, ComponentCanBeDestroyedAlone) {
+    auto& obj = world.CreateObject("a");
+    auto& probe = obj.AddComponent<Probe>("p");
+    Ref<Probe> ref = probe;
+    obj.DestroyComponent(probe);
+    world.Tick();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(obj.GetComponent<Probe>(), nullptr);
+    EXPECT_TRUE(obj.Alive());
+}
+
+TEST_F(LifecycleTest, FindsByTagTypeAndInChildren) {
+    auto& root = world.CreateObject("root");
+    auto& a = world.CreateObject("a", &root);
+    auto& b = world.CreateObject("b", &a);
+    b.SetTag("Player");
+    b.AddComponent<Probe>("b");
+    EXPECT_EQ(world.FindWithTag("Player"), &b);
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(), b.GetComponent<Probe>());
+    EXPECT_EQ(root.FindChild("a/b"), &b);
+    EXPECT_EQ(root.FindChild("a/missing"), nullptr);
+    EXPECT_EQ(b.GetComponentInParent<Probe>(), b.GetComponent<Probe>());
+    a.SetActive(false);
+    EXPECT_EQ(world.FindWithTag("Player"), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<Probe>(), nullptr);
+    EXPECT_NE(world.FindObjectOfType<Probe>(true), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_NE(root.GetComponentInChildren<Probe>(true), nullptr);
+}
+
+TEST_F(LifecycleTest, TransformComposesParentPositionRotationAndScale) {
+    auto& parent = world.CreateObject("parent");
+    parent.GetTransform().localPosition = {10, 0, 0};
+    parent.GetTransform().localEulerAngles = {0, 0, 90};
+    parent.GetTransform().localScale = {2, 2, 1};
+    auto& child = world.CreateObject("child", &parent);
+    child.GetTransform().localPosition = {1, 0, 0};
+    const Vec3 p = child.GetTransform().Position();
+    EXPECT_NEAR(p.x, 10, 1e-5);
+    EXPECT_NEAR(p.y, 2, 1e-5);
+    child.GetTransform().SetPosition({0, 0, 0});
+    EXPECT_NEAR(child.GetTransform().localPosition.x, 0, 1e-5);
+    EXPECT_NEAR(child.GetTransform().localPosition.y, 5, 1e-5);
+    // Re-parenting keeps the world position by default.
+    child.SetParent(nullptr);
+    EXPECT_NEAR(child.GetTransform().Position().x, 0, 1e-5);
+    EXPECT_NEAR(child.GetTransform().Position().y, 0, 1e-5);
+    EXPECT_EQ(parent.GetTransform().ChildCount(), 0u);
+}
+
+TEST_F(LifecycleTest, ChildrenKeepTheirOrderAndSiblingIndexMoves) {
+    auto& root = world.CreateObject("root");
+    world.CreateObject("a", &root);
+    world.CreateObject("b", &root);
+    auto& c = world.CreateObject("c", &root);
+    c.GetTransform().SetSiblingIndex(0);
+    std::string order;
+    for (size_t i = 0; i < root.GetTransform().ChildCount(); ++i) order += root.GetTransform().GetChild(i)->Owner().Name();
+    EXPECT_EQ(order, "cab");
+    EXPECT_EQ(root.GetTransform().GetChild(9), nullptr);
+}
+
+class Spawner final : public Component {
+public:
+    void OnUpdate() override {
+        if (!_done) Owner().GetWorld().CreateObject("late").AddComponent<Probe>("late");
+        _done = true;
+    }
+
+private:
+    bool _done = false;
+};
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    world.CreateObject("spawner").AddComponent<Spawner>();
+    world.Tick();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"late.create", "late.enable"}));
+    world.Tick();
+    EXPECT_EQ(g_log[2], "late.start");
+    EXPECT_EQ(g_log[3], "late.fixed");
+}
+
+}  // namespace
