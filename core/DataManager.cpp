@@ -1,0 +1,73 @@
+#include "core/DataManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/DamagedSave.h"
+#include "core/TableFile.h"
+#include "core/TableRecords.h"
+#include "core/TableRow.h"
+#include "core/UtilsLocal.h"
+#include "engine/Store.h"
+
+using qe::Store;
+
+namespace {
+
+template <class Record, class Read>
+void AppendRows(const std::string& resource, std::vector<Record>& list, Read read) {
+    const nlohmann::json rows = TableFile::LoadArray(resource);
+    for (size_t i = 0; i < rows.size(); ++i) list.push_back(read(TableRow(rows[i], resource, i)));
+}
+
+}  // namespace
+
+void DataManager::OnCreate() {
+    if (!Claim(this)) return;
+    LoadShopData();
+    LoadLevelData();
+    LoadHeroDetails();
+    LoadPlayerData();
+    LoadHeroData();
+}
+
+void DataManager::LoadShopData() { AppendRows(ShopGemAsset, ShopGemSaves, TableRecords::ReadShopGem); }
+
+void DataManager::LoadLevelData() { AppendRows(LevelAsset, ListLevelData, TableRecords::ReadLevelData); }
+
+void DataManager::LoadHeroDetails() {
+    AppendRows(HeroDetailAsset, ListHeroDetails, TableRecords::ReadHeroDetail);
+    if (ListHeroDetails.empty()) TableFile::Fail(HeroDetailAsset, "has no rows");
+}
+
+void DataManager::LoadPlayerData() {
+    const std::string text = Store::GetString(UtilsLocal::SAVEDPLAYERDATA);
+    if (text.empty()) {
+        playerData = PlayerData{};
+    } else if (auto loaded = PlayerData::FromJson(text)) {
+        playerData = std::move(*loaded);
+    } else {
+        DamagedSave::Keep(UtilsLocal::SAVEDPLAYERDATA, UtilsLocal::SAVEDPLAYERDATA_DAMAGED, text);
+        playerData = PlayerData{};
+        SavePlayerData();
+    }
+}
+
+void DataManager::SavePlayerData() { Store::SetString(UtilsLocal::SAVEDPLAYERDATA, playerData.ToJson()); }
+
+void DataManager::LoadHeroData() {
+    std::string text = Store::GetString(UtilsLocal::HERO_DATA_SAVE);
+    if (!text.empty() && !HeroDataSave::FromJson(text)) {
+        DamagedSave::Keep(UtilsLocal::HERO_DATA_SAVE, UtilsLocal::HERO_DATA_SAVE_DAMAGED, text);
+        text.clear();
+    }
+    if (text.empty()) {
+        const HeroDetail& base = ListHeroDetails.empty() ? HeroDetail{} : ListHeroDetails.front();
+        const int healthBase = Store::GetInt(UtilsLocal::PlayerHPBase);
+        HeroDataSave = {1, base.Attack, healthBase != 0 ? healthBase : 40, base.Defense};
+        SaveHero();
+    }
+    HeroDataSave = *HeroDataSave::FromJson(Store::GetString(UtilsLocal::HERO_DATA_SAVE));
+    SaveHero();
+}
+
+void DataManager::SaveHero() { Store::SetString(UtilsLocal::HERO_DATA_SAVE, HeroDataSave.ToJson()); }

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qe {
+class World;
+}
+
+// What the first scene creates, in this order: the profile loader, the player-data loader (both kept for the
+// whole run; duplicates from a later visit destroy themselves) and the one-time hero migration.
+class StartUp final {
+public:
+    static void CreateProcessObjects(qe::World& world);
+};
