@@ -14,5 +14,6 @@ struct AppOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     bool storeDump = false;
+    bool wipeSave = false;  // development: delete the whole save before the first scene
     std::filesystem::path executable;
 };

@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Platform.h"
+#include "core/ConnectData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -41,6 +42,7 @@ int RunGame(const AppOptions& options) {
         std::cout << qe::Store::Dump();
         return 0;
     }
+    if (options.wipeSave) ConnectData::WipeSave();
     qe::Random::Seed(options.seedGiven ? options.seed : static_cast<uint32_t>(std::random_device{}()));
 
     qe::World world;

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         ->each([&](const std::string&) { options.seedGiven = true; });
     app.add_option("--data-dir", options.dataDir, "Folder of the save (default: the user's data folder)");
     app.add_option("--assets", options.assetsDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
+    app.add_flag("--wipe-save", options.wipeSave, "Delete the whole save before the first scene (development)");
     app.add_flag("--store-dump", options.storeDump,
                  "Print every stored key as key<TAB>type<TAB>value, sorted by key, and exit");
     CLI11_PARSE(app, argc, argv);
