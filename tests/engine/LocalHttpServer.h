@@ -29,6 +29,8 @@ public:
         _server.set_read_timeout(2, 0);
         _server.set_write_timeout(2, 0);
         _server.set_keep_alive_max_count(8);
+        // A client that keeps its connection open must not hold up the server's stop for long.
+        _server.set_keep_alive_timeout(1);
         _server.new_task_queue = [] { return new httplib::ThreadPool(4); };
         auto handler = [this](const httplib::Request& request, httplib::Response& response) {
             Answer(request, response);
