@@ -13,10 +13,12 @@ using qe::Store;
 
 namespace {
 
+// Appends the rows of the table to list and returns how many the file had.
 template <class Record, class Read>
-void AppendRows(const std::string& resource, std::vector<Record>& list, Read read) {
+size_t AppendRows(const std::string& resource, std::vector<Record>& list, Read read) {
     const nlohmann::json rows = TableFile::LoadArray(resource);
     for (size_t i = 0; i < rows.size(); ++i) list.push_back(read(TableRow(rows[i], resource, i)));
+    return rows.size();
 }
 
 }  // namespace
@@ -35,8 +37,8 @@ void DataManager::LoadShopData() { AppendRows(ShopGemAsset, ShopGemSaves, TableR
 void DataManager::LoadLevelData() { AppendRows(LevelAsset, ListLevelData, TableRecords::ReadLevelData); }
 
 void DataManager::LoadHeroDetails() {
-    AppendRows(HeroDetailAsset, ListHeroDetails, TableRecords::ReadHeroDetail);
-    if (ListHeroDetails.empty()) TableFile::Fail(HeroDetailAsset, "has no rows");
+    if (AppendRows(HeroDetailAsset, ListHeroDetails, TableRecords::ReadHeroDetail) == 0)
+        TableFile::Fail(HeroDetailAsset, "has no rows");
 }
 
 void DataManager::LoadPlayerData() {

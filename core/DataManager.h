@@ -41,7 +41,7 @@ public:
 
     void LoadShopData();
     void LoadLevelData();
-    // A hero-detail table without rows is a DataTableError: the map hero is built from its first row.
+    // A hero-detail file without rows is a DataTableError: the map hero is built from its first row.
     void LoadHeroDetails();
     void LoadPlayerData();
     void SavePlayerData();

@@ -40,27 +40,10 @@ struct MyProfile {
 
     // The count of booster id (1 ... 9), or nullptr for any other id.
     int* BoosterCount(int id) {
-        switch (id) {
-            case 1:
-                return &NumBooster1;
-            case 2:
-                return &NumBooster2;
-            case 3:
-                return &NumBooster3;
-            case 4:
-                return &NumBooster4;
-            case 5:
-                return &NumBooster5;
-            case 6:
-                return &NumBooster6;
-            case 7:
-                return &NumBooster7;
-            case 8:
-                return &NumBooster8;
-            case 9:
-                return &NumBooster9;
-            default:
-                return nullptr;
-        }
+        if (id < 1 || id > 9) return nullptr;
+        int* const counts[] = {&NumBooster1, &NumBooster2, &NumBooster3, &NumBooster4, &NumBooster5,
+                               &NumBooster6, &NumBooster7, &NumBooster8, &NumBooster9};
+        return counts[id - 1];
     }
+    const int* BoosterCount(int id) const { return const_cast<MyProfile*>(this)->BoosterCount(id); }
 };
