@@ -58,7 +58,7 @@ ObjectPool::Member* ObjectPool::OldestLive() {
 }
 
 ObjectPool::Member* ObjectPool::Create(SceneObject& staging, std::string_view templatePath) {
-    SceneObject* object = Resources::Instantiate(templatePath, staging.GetWorld(), &staging);
+    SceneObject* object = Resources::CreateFromTemplate(templatePath, staging.GetWorld(), &staging);
     if (!object) return nullptr;
     const Transform& t = object->GetTransform();
     object->SetActive(false);

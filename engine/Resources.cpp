@@ -75,7 +75,7 @@ void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
 
 bool Resources::HasTemplate(std::string_view path) { return Templates().find(path) != Templates().end(); }
 
-SceneObject* Resources::Instantiate(std::string_view path, World& world, SceneObject* parent) {
+SceneObject* Resources::CreateFromTemplate(std::string_view path, World& world, SceneObject* parent) {
     auto it = Templates().find(path);
     if (it == Templates().end()) {
         Log::Warning("No template is registered under '" + std::string(path) + "'");

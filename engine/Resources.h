@@ -35,7 +35,7 @@ public:
     static bool HasTemplate(std::string_view path);
     // Creates a new object named after the last part of the path and runs the template's builder on it.
     // An unknown path logs an error naming it and gives nullptr.
-    static SceneObject* Instantiate(std::string_view path, World& world, SceneObject* parent = nullptr);
+    static SceneObject* CreateFromTemplate(std::string_view path, World& world, SceneObject* parent = nullptr);
     static void ClearTemplates();
 };
 
