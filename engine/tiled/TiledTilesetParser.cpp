@@ -1,0 +1,112 @@
+#include "engine/tiled/TiledTilesetParser.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "engine/tiled/TiledFileReader.h"
+#include "engine/tiled/TiledParseContext.h"
+#include "engine/tiled/TiledProjectTypes.h"
+#include "engine/tiled/TiledPropertyParser.h"
+
+namespace qe {
+namespace {
+
+std::filesystem::path Folder(std::filesystem::path path) {
+    path = path.lexically_normal();
+    // "levels/" and "levels" must compare as the same folder.
+    if (!path.empty() && path.filename().empty()) path = path.parent_path();
+    return path;
+}
+
+bool Inside(const std::filesystem::path& file, const std::filesystem::path& root) {
+    if (file.is_absolute() != root.is_absolute()) return false;
+    const std::filesystem::path relative = file.lexically_relative(root);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+}  // namespace
+
+TiledTilesetParser::TiledTilesetParser(TiledParseContext& context, const TiledPropertyParser& properties,
+                                       const TiledLoadOptions& options, std::filesystem::path mapFolder)
+    : _context(context),
+      _properties(properties),
+      _options(options),
+      _mapFolder(Folder(std::move(mapFolder))),
+      _root(options.tilesetRoot.empty() ? _mapFolder : Folder(options.tilesetRoot)) {}
+
+TiledTileset TiledTilesetParser::Parse(const nlohmann::json& entry) const {
+    if (!entry.is_object()) _context.Fail("a tileset must be a JSON object");
+    TiledTileset tileset;
+    const int firstGid = _context.RequireInt(entry, "firstgid");
+    if (firstGid < 1) _context.Fail("tileset 'firstgid' must be at least 1");
+    tileset.firstGid = static_cast<uint32_t>(firstGid);
+    tileset.source = _context.String(entry, "source");
+    if (!tileset.source.empty()) return ReadExternal(std::move(tileset));
+    _context.SetWhere("tileset '" + _context.String(entry, "name") + "'");
+    ReadBody(tileset, entry, _mapFolder);
+    _context.SetWhere({});
+    return tileset;
+}
+
+TiledTileset TiledTilesetParser::ReadExternal(TiledTileset tileset) const {
+    _context.SetWhere("tileset '" + tileset.source + "'");
+    const std::filesystem::path file = Resolve(tileset.source);
+    const std::optional<std::string> text = _options.readFile ? _options.readFile(file) : TiledFileReader::Read(file);
+    if (!text) _context.Fail("missing external tileset (looked for " + file.string() + ")");
+    nlohmann::json node = nlohmann::json::parse(*text, nullptr, false);
+    if (node.is_discarded() || !node.is_object()) _context.Fail("external tileset is not JSON");
+    const std::string type = _context.String(node, "type", "tileset");
+    if (type != "tileset") _context.Fail("external tileset has type '" + type + "'");
+    ReadBody(tileset, node, file.parent_path());
+    _context.SetWhere({});
+    return tileset;
+}
+
+std::filesystem::path TiledTilesetParser::Resolve(const std::string& source) const {
+    const std::filesystem::path relative(source);
+    if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
+        _context.Fail("an external tileset must be named relative to the map");
+    const std::filesystem::path file = (_mapFolder / relative).lexically_normal();
+    if (!Inside(file, _root)) _context.Fail("external tileset lies outside " + _root.string());
+    return file;
+}
+
+void TiledTilesetParser::ReadBody(TiledTileset& tileset, const nlohmann::json& node,
+                                  const std::filesystem::path& folder) const {
+    tileset.name = _context.String(node, "name");
+    tileset.className = _context.String(node, "class");
+    tileset.tileWidth = _context.RequireInt(node, "tilewidth");
+    tileset.tileHeight = _context.RequireInt(node, "tileheight");
+    tileset.tileCount = _context.Int(node, "tilecount", 0);
+    tileset.columns = _context.Int(node, "columns", 0);
+    tileset.margin = _context.Int(node, "margin", 0);
+    tileset.spacing = _context.Int(node, "spacing", 0);
+    tileset.image = _context.String(node, "image");
+    if (!tileset.image.empty()) tileset.imagePath = (folder / tileset.image).lexically_normal();
+    tileset.imageWidth = _context.Int(node, "imagewidth", 0);
+    tileset.imageHeight = _context.Int(node, "imageheight", 0);
+    if (tileset.tileCount < 0) _context.Fail("'tilecount' must not be negative");
+    tileset.properties = _properties.ParseList(_context.Array(node, "properties"), nullptr);
+    ReadTiles(tileset, node);
+}
+
+void TiledTilesetParser::ReadTiles(TiledTileset& tileset, const nlohmann::json& node) const {
+    const nlohmann::json* tiles = _context.Array(node, "tiles");
+    if (!tiles) return;
+    for (const nlohmann::json& entry : *tiles) {
+        TiledTile tile;
+        tile.id = _context.RequireInt(entry, "id");
+        if (tile.id < 0) _context.Fail("tile ids must not be negative");
+        tile.className = _context.ClassName(entry);
+        tile.image = _context.String(entry, "image");
+        const TiledPropertyType* type = _options.types ? _options.types->FindClass(tile.className) : nullptr;
+        tile.properties = _properties.ParseList(_context.Array(entry, "properties"), type);
+        if (type) TiledPropertyParser::FillDefaults(tile.properties, *type);
+        tileset.tiles.push_back(std::move(tile));
+    }
+    std::sort(tileset.tiles.begin(), tileset.tiles.end(),
+              [](const TiledTile& a, const TiledTile& b) { return a.id < b.id; });
+}
+
+}  // namespace qe
