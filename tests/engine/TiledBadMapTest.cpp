@@ -211,6 +211,35 @@ const BadMap kBadMaps[] = {
      std::nullopt},
 };
 
+TEST(TiledLoaderOptionsTest, CallerGivenClassesReplaceTheProjectsList) {
+    TiledLoadOptions options;
+    options.knownClasses = {"Spawn", "Coin"};
+    json map = GoodMap();
+    ASSERT_TRUE(TiledLoader::Parse(map.dump(), "levels/ok.tmj", options).Ok());
+    Coin(map)["type"] = "Jumper";
+    auto result = TiledLoader::Parse(map.dump(), "levels/bad.tmj", options);
+    ASSERT_FALSE(result.Ok());
+    EXPECT_NE(result.Error().message.find("object 7: unknown class 'Jumper' (known: Coin, Spawn)"), std::string::npos)
+        << result.Error().message;
+}
+
+// Shipped maps may share tilesets kept beside their folder once the caller allows that folder.
+TEST(TiledLoaderOptionsTest, AWiderTilesetRootAdmitsSharedTilesets) {
+    TiledLoadOptions options;
+    options.readFile = [](const std::filesystem::path& file) -> std::optional<std::string> {
+        if (file.generic_string() != "assets/shared/good.tsj") return std::nullopt;
+        return gFiles.at("levels/tilesets/good.tsj");
+    };
+    json map = GoodMap();
+    SetTileset(map, "../shared/good.tsj");
+    EXPECT_FALSE(TiledLoader::Parse(map.dump(), "assets/levels/a.tmj", options).Ok());
+    options.tilesetRoot = "assets";
+    auto result = TiledLoader::Parse(map.dump(), "assets/levels/a.tmj", options);
+    ASSERT_TRUE(result.Ok()) << result.Error().message;
+    EXPECT_EQ(result.Value().tilesets[0].name, "g");
+    EXPECT_EQ(result.Value().tilesets[0].source, "../shared/good.tsj");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TiledBadMapTest, ::testing::ValuesIn(kBadMaps),
                          [](const auto& info) { return std::string(info.param.name); });
 
