@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Transform.h"
+#include "engine/render/RectF.h"
+#include "engine/render/TextureBank.h"
+
+namespace qe {
+
+// One corner of a triangle, laid out like SDL_Vertex so the backend hands the array over unchanged.
+struct DrawVertex {
+    float x = 0, y = 0;
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    float u = 0, v = 0;
+};
+
+// A run of triangles that share a texture and a clip rectangle.
+struct DrawBatch {
+    TextureId texture = kNoTexture;
+    bool clipped = false;
+    RectF clip;  // pixels, when clipped
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
+// The frame's drawing, in order: everything on screen (world sprites, skeletons, particles, UI, text)
+// becomes textured or plain triangles here, in window pixels (origin top-left, y down). Backends only
+// ever draw a DrawList. Consecutive primitives with the same texture and clip merge into one batch.
+// A transform stack maps the coordinates given to the primitives into pixels; feathers (the soft
+// one-pixel edge that stands in for anti-aliasing) are given in pixels whatever the transform.
+class DrawList final {
+public:
+    void Clear();
+
+    void PushTransform(const Affine2D& localToPixels);  // multiplied onto the current one
+    void PopTransform();
+    const Affine2D& CurrentTransform() const { return _transforms.back(); }
+    // Clip to a rectangle given in the current transform's space (its pixel bounding box is used),
+    // intersected with any clip already pushed.
+    void PushClip(RectF rect);
+    void PopClip();
+
+    // Raw triangles; indices refer to the given vertices. Positions are transformed here.
+    void Triangles(TextureId texture, std::span<const DrawVertex> vertices, std::span<const int> indices);
+    // Textured quad: corners in order top-left, top-right, bottom-right, bottom-left; uv normalised, y down.
+    void Quad(TextureId texture, const Vec2 corners[4], RectF uv, Color tint);
+    void Image(TextureId texture, RectF dst, RectF uv, Color tint);  // axis aligned in local space
+
+    void Rect(RectF r, Color c);
+    void GradientRect(RectF r, Color top, Color bottom);
+    // Filled rounded rectangle with a vertical gradient and an anti-aliasing feather (pixels).
+    void RoundedRect(RectF r, float radius, Color top, Color bottom, float feather = 1.0f);
+    void RoundedRect(RectF r, float radius, Color c, float feather = 1.0f) { RoundedRect(r, radius, c, c, feather); }
+    void RoundedRectOutline(RectF r, float radius, float thickness, Color c);
+    // Soft drop shadow: the rounded rectangle's colour fading to clear over `blur` pixels outside it.
+    void Shadow(RectF r, float radius, float blur, Color c);
+    void ConvexPolygon(std::span<const Vec2> points, Color c, float feather = 1.0f);
+    // Per-point colours (a gradient over any convex shape).
+    void ConvexPolygon(std::span<const Vec2> points, std::span<const Color> colors, float feather = 1.0f);
+    void Circle(Vec2 center, float radius, Color c, float feather = 1.0f);
+    void Ring(Vec2 center, float radius, float thickness, Color c);
+    // Pie slice from startDegrees sweeping sweepDegrees counter-clockwise (0 = +x, in the local space).
+    void Pie(Vec2 center, float radius, float startDegrees, float sweepDegrees, Color c);
+    void Line(Vec2 a, Vec2 b, float width, Color c);
+    void Polyline(std::span<const Vec2> points, float width, Color c, bool closed = false);
+
+    const std::vector<DrawVertex>& Vertices() const { return _vertices; }
+    const std::vector<int>& Indices() const { return _indices; }
+    const std::vector<DrawBatch>& Batches() const { return _batches; }
+    size_t TriangleCount() const { return _indices.size() / 3; }
+
+    // Points of a rounded rectangle's outline (counter-clockwise in y-up space), for shapes that are
+    // transformed before they are drawn (skeleton slots).
+    static std::vector<Vec2> RoundedRectPoints(RectF r, float radius, int segmentsPerCorner = 6);
+    static std::vector<Vec2> CirclePoints(Vec2 center, float radius, int segments);
+
+private:
+    DrawBatch& BatchFor(TextureId texture);
+    float PixelScale() const;  // how many pixels one local unit spans (for feathers)
+    void FeatheredFan(std::span<const Vec2> pixelPoints, std::span<const Color> colors, float feather);
+
+    std::vector<DrawVertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<DrawBatch> _batches;
+    std::vector<Affine2D> _transforms{Affine2D{}};
+    std::vector<RectF> _clips;
+};
+
+// Byte colour of a float colour, channels clamped.
+DrawVertex MakeVertex(Vec2 p, Color c, Vec2 uv = {});
+
+}  // namespace qe
