@@ -4,7 +4,10 @@
 #include <iostream>
 
 #include "app/AppOptions.h"
+#include "app/EngineSystems.h"
 #include "app/Platform.h"
+#include "app/Screenshot.h"
+#include "app/WindowRunner.h"
 #include "core/ConnectData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -46,12 +49,15 @@ int RunGame(const AppOptions& options) {
     qe::Random::Seed(options.seedGiven ? options.seed : static_cast<uint32_t>(std::random_device{}()));
 
     qe::World world;
+    InstallEngineSystems(world, !options.headless && !options.screenshot && !options.mute);
     RegisterBuildList(world.Scenes());
     if (!world.Scenes().Load(options.scene)) {
         std::cerr << "quorrel: unknown scene '" << options.scene << "'\n";
         return 2;
     }
-    const int code = RunHeadless(options, world);
+    const int code = options.screenshot ? RunScreenshot(options, world)
+                     : options.headless ? RunHeadless(options, world)
+                                        : RunWindow(options, world);
     world.Quit();
     qe::Store::Commit();
     return code;

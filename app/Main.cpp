@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
     app.add_flag("--wipe-save", options.wipeSave, "Delete the whole save before the first scene (development)");
     app.add_flag("--store-dump", options.storeDump,
                  "Print every stored key as key<TAB>type<TAB>value, sorted by key, and exit");
+    app.add_option("--screenshot", options.screenshot,
+                   "Render the scene offscreen after --frames frames and write this PNG (no display needed)");
+    app.add_option("--size", options.size, "Window or screenshot size as WIDTHxHEIGHT");
+    app.add_flag("--mute", options.mute, "No sound");
     CLI11_PARSE(app, argc, argv);
     return RunGame(options);
 }

@@ -1,0 +1,158 @@
+#include "app/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "app/FrameStats.h"
+#include "app/ScreenSize.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+
+namespace {
+
+struct WindowState {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool focused = true;
+    bool showStats = false;
+    bool quit = false;
+};
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+        return r;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool Open(const AppOptions& options, WindowState& state) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "quorrel: cannot open a window: " << SDL_GetError() << " (try --headless)\n";
+        return false;
+    }
+    const ScreenSize size = ParseScreenSize(options.size.value_or("1280x720")).value_or(ScreenSize{1280, 720});
+    state.window = SDL_CreateWindow("Quorrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (state.window) state.renderer = CreateRenderer(state.window);
+    if (!state.renderer) {
+        std::cerr << "quorrel: cannot create a renderer: " << SDL_GetError() << "\n";
+        return false;
+    }
+    return true;
+}
+
+void UpdateDisplay(const WindowState& state, qe::World& world) {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(state.renderer, &pw, &ph);
+    SDL_GetWindowSize(state.window, &ww, &wh);
+    const qe::Vec2 pixels{static_cast<float>(pw), static_cast<float>(ph)};
+    qe::RenderSystem::Of(world).SetViewport(pixels);
+    qe::InputSystem::Of(world).SetDisplay({static_cast<float>(ww), static_cast<float>(wh)}, pixels);
+}
+
+void ToggleFullscreen(SDL_Window* window) {
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// Keys the window itself answers; they never reach the game.
+bool HandleWindowKey(const SDL_KeyboardEvent& key, WindowState& state) {
+    if (key.type != SDL_KEYDOWN) return key.keysym.sym == SDLK_F11 || key.keysym.sym == SDLK_F3;
+    const bool altEnter = key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT);
+    if (key.keysym.sym == SDLK_F11 || altEnter) {
+        if (!key.repeat) ToggleFullscreen(state.window);
+        return true;
+    }
+    if (key.keysym.sym == SDLK_F3) {
+        if (!key.repeat) state.showStats = !state.showStats;
+        return true;
+    }
+    return false;
+}
+
+void SetFocus(WindowState& state, qe::World& world, bool focused) {
+    if (state.focused == focused) return;
+    state.focused = focused;
+    if (!focused) qe::InputSystem::Of(world).ReleaseAll();
+    world.SetFocus(focused);
+}
+
+void PumpEvents(WindowState& state, qe::World& world) {
+    auto& input = qe::InputSystem::Of(world);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) state.quit = true;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(state, world, false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(state, world, true);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateDisplay(state, world);
+            continue;
+        }
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) world.SetPaused(true);
+        if (e.type == SDL_APP_DIDENTERFOREGROUND) world.SetPaused(false);
+        if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && HandleWindowKey(e.key, state)) continue;
+        input.HandleEvent(e);
+    }
+}
+
+void RunLoop(const AppOptions& options, WindowState& state, qe::World& world, qe::SdlRenderBackend& backend) {
+    auto& graphics = qe::RenderSystem::Of(world);
+    qe::DrawList list;
+    FrameStats stats, window;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    double last = now(), statsStart = last;
+    int statsFrames = 0;
+    bool presented = false;
+    const uint64_t frameLimit = options.frames ? static_cast<uint64_t>(*options.frames) : UINT64_MAX;
+    while (!state.quit && !world.QuitRequested() && world.Time().frameCount < frameLimit) {
+        const double frameStart = now();
+        PumpEvents(state, world);
+        // Frame order: events -> fixed steps owed for the real time gone by (paused without focus) -> draw.
+        if (state.focused) world.Advance(frameStart - last);
+        last = frameStart;
+        const double updated = now();
+        graphics.BuildFrame(world, list);
+        if (state.showStats) DrawStatsOverlay(list, graphics.Fonts(), stats, graphics.Viewport().y / 1080.0f);
+        backend.Draw(list, graphics.Textures(), graphics.FrameClearColor(world));
+        const double drawn = now();
+        SDL_RenderPresent(state.renderer);
+        if (!presented) {
+            presented = true;
+            qe::Log::Message("first frame presented");
+        }
+        window.updateMs += (updated - frameStart) * 1000;
+        window.renderMs += (drawn - updated) * 1000;
+        if (++statsFrames, drawn - statsStart >= 0.5) {
+            stats = {statsFrames / (drawn - statsStart), window.updateMs / statsFrames, window.renderMs / statsFrames,
+                     world.LiveObjectCount(), list.TriangleCount()};
+            window = {};
+            statsFrames = 0;
+            statsStart = drawn;
+        }
+        // Vsync paces the loop where the display has it; elsewhere (software, virtual displays) wait here.
+        const double spent = now() - frameStart;
+        if (spent < 1.0 / 60 - 0.001) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+    }
+}
+
+}  // namespace
+
+int RunWindow(const AppOptions& options, qe::World& world) {
+    WindowState state;
+    if (!Open(options, state)) return 1;
+    UpdateDisplay(state, world);
+    auto backend = std::make_unique<qe::SdlRenderBackend>(state.renderer);
+    RunLoop(options, state, world, *backend);
+    world.Quit();
+    backend.reset();
+    SDL_DestroyRenderer(state.renderer);
+    SDL_DestroyWindow(state.window);
+    return 0;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+struct AppOptions;
+namespace qe {
+class World;
+}
+
+// The real window: SDL events -> input, fixed-step simulation from real time, drawing the latest
+// state once per display refresh. Returns the process exit code.
+int RunWindow(const AppOptions& options, qe::World& world);
