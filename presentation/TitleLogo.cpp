@@ -1,0 +1,112 @@
+#include "presentation/TitleLogo.h"
+
+#include <cmath>
+
+#include "engine/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiNode.h"
+
+using qe::Color;
+using qe::DrawList;
+using qe::Vec2;
+
+namespace {
+Color Rgb(int r, int g, int b, float a = 1) { return Color::FromBytes(r, g, b).WithAlpha(a); }
+}  // namespace
+
+void TitleLogo::DrawGraphic(const qe::UiDrawInfo& info, const qe::UiNode& node) {
+    const float alpha = DrawColor(node).a;
+    if (alpha <= 0.001f) return;
+    info.list.PushTransform(node.toPixels);
+    DrawSword(info.list, node.rect, alpha);
+    info.list.PopTransform();
+    DrawLetters(info, node, alpha);
+    info.list.PushTransform(node.toPixels);
+    const float t = static_cast<float>(GetWorld().Time().unscaledTime);
+    const qe::RectF r = node.rect;
+    const Vec2 spots[3] = {{r.x + r.w * 0.13f, r.y + r.h * 0.78f},
+                           {r.x + r.w * 0.9f, r.y + r.h * 0.7f},
+                           {r.x + r.w * 0.52f, r.y + r.h * 0.2f}};
+    for (int i = 0; i < 3; ++i) {
+        const float pulse = 0.5f + 0.5f * std::sin(t * 2.1f + i * 2.0f);
+        DrawGlint(info.list, spots[i], r.h * (0.08f + 0.05f * pulse), alpha * (0.4f + 0.6f * pulse));
+    }
+    info.list.PopTransform();
+}
+
+void TitleLogo::DrawSword(DrawList& list, qe::RectF r, float alpha) {
+    // A blade laid diagonally behind the name, hilt at the lower left.
+    const Vec2 c = r.Center() + Vec2{r.w * 0.04f, -r.h * 0.02f};
+    const float len = r.w * 0.46f, w = r.h * 0.06f;
+    const Vec2 dir = Vec2{0.93f, 0.37f}.Normalized(), n{-dir.y, dir.x};
+    const Vec2 tip = c + dir * len, base = c - dir * (len * 0.62f);
+    const Vec2 blade[5] = {base - n * w, base + n * w, tip - dir * (w * 2.6f) + n * w, tip,
+                           tip - dir * (w * 2.6f) - n * w};
+    list.ConvexPolygon(blade, Rgb(206, 220, 242, alpha));
+    const Vec2 lit[4] = {base, base + n * w, tip - dir * (w * 2.6f) + n * w, tip};
+    list.ConvexPolygon(lit, Rgb(245, 250, 255, alpha));
+    list.Line(base + dir * (w * 1.5f), tip - dir * (w * 4), w * 0.28f, Rgb(150, 170, 204, alpha));
+    auto bar = [&](Vec2 from, Vec2 to, float width, Color col) {
+        const Vec2 d = (to - from).Normalized(), m{-d.y * width * 0.5f, d.x * width * 0.5f};
+        const Vec2 pts[4] = {from - m, to - m, to + m, from + m};
+        list.ConvexPolygon(pts, col);
+        list.Circle(from, width * 0.5f, col);
+        list.Circle(to, width * 0.5f, col);
+    };
+    const Vec2 pommel = base - dir * (w * 5.5f);
+    bar(base, pommel, w * 1.2f, Rgb(120, 58, 36, alpha));
+    bar(base - n * (w * 3.4f), base + n * (w * 3.4f), w * 1.3f, Rgb(178, 100, 20, alpha));
+    bar(base - n * (w * 3.2f), base + n * (w * 3.2f), w * 0.8f, Rgb(255, 200, 70, alpha));
+    list.Circle(pommel, w * 1.05f, Rgb(178, 100, 20, alpha));
+    list.Circle(pommel, w * 0.75f, Rgb(255, 200, 70, alpha));
+    list.Circle(base, w * 0.5f, Rgb(230, 44, 80, alpha));
+}
+
+void TitleLogo::DrawGlint(DrawList& list, Vec2 at, float size, float alpha) {
+    const Color c{1, 1, 0.9f, alpha};
+    const Vec2 v[4] = {
+        {at.x, at.y + size}, {at.x + size * 0.16f, at.y}, {at.x, at.y - size}, {at.x - size * 0.16f, at.y}};
+    const Vec2 h[4] = {
+        {at.x - size, at.y}, {at.x, at.y - size * 0.16f}, {at.x + size, at.y}, {at.x, at.y + size * 0.16f}};
+    list.ConvexPolygon(v, c);
+    list.ConvexPolygon(h, c);
+    list.Circle(at, size * 0.22f, c);
+}
+
+void TitleLogo::DrawLetters(const qe::UiDrawInfo& info, const qe::UiNode& node, float alpha) {
+    const float s = info.canvasScale;
+    const float pixelSize = std::round(node.rect.h * 0.78f * s);
+    qe::TextStyle style;
+    style.pixelSize = pixelSize;
+    style.weight = qe::FontWeight::Bold;
+    style.align = qe::TextAlign::Center;
+    style.verticalAlign = qe::TextVerticalAlign::Middle;
+    const Vec2 box{node.rect.w * s, node.rect.h * s};
+    if (_blockSize != pixelSize || _block.glyphs.empty()) {
+        const qe::TextRun run{title, Color::White()};
+        _block = qe::TextLayout::Layout(info.graphics.Fonts(), {&run, 1}, style, box);
+        _blockSize = pixelSize;
+    }
+    const float inv = 1.0f / s;
+    info.list.PushTransform(node.toPixels * qe::Affine2D{inv, 0, 0, -inv, node.rect.x, node.rect.Bottom()});
+    const float rim = std::max(2.0f, pixelSize * 0.055f), depth = std::max(3.0f, pixelSize * 0.07f);
+    const Color shadow = Rgb(20, 8, 40, 0.45f * alpha), deep = Rgb(74, 22, 78, alpha),
+                rimColor = Rgb(120, 36, 96, alpha);
+    qe::TextLayout::Draw(info.list, _block, {0, depth + rim * 2.2f}, Color::White(), &shadow);
+    // Extruded depth: the rim colour stacked downwards, then the rim itself all round.
+    for (float d = depth; d > 0; d -= std::max(1.0f, depth / 8))
+        for (int k = 0; k < 8; ++k) {
+            const float a = k * qe::kPi / 4;
+            qe::TextLayout::Draw(info.list, _block, {std::cos(a) * rim, d + std::sin(a) * rim}, Color::White(), &deep);
+        }
+    for (int k = 0; k < 16; ++k) {
+        const float a = k * qe::kPi / 8;
+        qe::TextLayout::Draw(info.list, _block, {std::cos(a) * rim, std::sin(a) * rim}, Color::White(), &rimColor);
+    }
+    qe::TextLayout::DrawGradient(info.list, _block, {0, 0}, Rgb(255, 250, 200, alpha), Rgb(255, 150, 20, alpha));
+    // A lighter upper half reads as a glossy highlight on the letters.
+    const Color gloss{1, 1, 1, 0.0f};
+    qe::TextLayout::DrawGradient(info.list, _block, {0, 0}, Rgb(255, 255, 255, 0.35f * alpha), gloss);
+    info.list.PopTransform();
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace qe {
+class World;
+class UiButton;
+class UiIcon;
+}  // namespace qe
+
+// Builds the title screen of the "Menu" scene: the painted backdrop, the logo, the play button and
+// the corner buttons.
+void BuildTitleScreen(qe::World& world);
+
+// Answers the title's buttons.
+class TitleScreen final : public qe::Component {
+public:
+    void OnStart() override;
+    void OnPlay();
+    void OnSound();
+    void OnSettings();
+
+    qe::Ref<qe::UiButton> play;
+    qe::Ref<qe::UiButton> sound;
+    qe::Ref<qe::UiIcon> soundIcon;
+    qe::Ref<qe::SceneObject> logo;
+
+private:
+    bool _muted = false;
+};
