@@ -1,0 +1,28 @@
+#include "kit/CharacterLevelBounds.h"
+
+#include <algorithm>
+
+#include "engine/Transform.h"
+#include "kit/Character.h"
+#include "kit/LevelManager.h"
+#include "kit/PlatformController.h"
+
+namespace kit {
+
+void CharacterLevelBounds::LateProcessAbility() {
+    LevelManager* level = LevelManager::Instance();
+    if (!AbilityPermitted || !_character || !level || !level->Bounds.HasSize()) return;
+    if (CurrentCondition() == Condition::Dead) return;
+    const LevelBounds& b = level->Bounds;
+    qe::Vec3 p = GetTransform().Position();
+    const float half = _controller ? _controller->Size().x * 0.5f : 0.5f;
+    const float x = std::clamp(p.x, b.min.x + half, b.max.x - half);
+    if (x != p.x) {
+        p.x = x;
+        GetTransform().SetPosition(p);
+        if (_controller) _controller->SetHorizontalSpeed(0);
+    }
+    if (p.y < b.min.y - FallMargin) level->KillPlayer(_character);
+}
+
+}  // namespace kit

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Math.h"
+
+namespace kit {
+
+// How a platform controller falls and how fast it may go.
+struct ControllerParameters {
+    float Gravity = -30;            // units/s²; negative pulls down
+    qe::Vec2 MaxVelocity{100, 20};  // caps |speed| on each axis
+    float MaximumSlopeAngle = 50;   // degrees a character can walk up
+    float FallMultiplier = 1;       // extra gravity while falling, for a snappier arc
+};
+
+}  // namespace kit

@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+namespace qe {
+class SceneObject;
+class Collider;
+}  // namespace qe
+
+namespace kit {
+
+class Character;
+class PlatformController;
+
+// Hit points of a character or a thing. Damage can be switched off for a while (invincibility), a hit
+// flickers the object's tint, and at zero the object dies: collisions off, the death force, the death
+// event, then a player character stays for its respawn while anything else is removed.
+class Health : public qe::Component {
+public:
+    float CurrentHealth = 10;
+    float InitialHealth = 10;
+    float MaximumHealth = 10;
+    bool Invulnerable = false;
+    std::string DamageEffect;  // template spawned on the "Particles" pool at every hit
+    std::string DeathEffect;
+    std::string HitSfx;
+    bool FlickerSpriteOnHit = true;
+    qe::Color FlickerColor = qe::Color{1, 0.08f, 0.08f, 1};
+    qe::Color InitialColor = qe::Color::White();
+    bool VibrateOnDeath = false;
+    bool CollisionsOffOnDeath = true;
+    qe::Vec2 DeathForce{0, 10};
+    bool DestroyOnDeath = true;
+    float DelayBeforeDestruction = 0;
+    qe::Event<> OnDeath;
+    qe::Event<> OnRevive;
+
+    virtual void Initialization();
+    virtual void Damage(float damage, qe::SceneObject* instigator, float flickerDuration, float invincibilityDuration);
+    virtual void Kill();
+    virtual void Revive();
+    virtual void DestroyObject();
+    void GetHealth(float amount, qe::SceneObject* instigator);
+    void ResetHealthToMaxHealth();
+    virtual void UpdateHealthBar(bool show);
+    virtual void DamageDisabled();
+    virtual void DamageEnabled();
+    qe::Routine DamageEnabled(float delay);
+    void PlayHitSfx();
+    void InitializeSpriteColor();
+    void ResetSpriteColor();
+    bool IsDead() const { return CurrentHealth <= 0; }
+
+    void OnCreate() override;
+    void OnStart() override;
+
+protected:
+    qe::Routine Flicker(qe::Color initial, qe::Color flicker, float interval, float duration);
+    void StartFlicker(float duration);
+    void SetTint(qe::Color color);
+    void KillController();
+
+    Character* _character = nullptr;
+    PlatformController* _controller = nullptr;
+    qe::Collider* _collider = nullptr;
+    qe::RoutineId _flicker;
+};
+
+}  // namespace kit
