@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/EventBus.h"
+
+namespace qe {
+class SceneObject;
+}
+
+namespace kit {
+
+class Character;
+
+// A hit that a health component took, with the health before and after it.
+struct DamageTakenEvent {
+    Character* AffectedCharacter = nullptr;
+    qe::SceneObject* Instigator = nullptr;
+    float CurrentHealth = 0;
+    float DamageCaused = 0;
+    float PreviousHealth = 0;
+
+    static void Trigger(Character* character, qe::SceneObject* instigator, float current, float damage,
+                        float previous) {
+        qe::EventBus::Trigger(DamageTakenEvent{character, instigator, current, damage, previous});
+    }
+};
+
+}  // namespace kit

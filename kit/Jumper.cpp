@@ -1,0 +1,17 @@
+#include "kit/Jumper.h"
+
+#include <cmath>
+
+#include "engine/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "kit/PlatformController.h"
+
+namespace kit {
+
+void Jumper::OnTriggerStay(qe::Collider& other) {
+    auto* controller = other.Owner().GetComponent<PlatformController>();
+    if (!controller) return;
+    controller->SetVerticalSpeed(std::sqrt(2 * JumpPlatformBoost * std::fabs(controller->Parameters.Gravity)));
+}
+
+}  // namespace kit

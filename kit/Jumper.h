@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace kit {
+
+// A spring pad: every step a controller stays in its trigger, it is thrown up to JumpPlatformBoost high.
+class Jumper : public qe::Component {
+public:
+    float JumpPlatformBoost = 40;
+
+    void OnTriggerStay(qe::Collider& other) override;
+};
+
+}  // namespace kit

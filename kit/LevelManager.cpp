@@ -1,0 +1,162 @@
+#include "kit/LevelManager.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "kit/CameraController.h"
+#include "kit/Character.h"
+#include "kit/Checkpoint.h"
+#include "kit/EngineEvent.h"
+#include "kit/GUIManager.h"
+#include "kit/GameManager.h"
+#include "kit/Health.h"
+
+namespace kit {
+
+double LevelManager::UtcNow() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+void LevelManager::OnStart() {
+    InstantiatePlayableCharacters();
+    Start();
+}
+
+void LevelManager::Start() {
+    if (Players.empty()) return;
+    Initialization();
+    LevelGUIStart();
+    if (Players.size() == 1)
+        SpawnSingleCharacter();
+    else
+        SpawnMultipleCharacters();
+    CheckpointAssignment();
+    EngineEvent::Trigger(EngineEventType::LevelStart);
+}
+
+void LevelManager::InstantiatePlayableCharacters() {
+    Players.clear();
+    for (const std::string& path : PlayerPrefabs) {
+        qe::SceneObject* made = qe::Resources::CreateFromTemplate(path, GetWorld());
+        if (Character* c = made ? made->GetComponent<Character>() : nullptr) Players.push_back(c);
+    }
+    if (!PlayerPrefabs.empty()) return;
+    for (Character* c : GetWorld().FindObjectsOfType<Character>())
+        if (c->IsPlayer()) Players.push_back(c);
+}
+
+std::vector<Checkpoint*> LevelManager::SortedCheckpoints() const {
+    auto found = GetWorld().FindObjectsOfType<Checkpoint>();
+    auto key = [this](Checkpoint* c) {
+        const qe::Vec3 p = c->GetTransform().Position();
+        return CheckpointAttributionAxis == CheckpointsAxes::x   ? p.x
+               : CheckpointAttributionAxis == CheckpointsAxes::y ? p.y
+                                                                 : p.z;
+    };
+    std::stable_sort(found.begin(), found.end(), [&](Checkpoint* a, Checkpoint* b) {
+        return CheckpointAttributionDirection == CheckpointDirections::Ascending ? key(a) < key(b) : key(a) > key(b);
+    });
+    return found;
+}
+
+void LevelManager::Initialization() {
+    LevelCameraController = GetWorld().FindObjectOfType<CameraController>();
+    if (GameManager* game = GameManager::Instance()) SavedPoints = game->Points;
+    StartTime = UtcNow();
+    Checkpoints = SortedCheckpoints();
+    for (size_t i = 0; i < Checkpoints.size(); ++i) Checkpoints[i]->CheckpointOrder = static_cast<int>(i);
+    if (!CurrentCheckpoint && !Checkpoints.empty()) CurrentCheckpoint = Checkpoints.front();
+}
+
+void LevelManager::LevelGUIStart() {
+    if (GUIManager* gui = GUIManager::Instance()) gui->SetPause(false);
+}
+
+void LevelManager::SpawnSingleCharacter() {
+    Checkpoint* spawn = DebugSpawn ? DebugSpawn : CurrentCheckpoint;
+    if (!spawn || Players.empty()) return;
+    spawn->SpawnPlayer(*Players.front());
+    EngineEvent::Trigger(EngineEventType::SpawnComplete, Players.front());
+}
+
+void LevelManager::SpawnMultipleCharacters() {
+    Checkpoint* spawn = DebugSpawn ? DebugSpawn : CurrentCheckpoint;
+    if (!spawn) return;
+    float offset = 0;
+    for (Character* player : Players) {
+        spawn->SpawnPlayer(*player);
+        player->GetTransform().Translate({offset, 0, 0});
+        offset += 1;
+    }
+}
+
+void LevelManager::SetCurrentCheckpoint(Checkpoint* newCheckPoint) {
+    if (!newCheckPoint) return;
+    if (newCheckPoint->ForceAssignation || !CurrentCheckpoint ||
+        newCheckPoint->CheckpointOrder >= CurrentCheckpoint->CheckpointOrder)
+        CurrentCheckpoint = newCheckPoint;
+}
+
+void LevelManager::KillPlayer(Character* player) {
+    if (!player) return;
+    Health* health = player->CharacterHealth();
+    if (health) {
+        if (health->CurrentHealth > 0 || player->conditionState.Current() != Condition::Dead) health->Kill();
+    } else {
+        player->conditionState.Change(Condition::Dead);
+    }
+    EngineEvent::Trigger(EngineEventType::PlayerDeath, player);
+    if (Players.size() < 2) SoloModeRestart();
+}
+
+void LevelManager::SoloModeRestart() { StartRoutine(SoloModeRestartRoutine()); }
+
+qe::Routine LevelManager::SoloModeRestartRoutine() {
+    if (Players.empty()) co_return;
+    if (GameManager* game = GameManager::Instance(); game && game->MaximumLives > 0) {
+        game->LoseLife();
+        if (game->CurrentLives <= 0) {
+            EngineEvent::Trigger(EngineEventType::GameOver);
+            if (!GameOverScene.empty()) GotoLevel(GameOverScene);
+            co_return;
+        }
+    }
+    StopCamera();
+    co_await qe::Wait(RespawnDelay);
+    StartCamera();
+    if (Checkpoint* spawn = CurrentCheckpoint ? CurrentCheckpoint : DebugSpawn) spawn->SpawnPlayer(*Players.front());
+    StartTime = UtcNow();
+    if (GameManager* game = GameManager::Instance()) game->SetPoints(SavedPoints);
+    EngineEvent::Trigger(EngineEventType::RespawnComplete, Players.front());
+}
+
+void LevelManager::StopCamera() {
+    if (LevelCameraController) LevelCameraController->StopFollowing();
+}
+
+void LevelManager::StartCamera() {
+    if (LevelCameraController) LevelCameraController->StartFollowing();
+}
+
+void LevelManager::GotoLevel(const std::string& levelName) { GetWorld().Scenes().Load(levelName); }
+
+void LevelManager::ToggleCharacterPause() {
+    const GameManager* game = GameManager::Instance();
+    const bool paused = game && game->Paused;
+    for (Character* player : Players)
+        if (player->PausesWithGame) player->SetPaused(paused);
+}
+
+void LevelManager::FreezeCharacters() {
+    for (Character* player : Players) player->Freeze();
+}
+
+void LevelManager::UnFreezeCharacters() {
+    for (Character* player : Players) player->UnFreeze();
+}
+
+}  // namespace kit

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+
+namespace kit {
+
+class Character;
+
+// Something a character collects by touching it: Pick runs, then the pick effect and sound, and the item goes.
+class PickableItem : public qe::Component {
+public:
+    std::string PickEffect;  // template on the "Particles" pool
+    std::string PickSfx;
+    bool DisableObjectOnPick = true;
+    bool OnlyPlayers = true;
+
+    void OnTriggerEnter(qe::Collider& other) override;
+    // The whole pick by this collector (for code that decides the touch itself).
+    void PickBy(qe::SceneObject& collector);
+
+protected:
+    virtual bool CheckIfPickable(qe::SceneObject& collector) const;
+    virtual void Pick(qe::SceneObject& picker) = 0;
+    virtual void Effects();
+
+    bool _picked = false;
+};
+
+}  // namespace kit
