@@ -93,15 +93,15 @@ void AnalyticsRecorder::Flush() {
     if (!Recording()) return;
     auto written = std::make_shared<std::promise<void>>();
     auto done = written->get_future();
-    Post([written](AnalyticsTable&) { written->set_value(); });
+    Post(nullptr, [written] { written->set_value(); });
     done.wait();
 }
 
-void AnalyticsRecorder::Post(Job job) {
+void AnalyticsRecorder::Post(std::function<void(AnalyticsTable&)> write, std::function<void()> afterCommit) {
     if (!Recording()) return;
     {
         std::lock_guard lock(_mutex);
-        _jobs.push_back(std::move(job));
+        _jobs.push_back({std::move(write), std::move(afterCommit)});
     }
     _wake.notify_one();
 }
@@ -118,9 +118,12 @@ void AnalyticsRecorder::Run() {
         }
         // One transaction per batch: a burst of events costs one disk sync.
         const bool inTransaction = _table->Begin();
-        for (auto& job : batch) job(*_table);
+        for (auto& job : batch)
+            if (job.write) job.write(*_table);
         if (inTransaction && !_table->Commit())
             qe::Log::Warning("analytics: cannot write (" + _table->LastError() + ")");
+        for (auto& job : batch)
+            if (job.afterCommit) job.afterCommit();
         if (stopping) return;
         MaybeUpload(*_table);
     }

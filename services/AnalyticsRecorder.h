@@ -45,9 +45,12 @@ public:
     static std::string Dump(const std::filesystem::path& database);
 
 private:
-    using Job = std::function<void(AnalyticsTable&)>;
+    struct Job {
+        std::function<void(AnalyticsTable&)> write;
+        std::function<void()> afterCommit;  // Flush waits on this one
+    };
 
-    void Post(Job job);
+    void Post(std::function<void(AnalyticsTable&)> write, std::function<void()> afterCommit = nullptr);
     void Run();
     void MaybeUpload(AnalyticsTable& table);
     void Uploaded(bool ok, int64_t lastEventId, int64_t lastRevenueId);
