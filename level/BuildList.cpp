@@ -3,14 +3,20 @@
 #include "core/StartUp.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "level/LevelTemplates.h"
+#include "level/LoadingScreen.h"
+#include "level/TitleFlow.h"
+#include "level/WorldMapPlaceholder.h"
 #include "presentation/TitleScreen.h"
 
 void RegisterBuildList(qe::SceneManager& scenes) {
+    RegisterLevelTemplates();
     scenes.Register("Menu", 0, {[](qe::World& world) {
                         StartUp::CreateProcessObjects(world);
                         world.CreateObject("Menu");
                         BuildTitleScreen(world);
+                        AddTitleFlow(world);
                     }});
-    scenes.Register("LoadingScreenCustom", 1, {[](qe::World& world) { world.CreateObject("LoadingScreen"); }});
-    scenes.Register("WorldMap", 2, {[](qe::World& world) { world.CreateObject("WorldMap"); }});
+    scenes.Register("LoadingScreenCustom", 1, {BuildLoadingScreen});
+    scenes.Register("WorldMap", 2, {WorldMapPlaceholder::Build});
 }

@@ -1,0 +1,105 @@
+#include "level/PopupPause.h"
+
+#include <array>
+#include <string>
+
+#include "core/DataManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiIcon.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/UiTheme.h"
+#include "kit/EngineEvent.h"
+#include "level/ClickDupDialogFix.h"
+#include "level/LevelSelectorCustom.h"
+#include "presentation/PopupFrame.h"
+
+using qe::UiFactory;
+namespace Theme = qe::UiTheme;
+
+namespace {
+
+constexpr qe::Vec2 kPanel{1180, 780};
+constexpr qe::Vec2 kButton{300, 120};
+
+qe::UiText& MissionRow(qe::SceneObject& content, int index) {
+    const float y = 150 - 105.0f * static_cast<float>(index);
+    qe::SceneObject& star =
+        UiFactory::Element(content, "Star" + std::to_string(index + 1), {0.5f, 0.5f}, {-450, y}, {70, 70});
+    star.AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Star).color = Theme::kGold;
+    qe::UiText& text =
+        PopupFrame::BodyText(content, "txtMission" + std::to_string(index + 1), "", {0.5f, 0.5f}, {40, y}, {880, 90});
+    text.align = qe::TextAlign::Left;
+    return text;
+}
+
+}  // namespace
+
+void PopupPause::Build(qe::SceneObject& root) {
+    PopupFrameParts frame = PopupFrame::Build(root, "PAUSED", kPanel);
+    PopupPause& popup = root.AddComponent<PopupPause>();
+    popup.shadown = qe::Ref<qe::SceneObject>(frame.shadow);
+    popup.root = qe::Ref<qe::SceneObject>(frame.root);
+    popup.levelSelector = qe::Ref<LevelSelectorCustom>(&root.AddComponent<LevelSelectorCustom>());
+
+    qe::SceneObject& content = *frame.content;
+    qe::UiText& level = UiFactory::Label(content, "txtLevel", "", Theme::kHeading, {0.5f, 1}, {0, -30}, {900, 70});
+    level.weight = qe::FontWeight::Bold;
+    level.color = Theme::kGold;
+    level.outlineColor = Theme::kTextRim;
+    popup.txtLevel = qe::Ref<qe::UiText>(&level);
+    popup.txtMission1 = qe::Ref<qe::UiText>(&MissionRow(content, 0));
+    popup.txtMission2 = qe::Ref<qe::UiText>(&MissionRow(content, 1));
+    popup.txtMission3 = qe::Ref<qe::UiText>(&MissionRow(content, 2));
+
+    UiFactory::Button(content, "ButtonMenu", "MAP", {0.5f, 0}, {-340, 40}, kButton, Theme::kSecondary)
+        .onClick.Add(&popup, &PopupPause::ButtonMenu);
+    UiFactory::Button(content, "ButtonReplay", "REPLAY", {0.5f, 0}, {0, 40}, kButton, Theme::kSecondary)
+        .onClick.Add(&popup, &PopupPause::ButtonReplay);
+    UiFactory::Button(content, "ButtonResume", "RESUME", {0.5f, 0}, {340, 40}, kButton, Theme::kSuccess)
+        .onClick.Add(&popup, &PopupPause::ButtonResume);
+    frame.close->onClick.Add(&popup, &PopupPause::ButtonResume);
+}
+
+std::string PopupPause::LevelLine() { return "Level : " + std::to_string(DataManager::LevelSelect); }
+
+void PopupPause::ShowDialog(PopupManager& host) {
+    PopupInit::ShowDialog(host);
+    if (qe::UiText* level = txtLevel.Get()) level->text = LevelLine();
+    ShowMission();
+    // The level's game manager stops the clock when it hears the pause; without one, stop it here.
+    if (qe::Time::Scale() > 0) kit::EngineEvent::Trigger(kit::EngineEventType::Pause);
+    if (qe::Time::Scale() > 0) qe::Time::SetScale(0);
+}
+
+void PopupPause::ShowMission() {
+    if (!DataManager::HasInstance()) return;
+    const auto& rows = DataManager::Instance()->ListLevelData;
+    const size_t row = DataManager::LevelSelect > 0 ? static_cast<size_t>(DataManager::LevelSelect - 1) : 0;
+    if (row >= rows.size()) return;
+    const std::array<qe::UiText*, 3> labels{txtMission1.Get(), txtMission2.Get(), txtMission3.Get()};
+    const std::array<const std::string*, 3> texts{&rows[row].mission1, &rows[row].mission2, &rows[row].mission3};
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (labels[i]) labels[i]->text = *texts[i];
+}
+
+void PopupPause::ButtonResume() {
+    if (IsClosing() || !ClickDupDialogFix::TryClick()) return;
+    ExitDialog();
+    kit::EngineEvent::Trigger(kit::EngineEventType::UnPause);
+    qe::Time::SetScale(1);
+    // Resuming is instant; the guard must not hold the pause button back for a second.
+    ClickDupDialogFix::Release();
+}
+
+void PopupPause::ButtonReplay() {
+    if (!ClickDupDialogFix::TryClick()) return;
+    if (LevelSelectorCustom* selector = levelSelector.Get()) selector->RestartLevel();
+}
+
+void PopupPause::ButtonMenu() {
+    if (!ClickDupDialogFix::TryClick()) return;
+    if (LevelSelectorCustom* selector = levelSelector.Get()) selector->GoToLevel();
+}
