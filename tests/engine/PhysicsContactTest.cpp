@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/engine/PhysicsFixture.h"
+
+namespace qe::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+size_t CountOf(const Log& log, const std::string& line) { return std::count(log.begin(), log.end(), line); }
+
+// Disables the collider of whatever enters its trigger.
+class Repeller final : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override { other.SetEnabled(false); }
+};
+
+class PhysicsContactTest : public PhysicsTest {
+protected:
+    // A static trigger zone at the origin and a kinematic hero standing in it.
+    void HeroInZone() {
+        zone = &Box("zone", {0, 0}, {2, 2});
+        zone->GetComponent<Collider>()->SetTrigger(true);
+        Record(*zone);
+        hero = &Box("hero", {0, 0});
+        hero->AddComponent<Body>().SetKinematic(true);
+        Record(*hero);
+    }
+    SceneObject* zone = nullptr;
+    SceneObject* hero = nullptr;
+};
+
+TEST_F(PhysicsContactTest, TriggerRaisesEnterThenStayEachStepThenExitOnBothObjects) {
+    HeroInZone();
+    hero->GetTransform().localPosition = {-3, 0, 0};
+    hero->GetComponent<Body>()->SetVelocity({30, 0});  // half a unit per step: inside from x = -1.5 to 1.5
+    Ticks(12);
+    const Log expected = {"zone enter hero", "hero enter zone", "zone stay hero", "hero stay zone",
+                          "zone stay hero",  "hero stay zone",  "zone stay hero", "hero stay zone",
+                          "zone stay hero",  "hero stay zone",  "zone exit hero", "hero exit zone"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(PhysicsContactTest, DeactivatingAnObjectRaisesExitAtOnceAndReactivatingEntersAgain) {
+    HeroInZone();
+    world.Tick();
+    log.clear();
+    hero->SetActive(false);
+    // The inactive hero hears nothing; the zone hears the exit before any further step.
+    EXPECT_EQ(log, (Log{"zone exit hero"}));
+    Ticks(3);
+    EXPECT_EQ(log, (Log{"zone exit hero"}));
+    hero->SetActive(true);
+    world.Tick();
+    EXPECT_EQ(log, (Log{"zone exit hero", "zone enter hero", "hero enter zone"}));
+}
+
+TEST_F(PhysicsContactTest, DisablingTheColliderRaisesExitOnBothObjects) {
+    HeroInZone();
+    world.Tick();
+    log.clear();
+    zone->GetComponent<Collider>()->SetEnabled(false);
+    Ticks(2);
+    EXPECT_EQ(log, (Log{"zone exit hero", "hero exit zone"}));
+}
+
+TEST_F(PhysicsContactTest, DestroyingAnObjectRaisesExitForTheOtherOnly) {
+    HeroInZone();
+    world.Tick();
+    log.clear();
+    zone->Destroy();
+    // A destroyed object is out of physics at once, though it is freed only at the end of the frame.
+    QueryFilter triggers;
+    triggers.triggers = true;
+    EXPECT_EQ(physics.FindAtPoint({0.8f, 0.8f}, triggers), nullptr);
+    Ticks(3);
+    EXPECT_EQ(log, (Log{"hero exit zone"}));
+    EXPECT_EQ(physics.ContactCount(), 0u);
+}
+
+TEST(PhysicsTeardownTest, TearingDownTheWorldRaisesNoExits) {
+    std::vector<std::string> log;
+    {
+        World world;
+        world.AddSystem<PhysicsSystem>();
+        SceneObject& zone = world.CreateObject("zone");
+        zone.AddComponent<RectCollider>(Vec2{2, 2}).SetTrigger(true);
+        zone.AddComponent<ContactRecorder>(log);
+        SceneObject& hero = world.CreateObject("hero");
+        hero.AddComponent<RectCollider>();
+        hero.AddComponent<Body>().SetKinematic(true);
+        hero.AddComponent<ContactRecorder>(log);
+        world.Tick();
+        log.clear();
+    }
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PhysicsContactTest, PairsWithoutABodyOrAcrossIgnoredLayersNeverMeet) {
+    Record(Box("a", {0, 0}));
+    Box("b", {0.5f, 0}).GetComponent<Collider>()->SetTrigger(true);
+    Record(*world.FindByName("b"));
+    Ticks(3);
+    EXPECT_TRUE(log.empty()) << "two static colliders met";
+
+    auto& mover = Box("mover", {0, 0}, {1, 1}, 3);
+    mover.AddComponent<Body>().SetKinematic(true);
+    physics.Matrix().Set(3, 0, false);
+    Ticks(3);
+    EXPECT_TRUE(log.empty()) << "ignored layers met";
+    physics.Matrix().Set(3, 0, true);
+    world.Tick();
+    EXPECT_EQ(CountOf(log, "b enter mover"), 1u);
+    EXPECT_EQ(CountOf(log, "a hit mover"), 1u);
+}
+
+TEST_F(PhysicsContactTest, CallbackThatEndsAPairStopsItsRemainingCallbacks) {
+    // Two zones entered in the same step; the first one repels the hero. The recorder after the repeller
+    // hears only the exit, the second zone never hears of the hero, and the hero, which heard no enter,
+    // hears no exit.
+    auto& first = Box("first", {0, 0}, {2, 2});
+    first.GetComponent<Collider>()->SetTrigger(true);
+    Record(first);
+    first.AddComponent<Repeller>();
+    Record(first);
+    auto& second = Box("second", {0.5f, 0}, {2, 2});
+    second.GetComponent<Collider>()->SetTrigger(true);
+    Record(second);
+    hero = &Box("hero", {0, 0});
+    hero->AddComponent<Body>().SetKinematic(true);
+    Record(*hero);
+    Ticks(2);
+    EXPECT_EQ(log, (Log{"first enter hero", "first exit hero", "first exit hero"}));
+}
+
+TEST_F(PhysicsContactTest, LandingRaisesCollisionEnterWithTheNormalAndExitWhenLifted) {
+    Record(Box("ground", {0, 0}, {10, 1}));
+    auto& crate = Box("crate", {0, 2});
+    auto& body = crate.AddComponent<Body>();
+    Record(crate);
+    Ticks(40);
+    ASSERT_EQ(CountOf(log, "crate hit ground"), 1u);
+    EXPECT_EQ(CountOf(log, "ground hit crate"), 1u);
+    EXPECT_GT(CountOf(log, "crate touch ground"), 10u);
+    EXPECT_EQ(CountOf(log, "crate part ground"), 0u);
+    EXPECT_NEAR(crate.GetComponent<ContactRecorder>()->lastNormal.y, 1, 1e-5f);
+    EXPECT_NEAR(world.FindByName("ground")->GetComponent<ContactRecorder>()->lastNormal.y, -1, 1e-5f);
+    body.SetKinematic(true);
+    crate.GetTransform().localPosition = {0, 3, 0};
+    world.Tick();
+    EXPECT_EQ(CountOf(log, "crate part ground"), 1u);
+    EXPECT_EQ(CountOf(log, "ground part crate"), 1u);
+}
+
+TEST_F(PhysicsContactTest, TriggerMeetsTileGridAsItsCollider) {
+    auto& tiles = Tiles(10, 3);
+    tiles.Owner().SetTag("Ground");
+    auto& shot = Disc("shot", {2, 3}, 0.25f);
+    shot.GetComponent<Collider>()->SetTrigger(true);
+    shot.AddComponent<Body>().SetVelocity({0, -30});
+    Record(shot);
+    Ticks(6);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "shot enter tiles");
+}
+
+TEST(CollisionMatrixTest, IsSymmetricAndEveryPairMeetsByDefault) {
+    CollisionMatrix m;
+    EXPECT_TRUE(m.Interacts(4, 9));
+    m.Set(4, 9, false);
+    EXPECT_FALSE(m.Interacts(9, 4));
+    EXPECT_TRUE(m.Interacts(4, 4));
+    m.SetAll(13, false);
+    EXPECT_FALSE(m.Interacts(0, 13));
+    EXPECT_FALSE(m.Interacts(13, 13));
+    EXPECT_EQ(m.PartnersOf(4), LayerSet::All().Without(9).Without(13));
+    EXPECT_FALSE(m.Interacts(-1, 0));
+    EXPECT_FALSE(m.Interacts(0, 32));
+}
+
+}  // namespace
+}  // namespace qe::test
