@@ -18,5 +18,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;  // draw offscreen, write this PNG and exit
     std::optional<std::string> size;                  // "WIDTHxHEIGHT" of the window or screenshot
     bool mute = false;
+    std::optional<std::string> remoteConfig;  // address of the remote-configuration document
+    bool analyticsDump = false;
     std::filesystem::path executable;
 };

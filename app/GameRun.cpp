@@ -16,6 +16,7 @@
 #include "engine/Store.h"
 #include "engine/World.h"
 #include "level/BuildList.h"
+#include "services/ServicesStartup.h"
 
 namespace {
 
@@ -45,11 +46,16 @@ int RunGame(const AppOptions& options) {
         std::cout << qe::Store::Dump();
         return 0;
     }
+    if (options.analyticsDump) {
+        std::cout << ServicesStartup::AnalyticsDump(ResolveDataDirectory(options.dataDir) / "quorrel.db");
+        return 0;
+    }
     if (options.wipeSave) ConnectData::WipeSave();
     qe::Random::Seed(options.seedGiven ? options.seed : static_cast<uint32_t>(std::random_device{}()));
 
     qe::World world;
     InstallEngineSystems(world, !options.headless && !options.screenshot && !options.mute);
+    ServicesStartup::Start(world, ResolveDataDirectory(options.dataDir), options.remoteConfig);
     RegisterBuildList(world.Scenes());
     if (!world.Scenes().Load(options.scene)) {
         std::cerr << "quorrel: unknown scene '" << options.scene << "'\n";

@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
                    "Render the scene offscreen after --frames frames and write this PNG (no display needed)");
     app.add_option("--size", options.size, "Window or screenshot size as WIDTHxHEIGHT");
     app.add_flag("--mute", options.mute, "No sound");
+    app.add_option("--remote-config", options.remoteConfig,
+                   "Address of the remote-configuration document (https://... or file://... while developing)");
+    app.add_flag("--analytics-dump", options.analyticsDump, "Print every recorded analytics event and exit");
     CLI11_PARSE(app, argc, argv);
     return RunGame(options);
 }

@@ -47,6 +47,16 @@ void ServicesStartup::Install(qe::World& world, const Launch& launch) {
     world.CreateObject("AdsManager").AddComponent<AdsManager>(MakeAds(s, launch.adView), attribution, s.adsAppKey);
 }
 
+void ServicesStartup::Start(qe::World& world, const std::filesystem::path& dataDirectory,
+                            std::optional<std::string> remoteConfigUrl, std::shared_ptr<AdOverlayView> adView) {
+    Launch launch;
+    launch.settings = ServiceSettings::Load(dataDirectory);
+    launch.saveFile = dataDirectory / "quorrel.db";
+    launch.remoteConfigUrl = std::move(remoteConfigUrl);
+    launch.adView = std::move(adView);
+    Install(world, launch);
+}
+
 std::string ServicesStartup::AnalyticsDump(const std::filesystem::path& saveFile) {
     return AnalyticsRecorder::Dump(saveFile);
 }

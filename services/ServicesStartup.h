@@ -25,6 +25,9 @@ public:
     };
 
     static void Install(qe::World& world, const Launch& launch);
+    // The game's run: settings from the save's folder, the save "quorrel.db" in it.
+    static void Start(qe::World& world, const std::filesystem::path& dataDirectory,
+                      std::optional<std::string> remoteConfigUrl, std::shared_ptr<AdOverlayView> adView = nullptr);
     // What --analytics-dump prints: every recorded event, then every ad revenue item, one per line.
     static std::string AnalyticsDump(const std::filesystem::path& saveFile);
 };
