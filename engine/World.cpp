@@ -82,6 +82,11 @@ void World::ForEachActive(void (Component::*hook)()) {
     }
 }
 
+void World::ForEachSystem(void (WorldSystem::*phase)(World&)) {
+    // By index: a phase may add a system (first use of a facade), which moves the vector.
+    for (size_t i = 0; i < _systems.size(); ++i) (_systems[i].get()->*phase)(*this);
+}
+
 template <class F>
 void World::Broadcast(F&& call) {
     const size_t count = _components.size();
@@ -95,18 +100,18 @@ void World::Tick() {
     _inTick = true;
     MainThreadQueue::Drain();
     _time.Step();
-    for (auto& s : _systems) s->BeginFrame(*this);
+    ForEachSystem(&WorldSystem::BeginFrame);
     StartPending();
     ForEachActive(&Component::OnFixedStep);
-    for (auto& s : _systems) s->FixedStep(*this);
+    ForEachSystem(&WorldSystem::FixedStep);
     StartPending();
     ForEachActive(&Component::OnUpdate);
     ForEachActive(&Component::OnLateUpdate);
     _calls->RunDue();
     _routines->ResumeReady();
-    for (auto& s : _systems) s->AfterUpdate(*this);
+    ForEachSystem(&WorldSystem::AfterUpdate);
     _routines->ResumeEndOfFrame();
-    for (auto& s : _systems) s->EndFrame(*this);
+    ForEachSystem(&WorldSystem::EndFrame);
     FlushDestroyed();
     _routines->Compact();
     _scenes->StepLoads();
@@ -212,7 +217,7 @@ void World::FlushDestroyed() {
 }
 
 void World::UnloadSceneObjects() {
-    for (auto& s : _systems) s->SceneUnloading(*this);
+    ForEachSystem(&WorldSystem::SceneUnloading);
     std::vector<SceneObject*> roots;
     for (auto& o : _objects)
         if (o && !o->GetTransform().Parent() && !o->_kept) roots.push_back(o.get());

@@ -110,6 +110,7 @@ private:
     void DestroyComponentNow(Component& component);
     void Sweep();
     void ForEachActive(void (Component::*hook)());
+    void ForEachSystem(void (WorldSystem::*phase)(World&));
     template <class F>
     void Broadcast(F&& call);
 

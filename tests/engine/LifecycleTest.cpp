@@ -193,3 +193,28 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CountingSystem final : qe::WorldSystem {
+    int frames = 0;
+    void AfterUpdate(qe::World&) override { ++frames; }
+};
+
+// Facades add their system on first use, which can happen inside another system's phase.
+struct AddingSystem final : qe::WorldSystem {
+    void AfterUpdate(qe::World& world) override {
+        if (!world.GetSystem<CountingSystem>())
+            for (int i = 0; i < 8; ++i) world.AddSystem<CountingSystem>();
+    }
+};
+
+TEST(WorldSystemTest, SystemAddedDuringAPhaseRunsWithoutBreakingTheLoop) {
+    qe::World world;
+    world.AddSystem<AddingSystem>();
+    world.Tick();
+    world.Tick();
+    EXPECT_EQ(world.GetSystem<CountingSystem>()->frames, 2);
+}
+
+}  // namespace
