@@ -17,6 +17,7 @@
 #include "engine/World.h"
 #include "level/BuildList.h"
 #include "services/ServicesStartup.h"
+#include "services/UiAdOverlay.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ int RunGame(const AppOptions& options) {
 
     qe::World world;
     InstallEngineSystems(world, !options.headless && !options.screenshot && !options.mute);
-    ServicesStartup::Start(world, ResolveDataDirectory(options.dataDir), options.remoteConfig);
+    ServicesStartup::Start(world, ResolveDataDirectory(options.dataDir), options.remoteConfig,
+                           options.headless || options.screenshot ? nullptr : UiAdOverlay::Create(world));
     RegisterBuildList(world.Scenes());
     if (!world.Scenes().Load(options.scene)) {
         std::cerr << "quorrel: unknown scene '" << options.scene << "'\n";
