@@ -1,6 +1,7 @@
 #include "level/PopupInit.h"
 
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/ui/UiGroup.h"
 #include "level/PopupManager.h"
@@ -34,6 +35,7 @@ void PopupInit::PrepareFirstShow() {
 void PopupInit::ShowDialog(PopupManager& host) {
     ppManager = qe::Ref<PopupManager>(&host);
     _closing = false;
+    _shownFrame = qe::Time::FrameCount();
     Owner().SetActive(true);
     if (qe::SceneObject* dim = shadown.Get()) {
         dim->SetActive(true);

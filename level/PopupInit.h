@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -30,7 +32,10 @@ public:
     // The state a popup starts in before its first showing: body at 0.7 and transparent.
     void PrepareFirstShow();
     bool IsClosing() const { return _closing; }
+    // The frame of the latest showing: a key press that opened the popup must not also close it.
+    uint64_t ShownFrame() const { return _shownFrame; }
 
 private:
     bool _closing = false;
+    uint64_t _shownFrame = 0;
 };

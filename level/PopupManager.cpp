@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/input/InputQuery.h"
 #include "engine/ui/UiCanvas.h"
@@ -33,7 +34,7 @@ void PopupManager::OnUpdate() {
     qe::InputQuery* input = qe::InputQuery::Find(GetWorld());
     if (!input || !input->GetButtonDown("Cancel")) return;
     PopupInit* top = TopPopup();
-    if (top && top->isEscape && !top->IsClosing()) top->OnEscape();
+    if (top && top->isEscape && top->ShownFrame() != qe::Time::FrameCount()) top->OnEscape();
 }
 
 PopupInit* PopupManager::FindPopup(PopupType type) const {

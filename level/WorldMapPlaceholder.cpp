@@ -27,8 +27,11 @@ namespace Theme = qe::UiTheme;
 
 namespace {
 
-constexpr qe::Vec2 kCell{300, 130};
+constexpr qe::Vec2 kCell{300, 120};
 constexpr int kColumns = 5;
+constexpr qe::UiTheme::ButtonColors kLocked{qe::Color::FromBytes(170, 168, 186), qe::Color::FromBytes(118, 116, 140),
+                                            qe::Color::FromBytes(74, 72, 96), qe::Color::FromBytes(236, 234, 244),
+                                            qe::Color::FromBytes(60, 58, 82)};
 
 int ProgressLevel() { return DataManager::HasInstance() ? DataManager::Instance()->playerData.level : 1; }
 
@@ -42,12 +45,14 @@ void BuildBoard(WorldMapPlaceholder& map, qe::SceneObject& ui) {
     const int progress = ProgressLevel();
     for (int id = 1; id <= WorldMapPlaceholder::kLevels; ++id) {
         const int col = (id - 1) % kColumns, row = (id - 1) / kColumns;
-        const qe::Vec2 at{(static_cast<float>(col) - 2) * 320.0f, 150 - static_cast<float>(row) * 150.0f};
+        const qe::Vec2 at{(static_cast<float>(col) - 2) * 320.0f, 130 - static_cast<float>(row) * 140.0f};
         const bool open = id <= progress;
-        const auto& colors = id % 20 == 0 ? Theme::kDanger : id == progress ? Theme::kPrimary : Theme::kSecondary;
-        qe::UiButton& button =
-            UiFactory::Button(board.Owner(), "Level" + std::to_string(id), "Level " + std::to_string(id), {0.5f, 0.5f},
-                              {at.x, at.y - 60}, kCell, colors);
+        const auto& colors = !open            ? kLocked
+                             : id == progress ? Theme::kPrimary
+                             : id % 20 == 0   ? Theme::kDanger
+                                              : Theme::kSecondary;
+        qe::UiButton& button = UiFactory::Button(board.Owner(), "Level" + std::to_string(id),
+                                                 "Level " + std::to_string(id), {0.5f, 0.5f}, at, kCell, colors);
         button.interactable = open;
         button.onClick.Add(&map, 1000 + id, [&map, id] { map.OnClickLevel(id); });
         map.levelButtons.emplace_back(&button);
