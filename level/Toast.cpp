@@ -16,7 +16,7 @@ Toast& Toast::Create(qe::World& world) {
     qe::SceneObject& canvas = qe::UiFactory::Canvas(world, "ToastCanvas", kSortingOrder).Owner();
     qe::SceneObject& body = qe::UiFactory::Element(canvas, "Toast", {0.5f, 0}, {0, 170}, {1100, 110});
     auto& pill = body.AddComponent<qe::UiImage>();
-    pill.color = qe::Color::FromBytes(20, 16, 44, 225);
+    pill.color = qe::Color::FromBytes(20, 16, 44, 246);
     pill.cornerRadius = 55;
     pill.outlineColor = Theme::kGold.WithAlpha(0.85f);
     pill.outlineWidth = 4;

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/ConnectData.h"
+#include "core/DataManager.h"
+#include "core/DelegateManager.h"
+#include "core/Relay.h"
+#include "engine/MemoryStore.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Store.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiTree.h"
+#include "kit/LoadingSceneManager.h"
+#include "level/BuildList.h"
+#include "level/ClickDupDialogFix.h"
+#include "level/ManagerClickDialog.h"
+#include "level/PopupManager.h"
+#include "level/Toast.h"
+
+namespace {
+
+struct ScreenSize {
+    int width, height;
+    std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
+float Luma(qe::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+// The real scenes drawn offscreen at phone and tablet shapes; each picture is also written to
+// <build>/screenshots for a person to look at.
+class ScreenshotTest : public ::testing::TestWithParam<ScreenSize> {
+protected:
+    void SetUp() override {
+        qe::Store::Use(std::make_unique<qe::MemoryStore>());
+        qe::Resources::SetRoot(QUORREL_SOURCE_ASSETS);
+        Reset();
+        qe::Random::Seed(7);
+        world = std::make_unique<qe::World>();
+        RegisterBuildList(world->Scenes());
+        graphics = &qe::RenderSystem::Of(*world);
+        graphics->SetViewport({static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)});
+    }
+    void TearDown() override {
+        world.reset();
+        Reset();
+    }
+    static void Reset() {
+        qe::ProcessSingleton<ConnectData>::ResetInstance();
+        qe::ProcessSingleton<DataManager>::ResetInstance();
+        qe::ProcessSingleton<DelegateManager>::ResetInstance();
+        DelegateManager::ClearAll();
+        Relay::ClearAll();
+        ClickDupDialogFix::Release();
+        ManagerClickDialog::countClick = 0;
+        kit::LoadingSceneManager::SceneToLoad.clear();
+        DataManager::LevelSelect = 0;
+    }
+    void Open(const std::string& scene, int frames) {
+        ASSERT_TRUE(world->Scenes().Load(scene));
+        Frames(frames);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world->Tick();
+    }
+    std::unique_ptr<qe::OffscreenTarget> Shoot(const std::string& name) {
+        auto target = std::make_unique<qe::OffscreenTarget>(GetParam().width, GetParam().height);
+        EXPECT_TRUE(target->Valid());
+        qe::DrawList list;
+        graphics->BuildFrame(*world, list);
+        target->Backend().Draw(list, graphics->Textures(), graphics->FrameClearColor(*world));
+        const auto dir = std::filesystem::path(QUORREL_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(target->SavePng(dir / (name + "_" + GetParam().Name() + ".png")));
+        return target;
+    }
+    // Where an element landed on screen, in window pixels.
+    qe::RectF Bounds(const std::string& canvasName, const std::string& element) {
+        qe::SceneObject* canvasObject = world->FindByName(canvasName);
+        auto* canvas = canvasObject ? canvasObject->GetComponent<qe::UiCanvas>() : nullptr;
+        if (!canvas) return {};
+        for (const qe::UiNode& node : qe::UiTree::Layout(*canvas, graphics->Viewport()))
+            if (node.object->Name() == element) return node.PixelBounds();
+        return {};
+    }
+    void ExpectOnScreen(qe::RectF r) {
+        EXPECT_FALSE(r.Empty());
+        EXPECT_GE(r.x, 0);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.Right(), static_cast<float>(GetParam().width));
+        EXPECT_LE(r.Bottom(), static_cast<float>(GetParam().height));
+    }
+
+    std::unique_ptr<qe::World> world;
+    qe::RenderSystem* graphics = nullptr;
+};
+
+TEST_P(ScreenshotTest, TitleLaysOutItsPlayButtonOnScreen) {
+    Open("Menu", 30);
+    auto shot = Shoot("title");
+    ExpectOnScreen(Bounds("TitleCanvas", "Play"));
+}
+
+TEST_P(ScreenshotTest, LoadingScreenShowsItsTipInsideTheScreen) {
+    Open("LoadingScreenCustom", 40);
+    auto shot = Shoot("loading");
+    ExpectOnScreen(Bounds("LoadingCanvas", "TipPanel"));
+    ExpectOnScreen(Bounds("LoadingCanvas", "ProgressTrack"));
+}
+
+TEST_P(ScreenshotTest, PausePopupDimsTheSceneAndKeepsItsPanelOnScreen) {
+    Open("Menu", 1);  // the start-up objects: the objectives come from the level table
+    DataManager::LevelSelect = 1;
+    Open("WorldMap", 70);
+    const qe::Color before = Shoot("map")->PixelAt(10, GetParam().height / 2);
+    ASSERT_NE(PopupManager::Instance(), nullptr);
+    PopupManager::Instance()->SpawnPopup(PopupType::PopupPause);
+    Frames(30);
+    auto shot = Shoot("pause");
+    EXPECT_LT(Luma(shot->PixelAt(10, GetParam().height / 2)), Luma(before) * 0.6f);
+    const qe::RectF panel = Bounds("PopupCanvas", "Root");
+    ExpectOnScreen(panel);
+    ExpectOnScreen(Bounds("PopupCanvas", "Close"));
+    ExpectOnScreen(Bounds("PopupCanvas", "ButtonResume"));
+    EXPECT_FLOAT_EQ(qe::Time::Scale(), 0.0f);
+}
+
+TEST_P(ScreenshotTest, ToastSitsLowAndInsideTheScreen) {
+    Open("WorldMap", 70);
+    Toast::Instance()->ShowText("Completed Level 5");
+    Frames(40);
+    auto shot = Shoot("toast");
+    const qe::RectF pill = Bounds("ToastCanvas", "Toast");
+    ExpectOnScreen(pill);
+    EXPECT_GT(pill.y, GetParam().height * 0.6f);
+    const qe::Color inside = shot->PixelAt(static_cast<int>(pill.x + 30), static_cast<int>(pill.Center().y));
+    EXPECT_LT(Luma(inside), 0.25f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
+                         ::testing::Values(ScreenSize{1920, 1080}, ScreenSize{2400, 1080}, ScreenSize{1440, 1080}),
+                         [](const auto& info) { return info.param.Name(); });
+
+}  // namespace
