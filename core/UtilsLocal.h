@@ -159,7 +159,7 @@ public:
         "From Level 21, you can use the flag button to mark a checkpoint",
         "Defeat bosses to earn lots of gold",
         "Earn stars to unlock the next area",
-        "Follow our page for the latest news and updates",
+        "Follow Quorrel on our social page for new levels, events and news first",
         "You can only revive 3 times in a level",
         "Watch out for hidden spikes on the ground!",
         "You can use gold to skip the boss level",
