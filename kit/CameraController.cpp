@@ -22,9 +22,18 @@ void CameraController::OnStart() {
             Target = level->Players.front();
     GetLevelBounds();
     _lastTargetPosition = TargetPosition();
+    if (Target) SnapToTarget();
     qe::Vec3 p = GetTransform().Position();
     p.z = kDepth;
     GetTransform().SetPosition(p);
+}
+
+void CameraController::SnapToTarget() {
+    qe::Vec3 p = TargetPosition() + CameraOffset;
+    ClampToBounds(p);
+    GetTransform().SetPosition(p);
+    _currentVelocity = {};
+    _lastTargetPosition = TargetPosition();
 }
 
 void CameraController::SetTarget(Character* target) {

@@ -52,6 +52,8 @@ public:
     qe::OrthoCamera* Camera() const { return _camera; }
 
     virtual void FollowPlayer();
+    // Puts the camera where following would settle, at once (level start, respawn).
+    virtual void SnapToTarget();
 
     void OnStart() override;
     void OnLateUpdate() override;

@@ -42,7 +42,6 @@ void CharacterHorizontalMovement::HandleInput() {
 
 void CharacterHorizontalMovement::ProcessAbility() {
     if (!CanMove()) return;
-    if (CurrentCondition() != Condition::Normal) return;
     const bool grounded = _controller->State.Grounded;
     const float target = _horizontalMovement * WalkSpeed * MovementSpeedMultiplier;
     const float current = _controller->Speed().x;

@@ -4,6 +4,7 @@
 
 #include "engine/Transform.h"
 #include "kit/Character.h"
+#include "kit/Health.h"
 #include "kit/LevelManager.h"
 #include "kit/PlatformController.h"
 
@@ -22,7 +23,14 @@ void CharacterLevelBounds::LateProcessAbility() {
         GetTransform().SetPosition(p);
         if (_controller) _controller->SetHorizontalSpeed(0);
     }
-    if (p.y < b.min.y - FallMargin) level->KillPlayer(_character);
+    if (p.y >= b.min.y - FallMargin) return;
+    // A fall out of the level is a fatal hit, so that the health's own death rules apply.
+    if (_health) {
+        _health->Invulnerable = false;
+        _health->Damage(_health->CurrentHealth + 1, nullptr, 0, 0);
+    } else {
+        level->KillPlayer(_character);
+    }
 }
 
 }  // namespace kit

@@ -1,0 +1,28 @@
+#include "level/ManagerIngame.h"
+
+#include "core/UtilsLocal.h"
+#include "engine/SceneObject.h"
+#include "engine/Store.h"
+#include "kit/InputManager.h"
+#include "modes/MenuPVPManager.h"
+
+void ManagerIngame::OnCreate() {
+    Claim(this);
+    if (kit::InputManager* input = kit::InputManager::Instance()) input->AutoMobileDetection = true;
+    if (qe::SceneObject* data = DataManagers.Get()) {
+        if (qe::Store::GetInt(UtilsLocal::TUT_WELCOME) != 0)
+            data->Destroy();
+        else
+            data->SetActive(true);
+    }
+}
+
+void ManagerIngame::OnStart() {
+    // The loading overlay plays its way out; until the loading screen owns it, it simply goes.
+    if (MenuPVPManager::PVPMode == PlayMode::PlayNormal)
+        if (qe::SceneObject* overlay = loading.Get()) overlay->SetActive(false);
+}
+
+void ManagerIngame::ResetControl() {
+    if (kit::InputManager* input = kit::InputManager::Instance()) input->ResetMovement();
+}
