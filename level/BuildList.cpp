@@ -3,6 +3,7 @@
 #include "core/StartUp.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "level/LevelScenes.h"
 #include "level/LevelTemplates.h"
 #include "level/LoadingScreen.h"
 #include "level/TitleFlow.h"
@@ -19,4 +20,5 @@ void RegisterBuildList(qe::SceneManager& scenes) {
                     }});
     scenes.Register("LoadingScreenCustom", 1, {BuildLoadingScreen});
     scenes.Register("WorldMap", 2, {WorldMapPlaceholder::Build});
+    LevelScenes::Register(scenes);
 }

@@ -1,0 +1,159 @@
+#include "level/DecorVisual.h"
+
+#include <cmath>
+
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextLayout.h"
+#include "level/ArtDraw.h"
+
+DecorVisual::Kind DecorVisual::KindNamed(std::string_view name) {
+    if (name == "Tree") return Kind::Tree;
+    if (name == "Rock") return Kind::Rock;
+    if (name == "Flower") return Kind::Flower;
+    if (name == "Fence") return Kind::Fence;
+    if (name == "Sign") return Kind::Sign;
+    if (name == "Mushroom") return Kind::Mushroom;
+    if (name == "Grass") return Kind::Grass;
+    return Kind::Bush;
+}
+
+void DecorVisual::Draw(const qe::WorldDrawContext& context) {
+    const qe::Vec2 at = GetTransform().Position().XY();
+    const float reach = 4 * scale;
+    if (at.x < context.visibleWorld.x - reach || at.x > context.visibleWorld.Right() + reach) return;
+    qe::DrawList& list = context.list;
+    if (kind == Kind::Sign) {
+        DrawSign(context, at);
+        return;
+    }
+    // Scale and mirror about the foot of the decoration.
+    list.PushTransform(qe::Affine2D::TRS(at, 0, {flip ? -scale : scale, scale}));
+    switch (kind) {
+        case Kind::Tree:
+            DrawTree(list, {});
+            break;
+        case Kind::Bush:
+            DrawBush(list, {});
+            break;
+        case Kind::Rock:
+            DrawRock(list, {});
+            break;
+        case Kind::Flower:
+            DrawFlower(list, {});
+            break;
+        case Kind::Fence:
+            DrawFence(list, {});
+            break;
+        case Kind::Mushroom:
+            DrawMushroom(list, {});
+            break;
+        case Kind::Grass:
+            DrawGrass(list, {});
+            break;
+        case Kind::Sign:
+            break;
+    }
+    list.PopTransform();
+}
+
+void DecorVisual::DrawTree(qe::DrawList& list, qe::Vec2 at) const {
+    const float sway = 0.05f * std::sin(static_cast<float>(qe::Time::Now()) * 1.3f + GetTransform().Position().x);
+    ArtDraw::Quad(list, at + qe::Vec2{-0.22f, 0}, at + qe::Vec2{0.22f, 0}, at + qe::Vec2{0.14f, 2.2f},
+                  at + qe::Vec2{-0.14f, 2.2f}, qe::Color::FromBytes(140, 90, 56));
+    const qe::Color dark = qe::Color::FromBytes(56, 150, 76), mid = qe::Color::FromBytes(84, 186, 92),
+                    light = qe::Color::FromBytes(140, 220, 110);
+    const qe::Vec2 top = at + qe::Vec2{sway, 2.7f};
+    list.Circle(top + qe::Vec2{-0.75f, -0.2f}, 0.8f, dark);
+    list.Circle(top + qe::Vec2{0.75f, -0.25f}, 0.8f, dark);
+    list.Circle(top + qe::Vec2{0, 0.35f}, 1.0f, mid);
+    list.Circle(top + qe::Vec2{-0.55f, 0.1f}, 0.7f, mid);
+    list.Circle(top + qe::Vec2{0.55f, 0.05f}, 0.7f, mid);
+    list.Circle(top + qe::Vec2{-0.25f, 0.65f}, 0.45f, light);
+}
+
+void DecorVisual::DrawBush(qe::DrawList& list, qe::Vec2 at) const {
+    const qe::Color dark = qe::Color::FromBytes(60, 160, 74), mid = qe::Color::FromBytes(96, 200, 96);
+    list.Circle(at + qe::Vec2{-0.5f, 0.33f}, 0.42f, dark);
+    list.Circle(at + qe::Vec2{0.5f, 0.33f}, 0.42f, dark);
+    list.Circle(at + qe::Vec2{0, 0.5f}, 0.58f, mid);
+    list.Circle(at + qe::Vec2{-0.35f, 0.42f}, 0.38f, mid);
+    list.Circle(at + qe::Vec2{-0.15f, 0.8f}, 0.18f, qe::Color::FromBytes(150, 230, 120));
+    list.Circle(at + qe::Vec2{0.35f, 0.45f}, 0.07f, qe::Color::FromBytes(255, 110, 120));
+}
+
+void DecorVisual::DrawRock(qe::DrawList& list, qe::Vec2 at) const {
+    ArtDraw::Ellipse(list, at + qe::Vec2{0, 0.32f}, {0.62f, 0.38f}, qe::Color::FromBytes(120, 128, 150));
+    ArtDraw::Ellipse(list, at + qe::Vec2{-0.1f, 0.42f}, {0.45f, 0.26f}, qe::Color::FromBytes(160, 168, 190));
+    list.Rect({at.x - 0.62f, at.y, 1.24f, 0.2f}, qe::Color::FromBytes(120, 128, 150));
+}
+
+void DecorVisual::DrawFlower(qe::DrawList& list, qe::Vec2 at) const {
+    list.Line(at, at + qe::Vec2{0, 0.5f}, 3, qe::Color::FromBytes(60, 150, 62));
+    const qe::Color petal = ArtDraw::Hash(static_cast<int>(GetTransform().Position().x * 10), 1) > 0.5f
+                                ? qe::Color::FromBytes(255, 120, 160)
+                                : qe::Color::FromBytes(255, 230, 90);
+    for (int i = 0; i < 5; ++i) {
+        const float a = i * 2 * qe::kPi / 5;
+        list.Circle(at + qe::Vec2{0, 0.55f} + qe::Vec2{std::cos(a), std::sin(a)} * 0.12f, 0.09f, petal);
+    }
+    list.Circle(at + qe::Vec2{0, 0.55f}, 0.07f, qe::Color::FromBytes(255, 200, 60));
+}
+
+void DecorVisual::DrawFence(qe::DrawList& list, qe::Vec2 at) const {
+    const qe::Color wood = qe::Color::FromBytes(224, 180, 120), dark = qe::Color::FromBytes(150, 104, 62);
+    list.Rect({at.x - 1.5f, at.y + 0.55f, 3, 0.14f}, dark);
+    list.Rect({at.x - 1.5f, at.y + 0.25f, 3, 0.14f}, dark);
+    for (int i = 0; i < 4; ++i) {
+        const float x = at.x - 1.35f + i * 0.9f;
+        ArtDraw::Quad(list, {x - 0.12f, at.y}, {x + 0.12f, at.y}, {x + 0.12f, at.y + 0.85f}, {x, at.y + 1.0f}, wood);
+        ArtDraw::Quad(list, {x, at.y + 1.0f}, {x - 0.12f, at.y + 0.85f}, {x - 0.12f, at.y}, {x - 0.12f, at.y}, wood);
+    }
+}
+
+void DecorVisual::DrawMushroom(qe::DrawList& list, qe::Vec2 at) const {
+    list.RoundedRect({at.x - 0.12f, at.y, 0.24f, 0.4f}, 0.08f, qe::Color::FromBytes(250, 236, 210));
+    ArtDraw::Ellipse(list, at + qe::Vec2{0, 0.42f}, {0.38f, 0.24f}, qe::Color::FromBytes(230, 70, 80));
+    list.Circle(at + qe::Vec2{-0.14f, 0.48f}, 0.06f, qe::Color::White());
+    list.Circle(at + qe::Vec2{0.12f, 0.54f}, 0.05f, qe::Color::White());
+}
+
+void DecorVisual::DrawGrass(qe::DrawList& list, qe::Vec2 at) const {
+    const float t = static_cast<float>(qe::Time::Now());
+    for (int i = -2; i <= 2; ++i) {
+        const float sway = 0.06f * std::sin(t * 2 + i);
+        ArtDraw::Quad(list, at + qe::Vec2{i * 0.12f - 0.04f, 0}, at + qe::Vec2{i * 0.12f + 0.04f, 0},
+                      at + qe::Vec2{i * 0.16f + sway + 0.01f, 0.35f + 0.08f * (i % 2)},
+                      at + qe::Vec2{i * 0.16f + sway - 0.01f, 0.35f + 0.08f * (i % 2)},
+                      qe::Color::FromBytes(84, 180, 70));
+    }
+}
+
+void DecorVisual::DrawSign(const qe::WorldDrawContext& context, qe::Vec2 at) const {
+    qe::DrawList& list = context.list;
+    const float w = 2.6f * scale, h = 1.1f * scale;
+    list.Rect({at.x - 0.09f, at.y, 0.18f, 1.2f}, qe::Color::FromBytes(140, 90, 56));
+    const qe::RectF board{at.x - w * 0.5f, at.y + 1.0f, w, h};
+    list.RoundedRect(board.Offset({0.05f, -0.07f}), 0.14f, qe::Color{0, 0, 0, 0.2f});
+    list.RoundedRect(board, 0.14f, qe::Color::FromBytes(150, 98, 56));
+    list.RoundedRect(board.Inset(0.07f), 0.1f, qe::Color::FromBytes(236, 196, 132));
+    if (text.empty()) return;
+    // The words are laid out in screen pixels at the board's place, so they stay crisp at any zoom.
+    const float ppu = context.pixelsPerUnit;
+    qe::TextStyle style;
+    style.pixelSize = std::max(8.0f, 0.34f * scale * ppu);
+    style.weight = qe::FontWeight::Bold;
+    style.align = qe::TextAlign::Center;
+    style.verticalAlign = qe::TextVerticalAlign::Middle;
+    style.wrap = true;
+    const qe::TextRun run{text, qe::Color::FromBytes(90, 52, 30)};
+    const qe::Vec2 box{(w - 0.3f) * ppu, (h - 0.2f) * ppu};
+    const qe::TextBlock block = qe::TextLayout::Layout(context.graphics.Fonts(), {&run, 1}, style, box);
+    const qe::Vec2 topLeft = context.worldToPixels.Apply({board.x + 0.15f, board.Bottom() - 0.1f});
+    list.PushTransform(context.worldToPixels.Inverse());
+    qe::TextLayout::Draw(list, block, topLeft);
+    list.PopTransform();
+}

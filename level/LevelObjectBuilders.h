@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the builders of the standard level object classes with LevelObjectFactory (once).
+class LevelObjectBuilders final {
+public:
+    static void RegisterAll();
+};

@@ -1,0 +1,59 @@
+#include "level/LevelRig.h"
+
+#include "engine/ObjectPool.h"
+#include "engine/Pools.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/render/OrthoCamera.h"
+#include "kit/InputManager.h"
+#include "level/BackdropVisual.h"
+#include "level/GameManagerCustom.h"
+#include "level/LevelBuildContext.h"
+#include "level/LevelHud.h"
+#include "level/LevelManagerCustom.h"
+#include "level/ManagerIngame.h"
+#include "level/PuffVisual.h"
+#include "player/CameraControllerCustom.h"
+#include "player/HeroBuilder.h"
+
+void LevelRig::Build(LevelBuildContext& context) {
+    BuildPools();
+    context.Create("InputManager", {0, 0}).AddComponent<kit::InputManager>();
+    BuildManagers(context);
+    BuildCamera(context);
+    qe::SceneObject& backdrop = context.Create("Backdrop", {0, 0}, 50);
+    auto& look = backdrop.AddComponent<BackdropVisual>();
+    look.theme = context.theme;
+    look.area = *context.bounds;
+}
+
+void LevelRig::BuildManagers(LevelBuildContext& context) {
+    qe::SceneObject& managers = context.Create("Managers", {0, 0});
+    managers.AddComponent<ManagerIngame>();
+    auto& game = managers.AddComponent<GameManagerCustom>();
+    game.bullet = static_cast<int>(context.map.properties.Int("bullet", 0));
+    game.Swords = static_cast<int>(context.map.properties.Int("swords", 0));
+    HeroBuilder::RegisterTemplate(*context.spawn);
+    auto& level = managers.AddComponent<LevelManagerCustom>();
+    level.PlayerPrefabs = {HeroBuilder::kTemplate};
+    level.RespawnDelay = 1;
+    level.Bounds = *context.bounds;
+}
+
+void LevelRig::BuildCamera(LevelBuildContext& context) {
+    qe::SceneObject& camera = context.Create("MainCamera", *context.spawn, -10);
+    camera.SetTag("MainCamera");
+    auto& ortho = camera.AddComponent<qe::OrthoCamera>();
+    ortho.background = BackdropVisual::SkyTop(context.theme);
+    auto& follow = camera.AddComponent<CameraControllerCustom>();
+    follow.Zoom = static_cast<float>(context.map.properties.Float("cameraSize", 6));
+    if (auto* game = context.root.GetComponentInChildren<GameManagerCustom>(true))
+        game->mainCamera = qe::Ref<qe::SceneObject>(&camera);
+}
+
+void LevelRig::BuildPools() {
+    qe::Pools::Configure("Bullet", 64, qe::PoolFullPolicy::Grow);
+    qe::Pools::Configure("Particles", 48, qe::PoolFullPolicy::ReuseOldest);
+    PuffVisual::RegisterTemplates();
+}

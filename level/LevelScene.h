@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qe {
+class World;
+}
+
+// Builds a level scene from its map: terrain, objects and the standard rig. A map that cannot be loaded or
+// built leaves nothing of the level behind; the scene then shows the error, which is also logged.
+class LevelScene final {
+public:
+    static constexpr const char* kProjectFile = "levels/quorrel.tiled-project";
+
+    // Returns the error, or nothing when the level was built.
+    static std::optional<std::string> Build(qe::World& world, std::string_view mapFile);
+    // The map file of normal level n ("levels/level01.tmj").
+    static std::string MapOf(int level);
+
+private:
+    static void ShowError(qe::World& world, const std::string& message);
+};

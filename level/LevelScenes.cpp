@@ -1,0 +1,15 @@
+#include "level/LevelScenes.h"
+
+#include <string>
+
+#include "core/UtilsLocal.h"
+#include "engine/SceneManager.h"
+#include "level/LevelScene.h"
+
+void LevelScenes::Register(qe::SceneManager& scenes) {
+    for (int n = 1; n <= kShippedLevels; ++n) {
+        const std::string map = LevelScene::MapOf(n);
+        scenes.Register(std::string(UtilsLocal::SCENE_LEVEL) + std::to_string(n), n + UtilsLocal::LevelIgnored,
+                        {[map](qe::World& world) { LevelScene::Build(world, map); }});
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qe {
+class SceneManager;
+}
+
+// The normal level scenes that ship with a map: "Level n" at build index n + 2.
+class LevelScenes final {
+public:
+    static constexpr int kShippedLevels = 3;
+    static void Register(qe::SceneManager& scenes);
+};

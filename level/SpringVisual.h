@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/render/WorldVisual.h"
+
+// A spring pad that squashes and rebounds each time it launches something.
+class SpringVisual final : public qe::WorldVisual {
+public:
+    float width = 1;
+
+    SpringVisual() { orderInLayer = 15; }
+    void Draw(const qe::WorldDrawContext& context) override;
+
+private:
+    double _bounceAt = -10;
+};

@@ -1,0 +1,154 @@
+#include "level/TerrainVisual.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/DrawList.h"
+#include "level/ArtDraw.h"
+
+namespace {
+const qe::Color kDirtTop = qe::Color::FromBytes(196, 128, 78);
+const qe::Color kDirtBottom = qe::Color::FromBytes(140, 84, 52);
+const qe::Color kPebble = qe::Color::FromBytes(120, 70, 44);
+const qe::Color kGrass = qe::Color::FromBytes(118, 214, 84);
+const qe::Color kGrassLight = qe::Color::FromBytes(170, 238, 110);
+const qe::Color kGrassDark = qe::Color::FromBytes(60, 150, 62);
+const qe::Color kStone = qe::Color::FromBytes(150, 160, 182);
+const qe::Color kStoneDark = qe::Color::FromBytes(98, 106, 132);
+const qe::Color kWood = qe::Color::FromBytes(206, 142, 80);
+const qe::Color kWoodDark = qe::Color::FromBytes(132, 84, 44);
+}  // namespace
+
+void TerrainVisual::SetCells(int width, int height, std::vector<TerrainMaterial> materials,
+                             std::vector<qe::TileKind> kinds) {
+    _width = width;
+    _height = height;
+    _materials = std::move(materials);
+    _kinds = std::move(kinds);
+}
+
+TerrainMaterial TerrainVisual::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return TerrainMaterial::None;
+    return _materials[static_cast<size_t>(y) * _width + x];
+}
+
+bool TerrainVisual::SolidAt(int x, int y) const {
+    // Below the map counts as solid so the bottom row of ground never shows an underside.
+    if (y < 0) return x >= 0 && x < _width && SolidAt(x, 0);
+    if (x < 0 || x >= _width || y >= _height) return false;
+    return _kinds[static_cast<size_t>(y) * _width + x] == qe::TileKind::Solid;
+}
+
+void TerrainVisual::Draw(const qe::WorldDrawContext& context) {
+    const qe::RectF view = context.visibleWorld;
+    const int x0 = std::max(0, static_cast<int>(std::floor(view.x)) - 1);
+    const int x1 = std::min(_width - 1, static_cast<int>(std::ceil(view.Right())) + 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(view.y)) - 1);
+    const int y1 = std::min(_height - 1, static_cast<int>(std::ceil(view.Bottom())) + 1);
+    qe::DrawList& list = context.list;
+    for (int x = x0; x <= x1; ++x) DrawColumn(list, x, y0, y1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            if (!SolidAt(x, y)) continue;
+            if (At(x, y) == TerrainMaterial::Stone)
+                DrawStone(list, x, y);
+            else
+                DrawDetails(list, x, y);
+        }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const TerrainMaterial m = At(x, y);
+            if (SolidAt(x, y) && m == TerrainMaterial::Grass && !SolidAt(x, y + 1))
+                DrawGrassCap(list, x, y);
+            else if (!SolidAt(x, y) && m != TerrainMaterial::None)
+                DrawPlatform(list, x, y, m);
+        }
+}
+
+// Earth is one quad per run of solid cells in a column, darkening with depth below its surface, so deep
+// ground reads as one mass rather than as tiles.
+void TerrainVisual::DrawColumn(qe::DrawList& list, int x, int y0, int y1) {
+    const float fx = static_cast<float>(x);
+    for (int y = y1; y >= y0;) {
+        if (!SolidAt(x, y)) {
+            --y;
+            continue;
+        }
+        const int top = y;
+        while (y >= y0 && SolidAt(x, y)) --y;
+        const int bottom = y + 1;
+        int surface = top;
+        while (surface + 1 < _height && SolidAt(x, surface + 1)) ++surface;
+        const float ground = static_cast<float>(surface + 1);
+        auto colorAt = [&](float height) {
+            return ArtDraw::Mix(kDirtTop, kDirtBottom, std::clamp((ground - height) / 5.0f, 0.0f, 1.0f));
+        };
+        const float hi = static_cast<float>(top + 1), lo = static_cast<float>(bottom);
+        ArtDraw::VGradient(list, {fx - 0.01f, lo, 1.02f, hi - lo}, colorAt(hi), colorAt(lo));
+        if (!SolidAt(x - 1, top)) list.Rect({fx, lo, 0.07f, hi - lo}, ArtDraw::Shade(kDirtBottom, 0.85f));
+        if (!SolidAt(x + 1, top)) list.Rect({fx + 0.93f, lo, 0.07f, hi - lo}, ArtDraw::Shade(kDirtBottom, 0.85f));
+        if (bottom > 0 && !SolidAt(x, bottom - 1)) list.Rect({fx, lo, 1, 0.1f}, ArtDraw::Shade(kDirtBottom, 0.8f));
+    }
+}
+
+void TerrainVisual::DrawDetails(qe::DrawList& list, int x, int y) {
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    for (int i = 0; i < 2; ++i) {
+        const float h = ArtDraw::Hash(x, y, i);
+        if (h > 0.5f) continue;
+        const qe::Vec2 c{fx + 0.2f + 0.6f * ArtDraw::Hash(x, y, i + 7), fy + 0.15f + 0.5f * h};
+        ArtDraw::Ellipse(list, c, {0.08f, 0.055f}, ArtDraw::Shade(kPebble, 1.0f + 0.15f * h), 10);
+    }
+}
+
+void TerrainVisual::DrawGrassCap(qe::DrawList& list, int x, int y) {
+    const float fx = static_cast<float>(x), top = static_cast<float>(y + 1);
+    const bool openLeft = !SolidAt(x - 1, y) || SolidAt(x - 1, y + 1);
+    const bool openRight = !SolidAt(x + 1, y) || SolidAt(x + 1, y + 1);
+    const float left = fx - (openLeft ? 0.08f : 0.0f), right = fx + 1 + (openRight ? 0.08f : 0.0f);
+    list.RoundedRect({left, top - 0.34f, right - left, 0.40f}, openLeft || openRight ? 0.14f : 0.0f, kGrassDark);
+    list.RoundedRect({left, top - 0.26f, right - left, 0.30f}, openLeft || openRight ? 0.12f : 0.0f, kGrass);
+    list.Rect({left + (openLeft ? 0.1f : 0), top - 0.03f, right - left - (openLeft ? 0.1f : 0) - (openRight ? 0.1f : 0),
+               0.05f},
+              kGrassLight);
+    // Tufts hang over the earth below the cap, at places fixed in the world so neighbouring cells join up.
+    for (int i = 0; i < 3; ++i) {
+        const float cx = fx + 0.18f + 0.32f * i;
+        const float r = 0.07f + 0.04f * ArtDraw::Hash(x, y, i + 3);
+        list.Circle({cx, top - 0.32f}, r, kGrass);
+    }
+    if (ArtDraw::Hash(x, y, 11) > 0.6f) {
+        const float bx = fx + 0.2f + 0.6f * ArtDraw::Hash(x, y, 12);
+        ArtDraw::Quad(list, {bx - 0.05f, top}, {bx + 0.05f, top}, {bx + 0.02f, top + 0.18f}, {bx - 0.01f, top + 0.2f},
+                      kGrassDark);
+    }
+}
+
+void TerrainVisual::DrawStone(qe::DrawList& list, int x, int y) {
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    list.Rect({fx - 0.005f, fy - 0.005f, 1.01f, 1.01f}, kStoneDark);
+    list.RoundedRect({fx + 0.05f, fy + 0.06f, 0.9f, 0.88f}, 0.12f, kStone);
+    list.RoundedRect({fx + 0.1f, fy + 0.55f, 0.8f, 0.32f}, 0.1f, ArtDraw::Shade(kStone, 1.1f));
+    if (ArtDraw::Hash(x, y, 5) > 0.5f)
+        list.Line({fx + 0.3f, fy + 0.2f}, {fx + 0.45f, fy + 0.45f}, 2.0f, ArtDraw::Shade(kStoneDark, 0.9f));
+}
+
+void TerrainVisual::DrawPlatform(qe::DrawList& list, int x, int y, TerrainMaterial m) {
+    const float fx = static_cast<float>(x), top = static_cast<float>(y + 1);
+    const bool wood = m == TerrainMaterial::Wood;
+    const qe::Color face = wood ? kWood : kStone;
+    const qe::Color dark = wood ? kWoodDark : kStoneDark;
+    const bool leftEnd = At(x - 1, y) != m || SolidAt(x - 1, y);
+    const bool rightEnd = At(x + 1, y) != m || SolidAt(x + 1, y);
+    const float left = fx + (leftEnd ? 0.04f : -0.01f), right = fx + 1 - (rightEnd ? 0.04f : -0.01f);
+    // Posts under the plank's ends, then the plank with its darker underside and a lit top edge.
+    if (leftEnd) list.Rect({fx + 0.12f, top - 0.75f, 0.14f, 0.5f}, dark);
+    if (rightEnd) list.Rect({fx + 0.74f, top - 0.75f, 0.14f, 0.5f}, dark);
+    list.RoundedRect({left, top - 0.4f, right - left, 0.4f}, leftEnd || rightEnd ? 0.1f : 0.0f, dark);
+    list.RoundedRect({left, top - 0.3f, right - left, 0.3f}, leftEnd || rightEnd ? 0.08f : 0.0f, face);
+    list.Rect({left + 0.04f, top - 0.07f, right - left - 0.08f, 0.05f}, ArtDraw::Shade(face, 1.15f));
+    if (wood) {
+        list.Line({fx + 0.5f, top - 0.28f}, {fx + 0.5f, top - 0.04f}, 1.5f, dark);
+        list.Circle({fx + 0.25f, top - 0.16f}, 0.03f, dark);
+    }
+}

@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""Writes the opening levels as Tiled maps (assets/levels/level0N.tmj) with their terrain tileset.
+
+Each level is described below in world units (one unit per tile, y up from the bottom of the map) as
+ground fills and objects. Run it again after changing a layout; a map edited by hand in Tiled afterwards
+should be kept and this script's layout for it updated or left alone.
+"""
+import json
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "levels"))
+TILE = 64
+
+# Local tile ids of terrain.tsj (gid = id + 1).
+GRASS, STONE, DIRT, WOOD, LEDGE = 0, 1, 2, 3, 4
+TILES = [
+    (GRASS, "grass", "Solid", (118, 214, 84), (196, 128, 78)),
+    (STONE, "stone", "Solid", (170, 178, 198), (110, 118, 142)),
+    (DIRT, "dirt", "Solid", (196, 128, 78), (150, 90, 56)),
+    (WOOD, "wood", "OneWay", (214, 150, 86), (132, 84, 44)),
+    (LEDGE, "ledge", "OneWay", (170, 178, 198), (110, 118, 142)),
+]
+
+
+def png(width, height, pixel):
+    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+
+
+def tile_pixel(x, y):
+    index = x // TILE
+    _, _, collision, top, body = TILES[index]
+    ly = y % TILE
+    if collision == "OneWay":
+        if ly < 6:
+            return (*top, 255)
+        if ly < 24:
+            return (*body, 255)
+        return (0, 0, 0, 0)
+    return (*(top if ly < 14 else body), 255)
+
+
+def write_tileset():
+    tiles = [{"id": i, "properties": [
+        {"name": "collision", "type": "string", "propertytype": "TileCollision", "value": c},
+        {"name": "material", "type": "string", "value": m}]} for i, m, c, _, _ in TILES]
+    tileset = {"columns": len(TILES), "image": "terrain.png", "imageheight": TILE, "imagewidth": TILE * len(TILES),
+               "margin": 0, "name": "terrain", "spacing": 0, "tilecount": len(TILES), "tiledversion": "1.10.2",
+               "tileheight": TILE, "tilewidth": TILE, "tiles": tiles, "type": "tileset", "version": "1.10"}
+    with open(os.path.join(OUT, "terrain.tsj"), "w") as f:
+        json.dump(tileset, f, indent=1)
+    with open(os.path.join(OUT, "terrain.png"), "wb") as f:
+        f.write(png(TILE * len(TILES), TILE, tile_pixel))
+
+
+class Level:
+    def __init__(self, width, height, theme, camera=6.0):
+        self.width, self.height, self.theme, self.camera = width, height, theme, camera
+        self.cells = [[0] * width for _ in range(height)]  # [y][x], y up; 0 empty, else gid
+        self.objects = []
+        self.next_id = 1
+
+    def fill(self, x0, x1, y0, y1, tile=GRASS):
+        """Cells x0..x1-1, y0..y1-1 (world units, y up)."""
+        for y in range(max(0, y0), min(self.height, y1)):
+            for x in range(max(0, x0), min(self.width, x1)):
+                self.cells[y][x] = tile + 1
+
+    def ground(self, x0, x1, top, tile=GRASS):
+        self.fill(x0, x1, 0, top, tile)
+
+    def plank(self, x0, x1, y, tile=WOOD):
+        self.fill(x0, x1, y - 1, y, tile)
+
+    def obj(self, cls, x, y, w=0.0, h=0.0, point=False, props=None, **extra):
+        """(x, y) is the bottom-left corner in world units, or the point itself."""
+        o = {"id": self.next_id, "name": "", "type": cls, "rotation": 0, "visible": True,
+             "x": x * TILE, "y": (self.height - y - h) * TILE, "width": w * TILE, "height": h * TILE}
+        if point:
+            o["point"] = True
+            o["y"] = (self.height - y) * TILE
+        if props:
+            o["properties"] = props
+        o.update(extra)
+        self.objects.append(o)
+        self.next_id += 1
+        return o["id"]
+
+    def spawn(self, x, y):
+        self.obj("Spawn", x, y, point=True)
+
+    def coin(self, x, y):
+        self.obj("Coin", x, y, point=True)
+
+    def coins(self, x0, y, count, step=1.0, dy=0.0):
+        for i in range(count):
+            self.coin(x0 + i * step, y + i * dy)
+
+    def star(self, x, y):
+        self.obj("StarItem", x, y, point=True)
+
+    def checkpoint(self, x, y, ident):
+        self.obj("CheckPointPlus", x - 0.5, y, 1, 3, props=[{"name": "id", "type": "int", "value": ident}])
+
+    def spring(self, x, y, boost):
+        self.obj("Jumper", x - 0.5, y, 1, 0.5, props=[{"name": "JumpPlatformBoost", "type": "float", "value": boost}])
+
+    def platform(self, x, y, w, path, speed=2.0, one_way=True):
+        """A moving platform of width w whose top is at y, following path points (world units)."""
+        pid = self.obj("Path", 0, 0, point=False)
+        o = self.objects[-1]
+        ox, oy = path[0]
+        o.update({"x": ox * TILE, "y": (self.height - oy) * TILE, "width": 0, "height": 0,
+                  "polyline": [{"x": (px - ox) * TILE, "y": -(py - oy) * TILE} for px, py in path]})
+        self.obj("MovingPlatform", x - w / 2, y - 0.5, w, 0.5, props=[
+            {"name": "Speed", "type": "float", "value": speed},
+            {"name": "OneWay", "type": "bool", "value": one_way},
+            {"name": "Path", "type": "object", "value": pid}])
+
+    def victory(self, x, y):
+        self.obj("VictoryPoint", x - 1, y, 2, 4)
+
+    def decor(self, kind, x, y, scale=1.0, text="", flip=False, front=False):
+        props = [{"name": "kind", "type": "string", "propertytype": "DecorKind", "value": kind}]
+        if scale != 1.0:
+            props.append({"name": "scale", "type": "float", "value": scale})
+        if text:
+            props.append({"name": "text", "type": "string", "value": text})
+        if flip:
+            props.append({"name": "flip", "type": "bool", "value": True})
+        if front:
+            props.append({"name": "front", "type": "bool", "value": True})
+        self.obj("Decor", x, y, point=True, props=props)
+
+    def slope(self, points):
+        ox, oy = points[0]
+        self.obj("Slope", 0, 0, point=False)
+        self.objects[-1].update({"x": ox * TILE, "y": (self.height - oy) * TILE, "width": 0, "height": 0,
+                                 "polygon": [{"x": (px - ox) * TILE, "y": -(py - oy) * TILE} for px, py in points]})
+
+    def write(self, name, title):
+        # The camera stops one and a half rows above the map's bottom so the ground never fills the screen.
+        self.obj("LevelBounds", 0, 1.5, self.width, self.height - 1.5)
+        data = [self.cells[self.height - 1 - row][x] for row in range(self.height) for x in range(self.width)]
+        tmj = {"compressionlevel": -1, "height": self.height, "width": self.width, "infinite": False,
+               "orientation": "orthogonal", "renderorder": "right-down", "tiledversion": "1.10.2",
+               "tileheight": TILE, "tilewidth": TILE, "type": "map", "version": "1.10",
+               "nextlayerid": 3, "nextobjectid": self.next_id,
+               "properties": [
+                   {"name": "cameraSize", "type": "float", "value": self.camera},
+                   {"name": "theme", "type": "string", "propertytype": "Theme", "value": self.theme},
+                   {"name": "title", "type": "string", "value": title}],
+               "tilesets": [{"firstgid": 1, "source": "terrain.tsj"}],
+               "layers": [
+                   {"id": 1, "name": "Ground", "type": "tilelayer", "width": self.width, "height": self.height,
+                    "x": 0, "y": 0, "opacity": 1, "visible": True, "data": data},
+                   {"id": 2, "name": "Objects", "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
+                    "opacity": 1, "visible": True, "objects": self.objects}]}
+        with open(os.path.join(OUT, name), "w") as f:
+            json.dump(tmj, f, indent=1)
+
+
+def level1():
+    """Meadow: run, jump, the triple jump over a tall wall, coins, a flag, the finish gate."""
+    L = Level(112, 18, "Meadow")
+    L.ground(0, 22, 4)
+    L.spawn(3, 4)
+    L.decor("Tree", 1.5, 4, 1.1)
+    L.decor("Sign", 6, 4, text="Run with the arrow keys")
+    L.coins(9, 5, 6, 1.2)
+    L.decor("Bush", 16, 4)
+    L.decor("Flower", 18.5, 4)
+    # Two steps, then a small pit.
+    L.ground(22, 26, 5)
+    L.ground(26, 30, 6)
+    L.coins(23, 6, 3)
+    L.coins(27, 7, 3)
+    L.decor("Sign", 20, 4, 0.9, "Jump with Space")
+    L.ground(33, 46, 4)
+    L.coins(30.5, 8, 3, 0.8)
+    L.decor("Rock", 35, 4)
+    L.decor("Grass", 38, 4)
+    # The wall: taller than any single jump, a column of coins shows the way up.
+    L.decor("Sign", 40, 4, 1.0, "Press jump again in the air: up to 3 jumps!")
+    L.ground(46, 52, 11, STONE)
+    L.fill(46, 52, 0, 4, DIRT)
+    L.coins(44.6, 7, 4, 0, 1.0)
+    L.ground(52, 64, 11)
+    L.decor("Bush", 54, 11, 0.8)
+    L.checkpoint(57, 11, 1)
+    L.coins(59, 12, 4, 1)
+    # Down again and across floating planks; they let the hero jump up through them.
+    L.ground(64, 68, 8)
+    L.ground(68, 74, 4)
+    L.plank(70, 74, 8)
+    L.plank(75, 79, 11)
+    L.coins(75.5, 12, 3)
+    L.star(77, 14)
+    L.ground(74, 80, 4)
+    L.decor("Flower", 71, 4)
+    L.decor("Mushroom", 73, 4)
+    # A wide pit: a double jump carries the hero across.
+    L.ground(88, 112, 4)
+    L.coins(81.5, 6.5, 5, 1.3, 0.4)
+    L.decor("Fence", 92, 4)
+    L.decor("Tree", 97, 4, 1.2, flip=True)
+    L.coins(98, 5, 5)
+    L.victory(106, 4)
+    L.decor("Bush", 110, 4, 1.1, front=True)
+    L.decor("Grass", 88.5, 4, front=True)
+    L.write("level01.tmj", "Meadow Run")
+
+
+def level2():
+    """Forest: one-way platforms, dropping down through them, a spring pad."""
+    L = Level(110, 22, "Forest")
+    L.ground(0, 20, 4)
+    L.spawn(3, 4)
+    L.decor("Tree", 1, 4, 1.2)
+    L.decor("Sign", 7, 4, text="Planks: jump up through them")
+    L.plank(10, 14, 7)
+    L.plank(14, 18, 10)
+    L.coins(14.5, 11, 3)
+    L.ground(20, 30, 4)
+    L.plank(20, 30, 13)
+    L.coins(21, 14, 8)
+    L.decor("Sign", 24, 4, text="Hold down and jump to drop through")
+    L.ground(30, 34, 13, STONE)
+    L.fill(30, 34, 0, 4, DIRT)
+    # A sealed room under a plank floor: only dropping through gets the coins in it.
+    L.plank(34, 44, 13)
+    L.ground(34, 44, 4)
+    L.coins(36, 5, 6, 1.2)
+    L.ground(44, 48, 13, STONE)
+    L.fill(44, 48, 0, 4, DIRT)
+    L.plank(44, 48, 15)
+    L.checkpoint(46, 15, 1)
+    L.ground(48, 62, 4)
+    L.decor("Sign", 52, 4, text="Springs throw you high!")
+    L.spring(56, 4, 9)
+    L.ground(62, 66, 15, STONE)
+    L.fill(62, 66, 0, 4, DIRT)
+    L.coins(56, 7, 5, 0, 1.4)
+    L.ground(66, 80, 15)
+    L.decor("Bush", 68, 15)
+    L.star(72, 17)
+    L.plank(80, 84, 12)
+    L.plank(85, 89, 9)
+    L.ground(89, 110, 4)
+    L.coins(90, 5, 6)
+    L.decor("Tree", 95, 4, 1.0)
+    L.victory(104, 4)
+    L.write("level02.tmj", "Forest Floors")
+
+
+def level3():
+    """Dusk: moving platforms over pits, a gentle slope, everything together."""
+    L = Level(120, 20, "Dusk")
+    L.ground(0, 16, 4)
+    L.spawn(3, 4)
+    L.decor("Sign", 7, 4, text="Ride the moving rafts")
+    L.coins(9, 5, 4)
+    L.platform(20, 4, 3, [(20, 4), (30, 4)], 2.5)
+    L.coins(21, 6, 8, 1.2)
+    L.ground(34, 44, 4)
+    L.slope([(40, 4), (44, 4), (44, 6)])
+    L.ground(44, 52, 6)
+    L.checkpoint(48, 6, 1)
+    L.platform(56, 6, 3, [(56, 6), (56, 12)], 2.0)
+    L.coins(56, 13, 1)
+    L.ground(60, 70, 12, STONE)
+    L.fill(60, 70, 0, 6, DIRT)
+    L.star(65, 14)
+    L.spring(68, 12, 7)
+    L.platform(76, 12, 3, [(74, 12), (84, 12)], 3.0)
+    L.coins(74, 14, 8, 1.3)
+    L.ground(88, 120, 6)
+    L.plank(92, 96, 9)
+    L.coins(92.5, 10, 3)
+    L.decor("Fence", 100, 6)
+    L.victory(112, 6)
+    L.write("level03.tmj", "Dusk Rafts")
+
+
+if __name__ == "__main__":
+    write_tileset()
+    level1()
+    level2()
+    level3()
