@@ -20,5 +20,7 @@ struct AppOptions {
     bool mute = false;
     std::optional<std::string> remoteConfig;  // address of the remote-configuration document
     bool analyticsDump = false;
+    std::optional<std::filesystem::path> recordReplay;  // write the run's input here when it ends
+    std::optional<std::filesystem::path> playReplay;    // replay this recorded run headless and report
     std::filesystem::path executable;
 };

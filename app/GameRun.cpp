@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/EngineSystems.h"
 #include "app/Platform.h"
+#include "app/Replay.h"
 #include "app/Screenshot.h"
 #include "app/WindowRunner.h"
 #include "core/ConnectData.h"
@@ -59,6 +60,8 @@ int RunGame(const AppOptions& options) {
     ServicesStartup::Start(world, ResolveDataDirectory(options.dataDir), options.remoteConfig,
                            options.headless || options.screenshot ? nullptr : UiAdOverlay::Create(world));
     RegisterBuildList(world.Scenes());
+    if (options.playReplay) return PlayReplay(*options.playReplay, world);
+    ReplayRecording recording(options, world);
     if (!world.Scenes().Load(options.scene)) {
         std::cerr << "quorrel: unknown scene '" << options.scene << "'\n";
         return 2;

@@ -1,0 +1,44 @@
+#include "app/Replay.h"
+
+#include <iostream>
+#include <random>
+
+#include "app/AppOptions.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "level/LevelReplay.h"
+#include "level/ReplayRecorder.h"
+
+int PlayReplay(const std::filesystem::path& file, qe::World& world) {
+    std::string error;
+    const auto replay = ReplayFile::Load(file, &error);
+    if (!replay) {
+        std::cerr << "quorrel: " << file.string() << ": " << error << "\n";
+        return 2;
+    }
+    if (!world.Scenes().Has(replay->scene)) {
+        std::cerr << "quorrel: the replay's scene '" << replay->scene << "' does not exist\n";
+        return 2;
+    }
+    const ReplayOutcome outcome = LevelReplay::Play(world, *replay);
+    std::cout << replay->scene << ": " << outcome.Describe() << std::endl;
+    return outcome.reached ? 0 : 1;
+}
+
+ReplayRecording::ReplayRecording(const AppOptions& options, qe::World& world) {
+    if (!options.recordReplay) return;
+    _file = *options.recordReplay;
+    _recorder = &world.AddSystem<ReplayRecorder>();
+    _recorder->replay.scene = options.scene;
+    // The seed is drawn again here and written down, so the replay starts from the very same random state.
+    _recorder->replay.seed = options.seedGiven ? options.seed : std::random_device{}();
+    qe::Random::Seed(_recorder->replay.seed);
+}
+
+ReplayRecording::~ReplayRecording() {
+    if (!_recorder) return;
+    if (_recorder->replay.Save(_file))
+        std::cout << "replay of " << _recorder->replay.frames.size() << " frames written to " << _file.string() << "\n";
+    else
+        std::cerr << "quorrel: cannot write the replay to " << _file.string() << "\n";
+}

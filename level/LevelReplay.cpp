@@ -1,0 +1,65 @@
+#include "level/LevelReplay.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/EventBus.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "kit/Character.h"
+#include "kit/EngineEvent.h"
+#include "kit/InputManager.h"
+#include "level/ReplayInput.h"
+#include "level/VictoryPoint.h"
+
+namespace {
+struct Arrival {
+    bool reached = false;
+    int deaths = 0;
+    void OnReached(kit::Character&) { reached = true; }
+    void OnEngineEvent(kit::EngineEvent e) {
+        if (e.EventType == kit::EngineEventType::PlayerDeath) ++deaths;
+    }
+};
+
+float HeroX(qe::World& world, float furthest) {
+    for (kit::Character* c : world.FindObjectsOfType<kit::Character>())
+        if (c->IsPlayer()) return std::max(furthest, c->GetTransform().Position().x);
+    return furthest;
+}
+}  // namespace
+
+std::string ReplayOutcome::Describe() const {
+    char line[160];
+    std::snprintf(line, sizeof line, "%.2f simulated seconds (%llu frames, %d deaths, furthest x %.1f): %s", seconds,
+                  static_cast<unsigned long long>(frames), deaths, static_cast<double>(furthestX),
+                  reached ? "reached the victory point" : "did not reach the victory point");
+    return line;
+}
+
+ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int graceFrames) {
+    ReplayInput input(replay.frames);
+    Arrival arrival;
+    VictoryPoint::onReached.Add(&arrival, &Arrival::OnReached);
+    qe::EventBus::Listen<kit::EngineEvent>(&arrival, &Arrival::OnEngineEvent);
+    kit::InputManager::SetSourceOverride(&input);
+    qe::Random::Seed(replay.seed);
+    ReplayOutcome outcome;
+    if (world.Scenes().Load(replay.scene)) {
+        const uint64_t limit = replay.frames.size() + static_cast<uint64_t>(std::max(0, graceFrames));
+        while (outcome.frames < limit && !arrival.reached && !world.QuitRequested()) {
+            input.Advance();
+            world.Tick();
+            ++outcome.frames;
+            outcome.furthestX = HeroX(world, outcome.furthestX);
+        }
+    }
+    outcome.reached = arrival.reached;
+    outcome.deaths = arrival.deaths;
+    qe::EventBus::StopListening<kit::EngineEvent>(&arrival);
+    outcome.seconds = static_cast<double>(outcome.frames) * qe::GameTime::kFrameSeconds;
+    kit::InputManager::SetSourceOverride(nullptr);
+    VictoryPoint::onReached.Remove(&arrival, &Arrival::OnReached);
+    return outcome;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "level/ReplayFile.h"
+
+namespace qe {
+class World;
+}
+
+// What a replayed run came to.
+struct ReplayOutcome {
+    bool reached = false;  // the hero arrived at the victory point
+    uint64_t frames = 0;   // simulated frames until then (or until the replay gave out)
+    double seconds = 0;    // simulated seconds of those frames
+    float furthestX = 0;   // how far right the hero got, for authors mending a run
+    int deaths = 0;
+    std::string Describe() const;
+};
+
+// Plays a recorded run in a world that has the game's scenes registered: the recorded input replaces the
+// player's, the random source is seeded as recorded, and the run stops at the victory point or
+// `graceFrames` after the recording ends.
+class LevelReplay final {
+public:
+    static ReplayOutcome Play(qe::World& world, const ReplayFile& replay, int graceFrames = 300);
+};
