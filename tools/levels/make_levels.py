@@ -117,6 +117,7 @@ class Level:
         """A moving platform of width w whose top is at y, following path points (world units)."""
         pid = self.obj("Path", 0, 0, point=False)
         o = self.objects[-1]
+        path = [(px, py - 0.25) for px, py in path]  # the path is followed by the platform's centre
         ox, oy = path[0]
         o.update({"x": ox * TILE, "y": (self.height - oy) * TILE, "width": 0, "height": 0,
                   "polyline": [{"x": (px - ox) * TILE, "y": -(py - oy) * TILE} for px, py in path]})
@@ -220,7 +221,7 @@ def level1():
 
 
 def level2():
-    """Forest: one-way platforms, dropping down through them, a spring pad."""
+    """Forest: one-way planks to climb, a room reached only by dropping through its plank roof, a spring."""
     L = Level(110, 22, "Forest")
     L.ground(0, 20, 4)
     L.spawn(3, 4)
@@ -230,63 +231,72 @@ def level2():
     L.plank(14, 18, 10)
     L.coins(14.5, 11, 3)
     L.ground(20, 30, 4)
-    L.plank(20, 30, 13)
-    L.coins(21, 14, 8)
-    L.decor("Sign", 24, 4, text="Hold down and jump to drop through")
-    L.ground(30, 34, 13, STONE)
+    L.plank(20, 30, 11)
+    L.coins(21, 12, 8)
+    L.decor("Mushroom", 22, 4)
+    L.ground(30, 34, 11, STONE)
     L.fill(30, 34, 0, 4, DIRT)
-    # A sealed room under a plank floor: only dropping through gets the coins in it.
-    L.plank(34, 44, 13)
+    L.decor("Sign", 32, 11, 0.9, "Hold down and jump to drop through")
+    # A room under a plank roof: dropping through is the way in, jumping up through it the way out.
+    L.plank(34, 44, 11)
     L.ground(34, 44, 4)
-    L.coins(36, 5, 6, 1.2)
-    L.ground(44, 48, 13, STONE)
+    L.coins(35.5, 5, 7, 1.2)
+    L.star(39, 8)
+    L.ground(44, 48, 11, STONE)
     L.fill(44, 48, 0, 4, DIRT)
-    L.plank(44, 48, 15)
-    L.checkpoint(46, 15, 1)
+    L.checkpoint(46, 11, 1)
     L.ground(48, 62, 4)
-    L.decor("Sign", 52, 4, text="Springs throw you high!")
+    L.decor("Sign", 51, 4, text="Springs throw you high!")
     L.spring(56, 4, 9)
+    L.coins(56, 7, 5, 0, 1.4)
     L.ground(62, 66, 15, STONE)
     L.fill(62, 66, 0, 4, DIRT)
-    L.coins(56, 7, 5, 0, 1.4)
     L.ground(66, 80, 15)
     L.decor("Bush", 68, 15)
-    L.star(72, 17)
+    L.decor("Tree", 75, 15, 0.9)
+    L.coins(70, 16, 4)
     L.plank(80, 84, 12)
     L.plank(85, 89, 9)
     L.ground(89, 110, 4)
     L.coins(90, 5, 6)
     L.decor("Tree", 95, 4, 1.0)
+    L.decor("Flower", 99, 4)
     L.victory(104, 4)
+    L.decor("Bush", 108, 4, front=True)
     L.write("level02.tmj", "Forest Floors")
 
 
 def level3():
-    """Dusk: moving platforms over pits, a gentle slope, everything together."""
+    """Dusk: rafts that carry the hero over wide pits and up a cliff, a gentle slope, one last run."""
     L = Level(120, 20, "Dusk")
     L.ground(0, 16, 4)
     L.spawn(3, 4)
+    L.decor("Tree", 1.5, 4, 1.1)
     L.decor("Sign", 7, 4, text="Ride the moving rafts")
     L.coins(9, 5, 4)
     L.platform(20, 4, 3, [(20, 4), (30, 4)], 2.5)
-    L.coins(21, 6, 8, 1.2)
+    L.coins(21, 6.5, 8, 1.2)
     L.ground(34, 44, 4)
+    L.decor("Rock", 36, 4)
     L.slope([(40, 4), (44, 4), (44, 6)])
     L.ground(44, 52, 6)
     L.checkpoint(48, 6, 1)
+    L.decor("Sign", 50.5, 6, 0.9, "Rafts go up too")
     L.platform(56, 6, 3, [(56, 6), (56, 12)], 2.0)
-    L.coins(56, 13, 1)
+    L.coins(56, 13.5, 1)
     L.ground(60, 70, 12, STONE)
     L.fill(60, 70, 0, 6, DIRT)
     L.star(65, 14)
-    L.spring(68, 12, 7)
+    L.coins(62, 13, 3)
     L.platform(76, 12, 3, [(74, 12), (84, 12)], 3.0)
     L.coins(74, 14, 8, 1.3)
     L.ground(88, 120, 6)
     L.plank(92, 96, 9)
     L.coins(92.5, 10, 3)
     L.decor("Fence", 100, 6)
+    L.decor("Bush", 104, 6)
     L.victory(112, 6)
+    L.decor("Grass", 115, 6, front=True)
     L.write("level03.tmj", "Dusk Rafts")
 
 
