@@ -33,6 +33,34 @@ void DrawList::Clear() {
     _batches.clear();
     _transforms.assign(1, Affine2D{});
     _clips.clear();
+    _caches.clear();
+    _inCache = false;
+    _breakBatch = false;
+}
+
+void DrawList::BeginCached(uint64_t key, uint32_t version, RectF pixelBounds, bool opaque) {
+    if (_inCache) EndCached();
+    DrawCache cache;
+    cache.key = key;
+    cache.version = version;
+    cache.bounds = pixelBounds;
+    cache.opaque = opaque;
+    cache.firstBatch = static_cast<uint32_t>(_batches.size());
+    cache.firstVertex = static_cast<uint32_t>(_vertices.size());
+    _caches.push_back(cache);
+    _inCache = true;
+    _breakBatch = true;
+}
+
+void DrawList::EndCached(uint32_t version) {
+    if (!_inCache) return;
+    DrawCache& cache = _caches.back();
+    if (version != 0) cache.version = version;
+    cache.endBatch = static_cast<uint32_t>(_batches.size());
+    cache.endVertex = static_cast<uint32_t>(_vertices.size());
+    if (cache.endBatch == cache.firstBatch) _caches.pop_back();
+    _inCache = false;
+    _breakBatch = true;
 }
 
 void DrawList::PushTransform(const Affine2D& localToPixels) {
@@ -58,10 +86,11 @@ void DrawList::PopClip() {
 DrawBatch& DrawList::BatchFor(TextureId texture) {
     const bool clipped = !_clips.empty();
     const RectF clip = clipped ? _clips.back() : RectF{};
-    if (!_batches.empty()) {
+    if (!_batches.empty() && !_breakBatch) {
         DrawBatch& last = _batches.back();
         if (last.texture == texture && last.clipped == clipped && (!clipped || last.clip == clip)) return last;
     }
+    _breakBatch = false;
     _batches.push_back({texture, clipped, clip, static_cast<uint32_t>(_indices.size()), 0});
     return _batches.back();
 }

@@ -17,6 +17,18 @@ struct DrawVertex {
     float u = 0, v = 0;
 };
 
+// A stretch of the list that the backend may keep as a texture and reuse while its key, version and
+// size stay the same: static backdrops, a logo built from many layers. Its content is given in window
+// pixels at `bounds`; when only the bounds move (a floating logo), the kept texture moves with them.
+struct DrawCache {
+    uint64_t key = 0;
+    uint32_t version = 0;
+    RectF bounds;         // pixels
+    bool opaque = false;  // covers its bounds fully: copied without blending
+    uint32_t firstBatch = 0, endBatch = 0;
+    uint32_t firstVertex = 0, endVertex = 0;
+};
+
 // A run of triangles that share a texture and a clip rectangle.
 struct DrawBatch {
     TextureId texture = kNoTexture;
@@ -42,6 +54,10 @@ public:
     // intersected with any clip already pushed.
     void PushClip(RectF rect);
     void PopClip();
+    // Everything drawn until EndCached() may be drawn from a kept texture (see DrawCache). The version
+    // says what the content looks like; a producer that learns it while drawing passes it to EndCached.
+    void BeginCached(uint64_t key, uint32_t version, RectF pixelBounds, bool opaque = false);
+    void EndCached(uint32_t version = 0);
 
     // Raw triangles; indices refer to the given vertices. Positions are transformed here.
     void Triangles(TextureId texture, std::span<const DrawVertex> vertices, std::span<const int> indices);
@@ -70,6 +86,7 @@ public:
     const std::vector<DrawVertex>& Vertices() const { return _vertices; }
     const std::vector<int>& Indices() const { return _indices; }
     const std::vector<DrawBatch>& Batches() const { return _batches; }
+    const std::vector<DrawCache>& Caches() const { return _caches; }
     size_t TriangleCount() const { return _indices.size() / 3; }
 
     // Points of a rounded rectangle's outline (counter-clockwise in y-up space), for shapes that are
@@ -85,8 +102,11 @@ private:
     std::vector<DrawVertex> _vertices;
     std::vector<int> _indices;
     std::vector<DrawBatch> _batches;
-    std::vector<Affine2D> _transforms{Affine2D{}};
+    std::vector<Affine2D> _transforms = std::vector<Affine2D>(1);
     std::vector<RectF> _clips;
+    std::vector<DrawCache> _caches;
+    bool _inCache = false;
+    bool _breakBatch = false;  // the next primitive starts a new batch (a cache began or ended)
 };
 
 // Byte colour of a float colour, channels clamped.

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/BitmapFace.h"
+#include "engine/render/OutlineFace.h"
 #include "engine/render/TtfFace.h"
 
 namespace qe {
@@ -34,10 +35,26 @@ std::string FindFontFile(const char* pattern) {
 }  // namespace
 
 FontCache::FontCache(TextureBank& textures) : _textures(textures) {}
-FontCache::~FontCache() = default;
+FontCache::~FontCache() {
+    if (_prefetch.valid()) _prefetch.wait();
+}
+
+void FontCache::Prefetch() {
+    if (_located || _prefetch.valid()) return;
+    _prefetch = std::async(std::launch::async, [this] {
+        _regularPath = FindFontFile("sans-serif:style=Book");
+        _boldPath = FindFontFile("sans-serif:bold");
+    });
+}
 
 void FontCache::Locate() {
     if (_located) return;
+    if (_prefetch.valid()) {
+        _prefetch.get();
+        _located = true;
+        if (_boldPath.empty()) _boldPath = _regularPath;
+        return;
+    }
     _located = true;
     _regularPath = FindFontFile("sans-serif:style=Book");
     _boldPath = FindFontFile("sans-serif:bold");
@@ -62,13 +79,15 @@ const std::string& FontCache::FontPath(FontWeight weight) {
     return weight == FontWeight::Bold ? _boldPath : _regularPath;
 }
 
-FontFace& FontCache::Face(int pixelSize, FontWeight weight) {
+FontFace& FontCache::Face(int pixelSize, FontWeight weight, int outline) {
     pixelSize = std::clamp(pixelSize, 4, 400);
-    const auto key = std::make_pair(pixelSize, static_cast<int>(weight));
+    outline = std::clamp(outline, 0, 64);
+    const auto key = std::make_tuple(pixelSize, static_cast<int>(weight), outline);
     auto it = _faces.find(key);
     if (it != _faces.end()) return *it->second;
     std::unique_ptr<FontFace> face;
-    if (UsesSystemFont(weight)) face = TtfFace::Open(_textures, FontPath(weight), pixelSize);
+    if (outline > 0) face = std::make_unique<OutlineFace>(_textures, Face(pixelSize, weight), outline);
+    if (!face && UsesSystemFont(weight)) face = TtfFace::Open(_textures, FontPath(weight), pixelSize);
     if (!face) face = std::make_unique<BitmapFace>(_textures, pixelSize, weight == FontWeight::Bold);
     return *_faces.emplace(key, std::move(face)).first->second;
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/FontFace.h"
@@ -18,7 +20,10 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    FontFace& Face(int pixelSize, FontWeight weight = FontWeight::Regular);
+    // outline > 0: every glyph grown by that many pixels all round (a rim for text over busy art).
+    FontFace& Face(int pixelSize, FontWeight weight = FontWeight::Regular, int outline = 0);
+    // Finds the font files on a worker thread now, so that the first text does not wait for fontconfig.
+    void Prefetch();
     // Headless tests pin the bitmap font so that pixels do not depend on the machine's fonts.
     void ForceBitmapFallback(bool force);
     bool UsesSystemFont(FontWeight weight = FontWeight::Regular);
@@ -31,7 +36,8 @@ private:
     bool _forceBitmap = false;
     bool _located = false;
     std::string _regularPath, _boldPath;
-    std::map<std::pair<int, int>, std::unique_ptr<FontFace>> _faces;
+    std::map<std::tuple<int, int, int>, std::unique_ptr<FontFace>> _faces;
+    std::future<void> _prefetch;
 };
 
 }  // namespace qe

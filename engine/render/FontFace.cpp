@@ -7,8 +7,8 @@
 namespace qe {
 
 FontFace::FontFace(TextureBank& textures, int pixelSize) : _textures(textures), _pixelSize(pixelSize) {
-    // Room for about a hundred glyphs at first; the page doubles when it fills.
-    while (_pageSize < 2048 && _pageSize < pixelSize * 12) _pageSize *= 2;
+    // Room for a few dozen glyphs at first; the page doubles when it fills.
+    while (_pageSize < 2048 && _pageSize < pixelSize * 5) _pageSize *= 2;
     _texture = _textures.Add(PixelImage(_pageSize, _pageSize));
 }
 

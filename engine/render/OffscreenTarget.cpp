@@ -4,45 +4,33 @@
 #include <SDL_image.h>
 
 #include "engine/Log.h"
-#include "engine/render/SdlRenderBackend.h"
 
 namespace qe {
 
-OffscreenTarget::OffscreenTarget(int width, int height) {
-    // No alpha in the target: what is drawn is what a window would show.
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
-    if (_surface) _renderer = SDL_CreateSoftwareRenderer(_surface);
-    if (!_renderer) Log::Warning(std::string("cannot create the software renderer: ") + SDL_GetError());
-    if (_renderer) _backend = std::make_unique<SdlRenderBackend>(_renderer);
-}
+OffscreenTarget::OffscreenTarget(int width, int height)
+    : _width(std::max(0, width)), _height(std::max(0, height)), _pixels(static_cast<size_t>(_width) * _height) {}
 
-OffscreenTarget::~OffscreenTarget() {
-    _backend.reset();
-    if (_renderer) SDL_DestroyRenderer(_renderer);
-    if (_surface) SDL_FreeSurface(_surface);
-}
-
-Vec2 OffscreenTarget::Size() const {
-    return _surface ? Vec2{static_cast<float>(_surface->w), static_cast<float>(_surface->h)} : Vec2{};
+void OffscreenTarget::Draw(const DrawList& list, const TextureBank& textures, Color clear) {
+    _backend.Draw(list, textures, clear, {_pixels.data(), _width, _height, _width});
 }
 
 Color OffscreenTarget::PixelAt(int x, int y) const {
-    if (!_surface || x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return Color::Clear();
-    const auto* row = static_cast<const uint8_t*>(_surface->pixels) + y * _surface->pitch;
-    Uint32 pixel = 0;
-    SDL_memcpy(&pixel, row + x * 4, 4);
-    Uint8 r = 0, g = 0, b = 0;
-    SDL_GetRGB(pixel, _surface->format, &r, &g, &b);
-    return Color::FromBytes(r, g, b);
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return Color::Clear();
+    const uint32_t p = _pixels[static_cast<size_t>(y) * _width + x];
+    return Color::FromBytes((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
 
 bool OffscreenTarget::SavePng(const std::filesystem::path& file) const {
-    if (!_surface) return false;
-    if (IMG_SavePNG(_surface, file.string().c_str()) != 0) {
-        Log::Warning("cannot write " + file.string() + ": " + SDL_GetError());
-        return false;
-    }
-    return true;
+    // The screen is opaque: alpha is forced so that viewers show what a window would.
+    std::vector<uint32_t> opaque(_pixels);
+    for (uint32_t& p : opaque) p |= 0xFF000000u;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return false;
+    const bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    if (!ok) Log::Warning("cannot write " + file.string() + ": " + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
 }
 
 }  // namespace qe

@@ -1,34 +1,32 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
-#include <memory>
+#include <vector>
 
 #include "engine/Math.h"
-
-struct SDL_Surface;
-struct SDL_Renderer;
+#include "engine/render/SoftwareBackend.h"
 
 namespace qe {
 
-class SdlRenderBackend;
+class DrawList;
+class TextureBank;
 
 // A software-rendered image of the screen: no display, no X server. Screenshots and tests draw here.
 class OffscreenTarget final {
 public:
     OffscreenTarget(int width, int height);
-    ~OffscreenTarget();
-    OffscreenTarget(const OffscreenTarget&) = delete;
-    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
-    bool Valid() const { return _renderer != nullptr; }
-    SdlRenderBackend& Backend() { return *_backend; }
-    Vec2 Size() const;
+    bool Valid() const { return _width > 0 && _height > 0; }
+    void Draw(const DrawList& list, const TextureBank& textures, Color clear);
+    SoftwareBackend& Backend() { return _backend; }
+    Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
     Color PixelAt(int x, int y) const;
     bool SavePng(const std::filesystem::path& file) const;
 
 private:
-    SDL_Surface* _surface = nullptr;
-    SDL_Renderer* _renderer = nullptr;
-    std::unique_ptr<SdlRenderBackend> _backend;
+    int _width = 0, _height = 0;
+    std::vector<uint32_t> _pixels;  // 0xAARRGGBB
+    SoftwareBackend _backend;
 };
 
 }  // namespace qe

@@ -1,15 +1,19 @@
 #include "engine/render/PixelImage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace qe {
 namespace {
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
 }  // namespace
 
-PixelImage::PixelImage(int w, int h, Color fill) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4) {
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) Set(x, y, fill);
+PixelImage::PixelImage(int w, int h, Color fill) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {
+    if (fill == Color::Clear()) return;
+    const uint8_t bytes[4] = {Byte(fill.r), Byte(fill.g), Byte(fill.b), Byte(fill.a)};
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        std::copy(bytes, bytes + 4, rgba.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 Color PixelImage::Get(int x, int y) const {

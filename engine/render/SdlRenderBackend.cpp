@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstddef>
 
 #include "engine/Log.h"
@@ -15,6 +16,7 @@ static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, t] : _textures) SDL_DestroyTexture(t.texture);
+    for (auto& [key, k] : _kept) SDL_DestroyTexture(k.texture);
 }
 
 SDL_Texture* SdlRenderBackend::TextureFor(TextureId id, const TextureBank& textures) {
@@ -41,33 +43,112 @@ SDL_Texture* SdlRenderBackend::TextureFor(TextureId id, const TextureBank& textu
     return slot.texture;
 }
 
+void SdlRenderBackend::DrawBatch(const DrawList& list, const TextureBank& textures, uint32_t index,
+                                 const Target& target) {
+    const qe::DrawBatch& batch = list.Batches()[index];
+    if (batch.indexCount == 0) return;
+    if (batch.clipped) {
+        const SDL_Rect r{static_cast<int>(batch.clip.x - target.offset.x),
+                         static_cast<int>(batch.clip.y - target.offset.y), static_cast<int>(batch.clip.w + 0.5f),
+                         static_cast<int>(batch.clip.h + 0.5f)};
+        if (r.w <= 0 || r.h <= 0) return;
+        SDL_RenderSetClipRect(_renderer, &r);
+    } else {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
+    SDL_Texture* texture = batch.texture == kNoTexture ? nullptr : TextureFor(batch.texture, textures);
+    const int* indices = list.Indices().data() + batch.firstIndex;
+    if (target.base != 0) {
+        _indexScratch.assign(indices, indices + batch.indexCount);
+        for (int& i : _indexScratch) i -= target.base;
+        indices = _indexScratch.data();
+    }
+    SDL_RenderGeometry(_renderer, texture, target.vertices, target.vertexCount, indices,
+                       static_cast<int>(batch.indexCount));
+}
+
+void SdlRenderBackend::DrawCached(const DrawList& list, const TextureBank& textures, const DrawCache& cache) {
+    const int w = static_cast<int>(std::ceil(cache.bounds.w)), h = static_cast<int>(std::ceil(cache.bounds.h));
+    if (w <= 0 || h <= 0) return;
+    Kept& kept = _kept[cache.key];
+    kept.lastFrame = _frame;
+    // A little slack in the size: bounds that wobble by a fraction of a pixel must not remake the texture.
+    const bool fits =
+        kept.texture && kept.width >= w && kept.height >= h && kept.width <= w + 32 && kept.height <= h + 32;
+    if (!fits) {
+        if (kept.texture) SDL_DestroyTexture(kept.texture);
+        kept.width = w + 8;
+        kept.height = h + 8;
+        kept.texture =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kept.width, kept.height);
+        kept.version = cache.version + 1;
+    }
+    if (!kept.texture) return;
+    if (kept.version != cache.version) {
+        ++_cacheRedraws;
+        SDL_SetRenderTarget(_renderer, kept.texture);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        // The cache's vertices, moved so that its bounds start at the texture's origin.
+        const auto* all = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
+        std::vector<SDL_Vertex> moved(all + cache.firstVertex, all + cache.endVertex);
+        for (SDL_Vertex& v : moved) {
+            v.position.x -= cache.bounds.x;
+            v.position.y -= cache.bounds.y;
+        }
+        const Target target{moved.data(),
+                            static_cast<int>(moved.size()),
+                            static_cast<int>(cache.firstVertex),
+                            {cache.bounds.x, cache.bounds.y}};
+        for (uint32_t b = cache.firstBatch; b < cache.endBatch; ++b) DrawBatch(list, textures, b, target);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderTarget(_renderer, nullptr);
+        kept.version = cache.version;
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetTextureBlendMode(kept.texture, cache.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_FRect dst{cache.bounds.x, cache.bounds.y, static_cast<float>(kept.width),
+                        static_cast<float>(kept.height)};
+    SDL_RenderCopyF(_renderer, kept.texture, nullptr, &dst);
+}
+
+void SdlRenderBackend::Evict() {
+    // Kept textures unused for two seconds go: their screen is gone.
+    for (auto it = _kept.begin(); it != _kept.end();) {
+        if (_frame - it->second.lastFrame > 120) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _kept.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void SdlRenderBackend::Draw(const DrawList& list, const TextureBank& textures, Color clear) {
+    ++_frame;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),
                            static_cast<Uint8>(clear.b * 255), 255);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderClear(_renderer);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
-    const int vertexCount = static_cast<int>(list.Vertices().size());
-    bool clipping = false;
-    for (const DrawBatch& batch : list.Batches()) {
-        if (batch.indexCount == 0) continue;
-        if (batch.clipped) {
-            const SDL_Rect r{static_cast<int>(batch.clip.x), static_cast<int>(batch.clip.y),
-                             static_cast<int>(batch.clip.w + 0.5f), static_cast<int>(batch.clip.h + 0.5f)};
-            if (r.w <= 0 || r.h <= 0) continue;
-            SDL_RenderSetClipRect(_renderer, &r);
-            clipping = true;
-        } else if (clipping) {
-            SDL_RenderSetClipRect(_renderer, nullptr);
-            clipping = false;
+    const Target screen{
+        reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()), static_cast<int>(list.Vertices().size()), 0, {}};
+    const auto& caches = list.Caches();
+    size_t next = 0;
+    const uint32_t count = static_cast<uint32_t>(list.Batches().size());
+    for (uint32_t b = 0; b < count;) {
+        if (next < caches.size() && caches[next].firstBatch == b) {
+            DrawCached(list, textures, caches[next]);
+            b = caches[next++].endBatch;
+            continue;
         }
-        SDL_Texture* texture = batch.texture == kNoTexture ? nullptr : TextureFor(batch.texture, textures);
-        SDL_RenderGeometry(_renderer, texture, vertices, vertexCount, list.Indices().data() + batch.firstIndex,
-                           static_cast<int>(batch.indexCount));
+        DrawBatch(list, textures, b++, screen);
     }
-    if (clipping) SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    Evict();
 }
 
 }  // namespace qe

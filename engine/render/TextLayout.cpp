@@ -116,7 +116,7 @@ TextBlock TextLayout::Layout(FontCache& fonts, std::span<const TextRun> runs, co
         for (const Char& ch : line.chars) {
             const Glyph& g = face.GlyphFor(ch.cp);
             if (g.width > 0)
-                block.glyphs.push_back({{x + g.offsetX, y + g.offsetY, g.width, g.height}, g.uv, ch.color});
+                block.glyphs.push_back({ch.cp, {x + g.offsetX, y + g.offsetY, g.width, g.height}, g.uv, ch.color});
             x += g.advance;
         }
     }
@@ -151,6 +151,28 @@ void TextLayout::Draw(DrawList& list, const TextBlock& block, Vec2 origin, Color
         idx.insert(idx.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
     }
     list.Triangles(block.texture, v, idx);
+}
+
+void TextLayout::DrawOutline(DrawList& list, FontCache& fonts, const TextBlock& block, const TextStyle& style,
+                             int outline, Vec2 origin, Color color) {
+    if (block.glyphs.empty() || outline <= 0) return;
+    FontFace& face = fonts.Face(static_cast<int>(std::lround(style.pixelSize)), style.weight, outline);
+    std::vector<DrawVertex> v;
+    std::vector<int> idx;
+    for (const PlacedGlyph& p : block.glyphs) {
+        const Glyph& g = face.GlyphFor(p.codepoint);
+        if (g.width <= 0) continue;
+        // The grown glyph sits `outline` pixels up and left of the plain one.
+        const float x = origin.x + p.dst.x - static_cast<float>(outline);
+        const float y = origin.y + p.dst.y - static_cast<float>(outline);
+        const int k = static_cast<int>(v.size());
+        v.push_back(MakeVertex({x, y}, color, {g.uv.x, g.uv.y}));
+        v.push_back(MakeVertex({x + g.width, y}, color, {g.uv.Right(), g.uv.y}));
+        v.push_back(MakeVertex({x + g.width, y + g.height}, color, {g.uv.Right(), g.uv.Bottom()}));
+        v.push_back(MakeVertex({x, y + g.height}, color, {g.uv.x, g.uv.Bottom()}));
+        idx.insert(idx.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
+    }
+    list.Triangles(face.Texture(), v, idx);
 }
 
 void TextLayout::DrawGradient(DrawList& list, const TextBlock& block, Vec2 origin, Color top, Color bottom) {

@@ -31,6 +31,7 @@ struct TextStyle {
 };
 
 struct PlacedGlyph {
+    char32_t codepoint = 0;
     RectF dst;  // pixels relative to the box's top-left
     RectF uv;
     Color color;
@@ -53,6 +54,9 @@ public:
     // multiplied by tint; a shadow pass passes its own colour through `overrideColor`.
     static void Draw(DrawList& list, const TextBlock& block, Vec2 origin, Color tint = Color::White(),
                      const Color* overrideColor = nullptr);
+    // Draws the block's glyphs grown by `outline` pixels all round, in one colour: a rim under the text.
+    static void DrawOutline(DrawList& list, FontCache& fonts, const TextBlock& block, const TextStyle& style,
+                            int outline, Vec2 origin, Color color);
     // Draws every glyph in a vertical gradient over the block's height (logos, headings).
     static void DrawGradient(DrawList& list, const TextBlock& block, Vec2 origin, Color top, Color bottom);
 };
