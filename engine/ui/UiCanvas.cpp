@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "engine/SceneObject.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiKeep.h"
+#include "engine/ui/UiLook.h"
+#include "engine/ui/UiNode.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiTree.h"
 
@@ -23,17 +28,51 @@ bool UiCanvas::IsSortingRoot() const {
     return true;
 }
 
+void UiCanvas::HashNode(UiLook& look, const UiNode& node, bool isKeptRoot) {
+    // The kept element may move as a whole; what is inside it may not, unnoticed.
+    const Transform& t = node.object->GetTransform();
+    if (!isKeptRoot) look.Mix(t.localPosition.XY());
+    look.Mix(t.localScale.XY());
+    look.Mix(t.localEulerAngles.z);
+    look.Mix(node.alpha);
+    if (const UiRect* r = node.object->GetComponent<UiRect>()) {
+        look.Mix(r->anchorMin);
+        look.Mix(r->anchorMax);
+        look.Mix(r->pivot);
+        look.Mix(r->sizeDelta);
+    }
+    for (const UiGraphic* g : node.object->GetComponents<UiGraphic>()) g->HashLook(look);
+}
+
 void UiCanvas::DrawOverlay(const ScreenDrawContext& context) {
     if (!IsSortingRoot()) return;  // drawn as part of the canvas above it
     UiCanvas* root = this;
     for (Transform* t = GetTransform().Parent(); t; t = t->Parent())
         if (UiCanvas* c = t->Owner().GetComponent<UiCanvas>()) root = c;
     const UiDrawInfo info{context.list, context.graphics, root->ScaleFor(context.viewport)};
+    SceneObject* kept = nullptr;  // the element whose subtree is being drawn into a kept texture
+    UiLook look;
     for (const UiNode& node : UiTree::Layout(*this, context.viewport)) {
+        if (kept && !node.object->GetTransform().IsChildOf(kept->GetTransform())) {
+            context.list.EndCached(look.Value());
+            kept = nullptr;
+        }
+        if (UiKeep* keep = node.object->GetComponent<UiKeep>(); keep && !kept && keep->Enabled()) {
+            const RectF b = node.PixelBounds();
+            const float m = keep->margin * info.canvasScale;
+            context.list.BeginCached(reinterpret_cast<uintptr_t>(keep), 1,
+                                     {b.x - m, b.y - m, b.w + 2 * m, b.h + 2 * m});
+            kept = node.object;
+            look = UiLook{};
+            look.Mix(info.canvasScale);
+            look.Mix(Vec2{node.rect.w, node.rect.h});
+        }
+        if (kept) HashNode(look, node, node.object == kept);
         if (auto* scroll = node.object->GetComponent<UiScrollView>()) scroll->SetViewSize({node.rect.w, node.rect.h});
         for (UiGraphic* g : node.object->GetComponents<UiGraphic>())
             if (g->Enabled()) g->DrawGraphic(info, node);
     }
+    if (kept) context.list.EndCached(look.Value());
 }
 
 }  // namespace qe

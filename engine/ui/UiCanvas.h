@@ -25,6 +25,9 @@ public:
 
     int OverlayOrder() const override { return sortingOrder; }
     void DrawOverlay(const ScreenDrawContext& context) override;
+
+private:
+    static void HashNode(class UiLook& look, const struct UiNode& node, bool isKeptRoot);
 };
 
 }  // namespace qe

@@ -5,6 +5,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiKeep.h"
 #include "engine/ui/UiMask.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScrollView.h"
@@ -86,6 +87,7 @@ UiButton& UiFactory::Button(SceneObject& parent, std::string name, std::string l
     SceneObject& face = ButtonBody(root, size, UiTheme::kButtonCorner, colors);
     UiButton& button = root.AddComponent<UiButton>();
     button.targetGraphic = Ref<UiGraphic>(face.GetComponent<UiGraphic>());
+    root.AddComponent<UiKeep>();
     UiText& text = Label(face, "Label", std::move(label), size.y * 0.42f, {0.5f, 0.5f}, {0, 2}, size);
     text.weight = FontWeight::Bold;
     text.color = colors.label;
@@ -102,6 +104,7 @@ UiButton& UiFactory::IconButton(SceneObject& parent, std::string name, UiIcon::S
     SceneObject& face = ButtonBody(root, {diameter, diameter}, diameter * 0.5f, colors);
     UiButton& button = root.AddComponent<UiButton>();
     button.targetGraphic = Ref<UiGraphic>(face.GetComponent<UiGraphic>());
+    root.AddComponent<UiKeep>();
     SceneObject& glyph = Element(face, "Icon", {0.5f, 0.5f}, {0, 0}, {diameter * 0.56f, diameter * 0.56f});
     glyph.AddComponent<UiIcon>(icon).color = colors.label;
     return button;

@@ -30,6 +30,8 @@ public:
     Color DrawColor(const UiNode& node) const;
 
     virtual void DrawGraphic(const UiDrawInfo& info, const UiNode& node) = 0;
+    // Everything that changes how it looks, for kept textures; subclasses add their own settings.
+    virtual void HashLook(class UiLook& look) const;
 };
 
 }  // namespace qe

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/DrawList.h"
+#include "engine/ui/UiLook.h"
 #include "engine/ui/UiNode.h"
 
 namespace qe {
@@ -77,6 +78,11 @@ void UiIcon::DrawGraphic(const UiDrawInfo& info, const UiNode& node) {
     }
     list.PopTransform();
     if (node.clipped) list.PopClip();
+}
+
+void UiIcon::HashLook(UiLook& look) const {
+    UiGraphic::HashLook(look);
+    look.Mix(static_cast<uint32_t>(shape));
 }
 
 void UiIcon::DrawGear(DrawList& list, Vec2 c, float r, Color color) {

@@ -15,6 +15,7 @@ public:
     Shape shape = Shape::Play;
 
     void DrawGraphic(const UiDrawInfo& info, const UiNode& node) override;
+    void HashLook(UiLook& look) const override;
 
 private:
     void DrawGear(DrawList& list, Vec2 c, float r, Color color);

@@ -1,6 +1,7 @@
 #include "engine/ui/UiImage.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/ui/UiLook.h"
 #include "engine/ui/UiNode.h"
 
 namespace qe {
@@ -33,6 +34,24 @@ void UiImage::DrawGraphic(const UiDrawInfo& info, const UiNode& node) {
         DrawShape(info, node.rect, c);
     info.list.PopTransform();
     if (node.clipped) info.list.PopClip();
+}
+
+void UiImage::HashLook(UiLook& look) const {
+    UiGraphic::HashLook(look);
+    look.Mix(sprite);
+    look.Mix(static_cast<uint32_t>(mode) | static_cast<uint32_t>(fillMethod) << 4 | (fillReversed ? 256u : 0u) |
+             (fillClockwise ? 512u : 0u));
+    look.Mix(fillAmount);
+    look.Mix(fillStartDegrees);
+    look.Mix(slicedScale);
+    look.Mix(cornerRadius);
+    look.Mix(gradientBottom.value_or(Color::Clear()));
+    look.Mix(gradientBottom ? 1u : 0u);
+    look.Mix(outlineColor);
+    look.Mix(outlineWidth);
+    look.Mix(shadowColor);
+    look.Mix(shadowOffset);
+    look.Mix(shadowBlur);
 }
 
 void UiImage::DrawShape(const UiDrawInfo& info, RectF rect, Color c) {

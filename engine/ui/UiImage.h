@@ -32,6 +32,7 @@ public:
     float shadowBlur = 18;  // canvas units
 
     void DrawGraphic(const UiDrawInfo& info, const UiNode& node) override;
+    void HashLook(UiLook& look) const override;
 
 private:
     void DrawShape(const UiDrawInfo& info, RectF rect, Color c);

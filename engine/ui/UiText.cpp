@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiLook.h"
 #include "engine/ui/UiNode.h"
 
 namespace qe {
@@ -25,6 +26,19 @@ Vec2 UiText::PreferredSize(RenderSystem& graphics, float canvasScale, float maxW
     const auto runs = richText ? RichText::Parse(text, base) : std::vector<TextRun>{{text, base}};
     const Vec2 px = TextLayout::Measure(graphics.Fonts(), runs, Style(canvasScale), maxWidth * canvasScale);
     return px / canvasScale;
+}
+
+void UiText::HashLook(UiLook& look) const {
+    UiGraphic::HashLook(look);
+    look.Mix(text);
+    look.Mix(fontSize);
+    look.Mix(static_cast<uint32_t>(weight) | static_cast<uint32_t>(align) << 4 |
+             static_cast<uint32_t>(verticalAlign) << 8 | (wrap ? 4096u : 0u) | (richText ? 8192u : 0u));
+    look.Mix(lineSpacing);
+    look.Mix(shadowColor);
+    look.Mix(shadowOffset);
+    look.Mix(outlineColor);
+    look.Mix(outlineWidth);
 }
 
 void UiText::DrawGraphic(const UiDrawInfo& info, const UiNode& node) {
@@ -55,11 +69,8 @@ void UiText::DrawGraphic(const UiDrawInfo& info, const UiNode& node) {
     const float s = info.canvasScale;
     if (outlineColor.a > 0) {
         const Color rim = outlineColor.WithAlpha(outlineColor.a * c.a);
-        const float w = std::max(1.0f, outlineWidth * s);
-        for (int k = 0; k < 8; ++k) {
-            const float a = k * kPi / 4;
-            TextLayout::Draw(info.list, _cached, {std::cos(a) * w, std::sin(a) * w}, Color::White(), &rim);
-        }
+        const int w = std::max(1, static_cast<int>(std::lround(outlineWidth * s)));
+        TextLayout::DrawOutline(info.list, info.graphics.Fonts(), _cached, style, w, {0, 0}, rim);
     }
     if (shadowColor.a > 0) {
         const Color shadow = shadowColor.WithAlpha(shadowColor.a * c.a);

@@ -26,6 +26,7 @@ public:
     float outlineWidth = 3;
 
     void DrawGraphic(const UiDrawInfo& info, const UiNode& node) override;
+    void HashLook(UiLook& look) const override;
     // Size the text needs at this canvas scale (canvas units), for layouts that fit their content.
     Vec2 PreferredSize(RenderSystem& graphics, float canvasScale, float maxWidth = 1e6f) const;
 
