@@ -8,5 +8,6 @@
 void InstallEngineSystems(qe::World& world, bool /*withSound*/) {
     qe::InputSystem::Of(world);
     qe::UiEventSystem::Of(world);
-    qe::RenderSystem::Of(world);
+    // Finding fonts takes a while; it runs while the window opens.
+    qe::RenderSystem::Of(world).Fonts().Prefetch();
 }

@@ -8,7 +8,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderBackend.h"
 
 int RunScreenshot(const AppOptions& options, qe::World& world) {
     const auto size = ParseScreenSize(options.size.value_or("1920x1080"));
@@ -24,7 +23,7 @@ int RunScreenshot(const AppOptions& options, qe::World& world) {
     for (int i = 0; i < frames && !world.QuitRequested(); ++i) world.Tick();
     qe::DrawList list;
     graphics.BuildFrame(world, list);
-    target.Backend().Draw(list, graphics.Textures(), graphics.FrameClearColor(world));
+    target.Draw(list, graphics.Textures(), graphics.FrameClearColor(world));
     if (!target.SavePng(*options.screenshot)) return 1;
     std::cout << "wrote " << options.screenshot->string() << " (" << size->width << "x" << size->height << ")\n";
     return 0;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/FramePresenter.h"
 #include "app/FrameStats.h"
 #include "app/ScreenSize.h"
 #include "engine/Log.h"
@@ -13,23 +14,16 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderBackend.h"
 
 namespace {
 
 struct WindowState {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<FramePresenter> presenter;
     bool focused = true;
     bool showStats = false;
     bool quit = false;
 };
-
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
-        return r;
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
 
 bool Open(const AppOptions& options, WindowState& state) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
@@ -39,19 +33,19 @@ bool Open(const AppOptions& options, WindowState& state) {
     const ScreenSize size = ParseScreenSize(options.size.value_or("1280x720")).value_or(ScreenSize{1280, 720});
     state.window = SDL_CreateWindow("Quorrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (state.window) state.renderer = CreateRenderer(state.window);
-    if (!state.renderer) {
-        std::cerr << "quorrel: cannot create a renderer: " << SDL_GetError() << "\n";
+    if (state.window) state.presenter = FramePresenter::Create(state.window);
+    if (!state.presenter) {
+        std::cerr << "quorrel: cannot draw into the window: " << SDL_GetError() << "\n";
         return false;
     }
+    qe::Log::Message(std::string("drawing with the ") + state.presenter->Name() + " path");
     return true;
 }
 
 void UpdateDisplay(const WindowState& state, qe::World& world) {
-    int pw = 0, ph = 0, ww = 0, wh = 0;
-    SDL_GetRendererOutputSize(state.renderer, &pw, &ph);
+    int ww = 0, wh = 0;
     SDL_GetWindowSize(state.window, &ww, &wh);
-    const qe::Vec2 pixels{static_cast<float>(pw), static_cast<float>(ph)};
+    const qe::Vec2 pixels = state.presenter->PixelSize();
     qe::RenderSystem::Of(world).SetViewport(pixels);
     qe::InputSystem::Of(world).SetDisplay({static_cast<float>(ww), static_cast<float>(wh)}, pixels);
 }
@@ -101,13 +95,13 @@ void PumpEvents(WindowState& state, qe::World& world) {
     }
 }
 
-void RunLoop(const AppOptions& options, WindowState& state, qe::World& world, qe::SdlRenderBackend& backend) {
+void RunLoop(const AppOptions& options, WindowState& state, qe::World& world) {
     auto& graphics = qe::RenderSystem::Of(world);
     qe::DrawList list;
     FrameStats stats, window;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
-    double last = now(), statsStart = last;
+    double last = now(), statsStart = last, nextFrame = last;
     int statsFrames = 0;
     bool presented = false;
     const uint64_t frameLimit = options.frames ? static_cast<uint64_t>(*options.frames) : UINT64_MAX;
@@ -120,9 +114,8 @@ void RunLoop(const AppOptions& options, WindowState& state, qe::World& world, qe
         const double updated = now();
         graphics.BuildFrame(world, list);
         if (state.showStats) DrawStatsOverlay(list, graphics.Fonts(), stats, graphics.Viewport().y / 1080.0f);
-        backend.Draw(list, graphics.Textures(), graphics.FrameClearColor(world));
+        state.presenter->Present(list, graphics.Textures(), graphics.FrameClearColor(world));
         const double drawn = now();
-        SDL_RenderPresent(state.renderer);
         if (!presented) {
             presented = true;
             qe::Log::Message("first frame presented");
@@ -136,9 +129,13 @@ void RunLoop(const AppOptions& options, WindowState& state, qe::World& world, qe
             statsFrames = 0;
             statsStart = drawn;
         }
-        // Vsync paces the loop where the display has it; elsewhere (software, virtual displays) wait here.
-        const double spent = now() - frameStart;
-        if (spent < 1.0 / 60 - 0.001) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+        // Vsync paces the loop where the display has it; elsewhere (software, virtual displays) wait for
+        // the next sixtieth of a second, counted from a fixed start so that rounding does not add up.
+        if (!state.presenter->Paced()) {
+            nextFrame = std::max(nextFrame + 1.0 / 60, now() - 1.0 / 60);
+            const double wait = nextFrame - now();
+            if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        }
     }
 }
 
@@ -148,11 +145,9 @@ int RunWindow(const AppOptions& options, qe::World& world) {
     WindowState state;
     if (!Open(options, state)) return 1;
     UpdateDisplay(state, world);
-    auto backend = std::make_unique<qe::SdlRenderBackend>(state.renderer);
-    RunLoop(options, state, world, *backend);
+    RunLoop(options, state, world);
     world.Quit();
-    backend.reset();
-    SDL_DestroyRenderer(state.renderer);
+    state.presenter.reset();
     SDL_DestroyWindow(state.window);
     return 0;
 }
