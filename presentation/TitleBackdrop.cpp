@@ -1,6 +1,7 @@
 #include "presentation/TitleBackdrop.h"
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/World.h"
@@ -46,18 +47,44 @@ void TitleBackdrop::Draw(const qe::WorldDrawContext& context) {
     DrawList& list = context.list;
     const RectF view = context.visibleWorld;
     const float t = static_cast<float>(GetWorld().Time().unscaledTime);
-    const float sway = std::sin(t * 0.35f);
-    Sky(list, view, t);
-    Mountains(list, view, sway * 0.08f);
-    Castle(list, sway * 0.08f);
-    Hills(list, view, sway * 0.2f);
-    Clouds(list, view, t);
+    // The still layers are painted once and kept as a texture for as long as the camera stays put.
+    const uint32_t version = 1 + static_cast<uint32_t>(std::lround(view.x * 64) * 31 + std::lround(view.y * 64) * 17 +
+                                                       std::lround(context.pixelsPerUnit * 64));
+    list.BeginCached(reinterpret_cast<uintptr_t>(this), version,
+                     {0, 0, view.w * context.pixelsPerUnit, view.h * context.pixelsPerUnit}, true);
+    Sky(list, view);
+    Mountains(list, view, 0);
+    Castle(list, 0);
+    Hills(list, view, 0);
+    Ground(list, view, 0);
+    Foliage(list, view, 0);
+    Vignette(list, view);
+    list.EndCached();
+    Twinkles(list, view, t);
+    Clouds(list, view, t, context);
     Island(list, std::min(6.4f, view.Right() - 2.0f), t);
-    Ground(list, view, sway * 0.35f);
-    Foliage(list, view, sway * 0.5f);
 }
 
-void TitleBackdrop::Sky(DrawList& list, RectF view, float t) {
+void TitleBackdrop::Vignette(DrawList& list, RectF view) {
+    // Darker screen edges pull the eye to the centre.
+    const float band = view.h * 0.3f;
+    list.GradientRect({view.x, view.Bottom() - band, view.w, band}, Rgb(14, 6, 38, 0), Rgb(14, 6, 38, 0.45f));
+    list.GradientRect({view.x, view.y, view.w, band}, Rgb(14, 6, 26, 0.4f), Rgb(14, 6, 26, 0));
+}
+
+void TitleBackdrop::Twinkles(DrawList& list, RectF view, float t) {
+    for (int i = 0; i < 14; ++i) {
+        const float x = view.x + Hash(i + 1200) * view.w, y = 3.9f + Hash(i + 1210) * 1.4f;
+        const float a = 0.5f + 0.5f * std::sin(t * (1.5f + Hash(i + 1220) * 2) + i * 1.7f);
+        const float r = 0.05f + 0.04f * a;
+        const Vec2 v[4] = {{x, y + r * 2.2f}, {x + r * 0.4f, y}, {x, y - r * 2.2f}, {x - r * 0.4f, y}};
+        const Vec2 h[4] = {{x - r * 2.2f, y}, {x, y - r * 0.4f}, {x + r * 2.2f, y}, {x, y + r * 0.4f}};
+        list.ConvexPolygon(v, Color{1, 1, 0.9f, a * 0.9f});
+        list.ConvexPolygon(h, Color{1, 1, 0.9f, a * 0.9f});
+    }
+}
+
+void TitleBackdrop::Sky(DrawList& list, RectF view) {
     const float horizon = -0.6f;
     // RectF in world space: y is the bottom edge; GradientRect's "top" colour sits at r.y.
     list.GradientRect({view.x, horizon + 3.2f, view.w, view.Bottom() - horizon - 3.2f}, Rgb(255, 150, 130),
@@ -66,7 +93,7 @@ void TitleBackdrop::Sky(DrawList& list, RectF view, float t) {
     list.Rect({view.x, view.y, view.w, horizon - view.y + 0.01f}, Rgb(255, 214, 140));
     for (int i = 0; i < 70; ++i) {
         const float x = view.x + Hash(i) * view.w, y = 2.2f + Hash(i + 100) * 3.4f;
-        const float twinkle = 0.35f + 0.35f * std::sin(t * (1.2f + Hash(i + 7)) + i);
+        const float twinkle = 0.3f + 0.4f * Hash(i + 7);
         list.Circle({x, y}, 0.018f + Hash(i + 50) * 0.03f, Color{1, 1, 0.92f, twinkle * (y - 2.0f) / 3.4f});
     }
     const Vec2 sun{1.2f, -0.5f};
@@ -120,18 +147,24 @@ void TitleBackdrop::Hills(DrawList& list, RectF view, float sway) {
     }
 }
 
-void TitleBackdrop::Clouds(DrawList& list, RectF view, float t) {
+void TitleBackdrop::Clouds(DrawList& list, RectF view, float t, const qe::WorldDrawContext& context) {
     for (int i = 0; i < 6; ++i) {
         const float span = view.w + 8;
         float x = std::fmod(Hash(i + 800) * span + t * (0.12f + Hash(i + 810) * 0.12f), span);
         x = view.x - 4 + x;
         const float y = 1.6f + Hash(i + 820) * 2.6f, s = 0.6f + Hash(i + 830) * 0.6f;
         const Color shade = Rgb(255, 214, 222, 0.55f), body = Rgb(255, 242, 240, 0.9f);
+        // Each cloud is kept as a texture that drifts; only its position changes from frame to frame.
+        const Vec2 lo = context.worldToPixels.Apply({x - 1.8f * s, y + 1.2f * s});
+        const float ppu = context.pixelsPerUnit;
+        const uint32_t look = 1 + static_cast<uint32_t>(std::lround(ppu * 64));
+        list.BeginCached(reinterpret_cast<uintptr_t>(this) + 1 + i, look, {lo.x, lo.y, 3.6f * s * ppu, 1.8f * s * ppu});
         list.RoundedRect({x - 1.6f * s, y - 0.35f * s - 0.08f, 3.2f * s, 0.7f * s}, 0.35f * s, shade);
         list.Circle({x - 0.7f * s, y + 0.1f * s}, 0.55f * s, body);
         list.Circle({x + 0.2f * s, y + 0.35f * s}, 0.75f * s, body);
         list.Circle({x + 0.95f * s, y + 0.05f * s}, 0.5f * s, body);
         list.RoundedRect({x - 1.6f * s, y - 0.35f * s, 3.2f * s, 0.7f * s}, 0.35f * s, body);
+        list.EndCached();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/TitleLogo.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/World.h"
 #include "engine/render/DrawList.h"
@@ -18,10 +19,17 @@ Color Rgb(int r, int g, int b, float a = 1) { return Color::FromBytes(r, g, b).W
 void TitleLogo::DrawGraphic(const qe::UiDrawInfo& info, const qe::UiNode& node) {
     const float alpha = DrawColor(node).a;
     if (alpha <= 0.001f) return;
+    // Sword and letters are dozens of layers: kept as one texture that follows the logo as it floats.
+    const qe::RectF bounds = node.PixelBounds();
+    const float margin = bounds.h * 0.3f;
+    const uint32_t version = 1 + static_cast<uint32_t>(std::lround(bounds.w) * 1000 + std::lround(alpha * 100));
+    info.list.BeginCached(reinterpret_cast<uintptr_t>(this), version,
+                          {bounds.x - margin, bounds.y - margin, bounds.w + 2 * margin, bounds.h + 2 * margin});
     info.list.PushTransform(node.toPixels);
     DrawSword(info.list, node.rect, alpha);
     info.list.PopTransform();
     DrawLetters(info, node, alpha);
+    info.list.EndCached();
     info.list.PushTransform(node.toPixels);
     const float t = static_cast<float>(GetWorld().Time().unscaledTime);
     const qe::RectF r = node.rect;
@@ -90,20 +98,16 @@ void TitleLogo::DrawLetters(const qe::UiDrawInfo& info, const qe::UiNode& node, 
     }
     const float inv = 1.0f / s;
     info.list.PushTransform(node.toPixels * qe::Affine2D{inv, 0, 0, -inv, node.rect.x, node.rect.Bottom()});
-    const float rim = std::max(2.0f, pixelSize * 0.055f), depth = std::max(3.0f, pixelSize * 0.07f);
+    const int rim = std::max(2, static_cast<int>(std::lround(pixelSize * 0.055f)));
+    const float depth = std::max(3.0f, pixelSize * 0.07f);
     const Color shadow = Rgb(20, 8, 40, 0.45f * alpha), deep = Rgb(74, 22, 78, alpha),
                 rimColor = Rgb(120, 36, 96, alpha);
-    qe::TextLayout::Draw(info.list, _block, {0, depth + rim * 2.2f}, Color::White(), &shadow);
-    // Extruded depth: the rim colour stacked downwards, then the rim itself all round.
-    for (float d = depth; d > 0; d -= std::max(1.0f, depth / 8))
-        for (int k = 0; k < 8; ++k) {
-            const float a = k * qe::kPi / 4;
-            qe::TextLayout::Draw(info.list, _block, {std::cos(a) * rim, d + std::sin(a) * rim}, Color::White(), &deep);
-        }
-    for (int k = 0; k < 16; ++k) {
-        const float a = k * qe::kPi / 8;
-        qe::TextLayout::Draw(info.list, _block, {std::cos(a) * rim, std::sin(a) * rim}, Color::White(), &rimColor);
-    }
+    auto& fonts = info.graphics.Fonts();
+    qe::TextLayout::DrawOutline(info.list, fonts, _block, style, rim, {0, depth + rim * 1.2f}, shadow);
+    // Extruded depth: the rim stacked downwards, then the rim itself.
+    for (float d = depth; d > 0; d -= std::max(1.0f, depth / 6))
+        qe::TextLayout::DrawOutline(info.list, fonts, _block, style, rim, {0, d}, deep);
+    qe::TextLayout::DrawOutline(info.list, fonts, _block, style, rim, {0, 0}, rimColor);
     qe::TextLayout::DrawGradient(info.list, _block, {0, 0}, Rgb(255, 250, 200, alpha), Rgb(255, 150, 20, alpha));
     // A lighter upper half reads as a glossy highlight on the letters.
     const Color gloss{1, 1, 1, 0.0f};

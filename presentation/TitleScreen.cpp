@@ -27,28 +27,11 @@ void BuildWorld(qe::World& world) {
     world.CreateObject("Backdrop").AddComponent<TitleBackdrop>();
 }
 
-void BuildVignette(qe::SceneObject& ui) {
-    // Darker screen edges pull the eye to the centre.
-    qe::SceneObject& top = ui.GetWorld().CreateObject("TopShade", &ui);
-    top.AddComponent<qe::UiRect>().FillParent(0, 760, 0, 0);
-    auto& topImage = top.AddComponent<qe::UiImage>();
-    topImage.color = qe::Color{0.05f, 0.02f, 0.15f, 0.45f};
-    topImage.gradientBottom = qe::Color{0.05f, 0.02f, 0.15f, 0.0f};
-    topImage.raycastTarget = false;
-    qe::SceneObject& bottom = ui.GetWorld().CreateObject("BottomShade", &ui);
-    bottom.AddComponent<qe::UiRect>().FillParent(0, 0, 0, 820);
-    auto& bottomImage = bottom.AddComponent<qe::UiImage>();
-    bottomImage.color = qe::Color{0.05f, 0.02f, 0.1f, 0.0f};
-    bottomImage.gradientBottom = qe::Color{0.05f, 0.02f, 0.1f, 0.4f};
-    bottomImage.raycastTarget = false;
-}
-
 }  // namespace
 
 void BuildTitleScreen(qe::World& world) {
     BuildWorld(world);
     qe::SceneObject& ui = UiFactory::Canvas(world, "TitleCanvas", 0).Owner();
-    BuildVignette(ui);
     TitleScreen& screen = ui.AddComponent<TitleScreen>();
 
     qe::SceneObject& logo = UiFactory::Element(ui, "Logo", {0.5f, 0.5f}, {0, 190}, {1180, 330});
@@ -73,7 +56,7 @@ void BuildTitleScreen(qe::World& world) {
 }
 
 void TitleScreen::OnStart() {
-    // The logo floats and the play button breathes; both on real time so a paused game still moves here.
+    // The logo and the play button float; both on real time so a paused game still moves here.
     if (qe::SceneObject* l = logo.Get())
         qe::Tweens::MoveLocalY(*l, 14, 1.6f)
             .Relative()
@@ -81,7 +64,8 @@ void TitleScreen::OnStart() {
             .WithEase(qe::Ease::InOutQuad)
             .IgnoreTimeScale();
     if (qe::UiButton* p = play.Get())
-        qe::Tweens::Scale(p->Owner(), {1.06f, 1.06f, 1}, 0.8f)
+        qe::Tweens::MoveLocalY(p->Owner(), 8, 0.9f)
+            .Relative()
             .Loop(-1, qe::LoopMode::PingPong)
             .WithEase(qe::Ease::InOutQuad)
             .IgnoreTimeScale();
