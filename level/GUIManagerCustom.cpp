@@ -1,42 +1,76 @@
 #include "level/GUIManagerCustom.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
+#include "core/ConnectData.h"
 #include "core/DataManager.h"
 #include "core/PlayGameFirstTime.h"
 #include "core/UtilsLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Store.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
 #include "engine/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "kit/InputManager.h"
-#include "level/DialogPause.h"
 #include "level/GameManagerCustom.h"
+#include "level/LoadingSceneRandom.h"
+#include "level/PopupManager.h"
+#include "level/PopupPause.h"
+#include "level/Toast.h"
 #include "modes/MenuPVPManager.h"
+
+namespace {
+
+constexpr std::array<float, 3> kStarDropHeights{160, 161, 160};
+constexpr std::array<float, 3> kStarDropSeconds{1.0f, 1.2f, 1.4f};
+
+bool IsOpen(const PopupInit* popup) { return popup && popup->Owner().ActiveInHierarchy() && !popup->IsClosing(); }
+
+}  // namespace
 
 void GUIManagerCustom::OnCreate() {
     kit::GUIManager::OnCreate();
     qe::SceneSingleton<GUIManagerCustom>::Claim(this);
     InitializeGameState();
+    EnsureScreens();
+    _purse = ConnectData::HasInstance() ? ConnectData::Instance()->MyItem.Gold : 0;
+    _shownCoins = _purse;
 }
 
 // The game-state initialisation of the level run, which the HUD does when it is created.
 void GUIManagerCustom::InitializeGameState() {
     GameManagerCustom* game = GameManagerCustom::Instance();
-    if (game) {
-        game->Coins = 0;
-        game->Stars = 0;
-        if (MenuPVPManager::PVPMode == PlayMode::PlayNormal) game->currentLevel = GetWorld().Scenes().ActiveIndex() - 2;
-        if (!PlayGameFirstTime::IsPlayFirstTime()) game->Swords = 3;
-        game->isPlayerDead = false;
-    }
+    if (!game) return;
+    game->Coins = 0;
+    game->Stars = 0;
+    if (MenuPVPManager::PVPMode == PlayMode::PlayNormal) game->currentLevel = GetWorld().Scenes().ActiveIndex() - 2;
+    if (!PlayGameFirstTime::IsPlayFirstTime()) game->Swords = 3;
+    game->isPlayerDead = false;
+}
+
+// A level scene shows its popups, toasts and transitions over the HUD; make them if the scene has none.
+void GUIManagerCustom::EnsureScreens() {
+    qe::World& world = GetWorld();
+    if (!world.FindObjectOfType<PopupManager>()) PopupManager::Create(world);
+    if (!world.FindObjectOfType<Toast>(true)) Toast::Create(world);
+    if (!world.FindObjectOfType<LoadingSceneRandom>()) LoadingSceneRandom::Create(world);
 }
 
 void GUIManagerCustom::OnStart() {
     if (DataManager::LevelSelect == 0)
         if (qe::UiButton* b = pauseButton.Get()) b->interactable = false;
     LoadControlMode();
+    ShowCoins();
+    RefreshSwordsItem();
+    if (GameManagerCustom* game = GameManagerCustom::Instance()) {
+        UpdateMonster(game->monsters);
+        UpdateBullet(game->bullet);
+    }
+    if (qe::UiText* t = levelText.Get()) t->text = "Level " + std::to_string(std::max(1, DataManager::LevelSelect));
 }
 
 void GUIManagerCustom::LoadControlMode() {
@@ -46,46 +80,148 @@ void GUIManagerCustom::LoadControlMode() {
     input->movementControl = mode <= 1 ? kit::MovementControl::Arrows : kit::MovementControl::Joystick;
 }
 
-void GUIManagerCustom::UpdateSword(int swords) {
-    if (qe::UiText* t = swordsText.Get()) t->text = std::to_string(swords);
+void GUIManagerCustom::RefreshSwordsItem() {
+    GameManagerCustom* game = GameManagerCustom::Instance();
+    if (qe::UiText* t = swordText.Get(); t && game) t->text = std::to_string(game->Swords);
 }
 
-void GUIManagerCustom::ShowStarEffect(int /*stars*/) {}
-void GUIManagerCustom::AddEffect(int /*amount*/) {}
-void GUIManagerCustom::UpdateBullet(int /*count*/) {}
-void GUIManagerCustom::UpdateMonster(int /*count*/) {}
+void GUIManagerCustom::UpdateMonster(int count) {
+    if (qe::UiText* t = monstersText.Get()) t->text = std::to_string(count);
+}
+
+void GUIManagerCustom::UpdateBullet(int count) {
+    if (qe::UiText* t = bulletsText.Get()) t->text = std::to_string(count);
+}
+
+void GUIManagerCustom::ShowCoins() {
+    if (qe::UiText* t = coinsText.Get()) t->text = std::to_string(_shownCoins);
+}
+
+void GUIManagerCustom::AddEffect(int amount) {
+    if (amount <= 0) return;
+    _purse += amount;
+    ShowEffect();
+    StartRoutine(CountUp(amount));
+}
+
+qe::Routine GUIManagerCustom::CountUp(int amount) {
+    for (int step = 0; step < 10; ++step) {
+        co_await qe::Wait(0.02f);
+        const int part = amount / 10 + (step == 9 ? amount % 10 : 0);
+        // A purchase may have lowered the purse meanwhile; the counter never shows more than it holds.
+        _shownCoins = std::min(_shownCoins + part, _purse);
+        ShowCoins();
+    }
+}
+
+void GUIManagerCustom::SetPurse(int value) {
+    _purse = std::max(0, value);
+    _shownCoins = _purse;
+    ShowCoins();
+}
+
+bool GUIManagerCustom::SpendFromPurse(int price) {
+    if (price < 0 || _purse < price) return false;
+    SetPurse(_purse - price);
+    if (ConnectData::HasInstance()) {
+        ConnectData& data = *ConnectData::Instance();
+        data.MyItem.Gold = _purse;
+        data.SaveUser();
+    }
+    // Everything the run picked up is in the profile gold now.
+    if (GameManagerCustom* game = GameManagerCustom::Instance()) game->Coins = 0;
+    return true;
+}
+
+void GUIManagerCustom::ShowEffect() {
+    qe::UiText* t = coinsText.Get();
+    if (!t) return;
+    qe::SceneObject& counter = t->Owner();
+    qe::Tweens::StopAll(counter);
+    qe::Tweens::Scale(counter, {1, 1, 1}, 0.3f).WhenDone([this] {
+        if (qe::UiText* text = coinsText.Get())
+            qe::Tweens::Scale(text->Owner(), {kCoinRestScale, kCoinRestScale, 1}, 0.3f);
+    });
+}
+
+void GUIManagerCustom::RefreshStarsItem() {
+    GameManagerCustom* game = GameManagerCustom::Instance();
+    if (!game || game->Stars < 1) return;
+    for (size_t i = 0; i < listStarsHighLight.size() && i < kStarDropHeights.size(); ++i)
+        if (qe::SceneObject* glow = listStarsHighLight[i].Get()) {
+            qe::Tweens::StopAll(*glow);
+            qe::Tweens::MoveLocalY(*glow, kStarDropHeights[i], kStarDropSeconds[i]).WithEase(qe::Ease::OutBounce);
+        }
+    StartRoutine(StarsEffect(game->Stars - 1));
+}
+
+qe::Routine GUIManagerCustom::StarsEffect(int index) {
+    co_await qe::Wait(1.4f);
+    const auto earn = [index](const std::vector<qe::Ref<qe::SceneObject>>& list) {
+        if (index < 0 || static_cast<size_t>(index) >= list.size()) return;
+        if (qe::SceneObject* star = list[static_cast<size_t>(index)].Get())
+            qe::Tweens::Scale(*star, {1, 1, 1}, 0.5f).WithEase(qe::Ease::OutBounce);
+    };
+    earn(listStars);
+    earn(listStarsSmall);
+    co_await qe::Wait(1.0f);
+    for (size_t i = 0; i < listStarsHighLight.size() && i < kStarDropSeconds.size(); ++i)
+        if (qe::SceneObject* glow = listStarsHighLight[i].Get())
+            qe::Tweens::MoveLocalY(*glow, kStarRestHeight, kStarDropSeconds[kStarDropSeconds.size() - 1 - i])
+                .WithDelay(0.7f)
+                .WithEase(qe::Ease::OutBounce);
+}
+
+void GUIManagerCustom::ShowHand() {
+    qe::SceneObject* hand = Hand.Get();
+    if (!hand) return;
+    const size_t pieces = DataManager::HasInstance() ? DataManager::Instance()->playerData.pieceHand.size() : 0;
+    const bool blue = pieces > 4;
+    hand->SetActive(true);
+    if (qe::SceneObject* b = blueHand.Get()) b->SetActive(blue);
+    if (qe::SceneObject* r = redHand.Get()) r->SetActive(!blue);
+}
+
+bool GUIManagerCustom::IsLevelBoss() const {
+    const GameManagerCustom* game = GameManagerCustom::Instance();
+    const int level = game && game->currentLevel > 0 ? game->currentLevel : DataManager::LevelSelect;
+    return std::find(listLevelBoss.begin(), listLevelBoss.end(), level) != listLevelBoss.end();
+}
+
+void GUIManagerCustom::EffectButton() {
+    if (qe::SceneObject* arrows = ArrowsGroup.Get())
+        qe::Tweens::MoveLocalY(*arrows, 163, 1.0f).WithEase(qe::Ease::OutBounce);
+    if (qe::SceneObject* buttons = ButtonsGroup.Get())
+        qe::Tweens::MoveLocalY(*buttons, 58, 1.2f).WithEase(qe::Ease::OutBounce);
+}
 
 void GUIManagerCustom::OnUpdate() {
-    GameManagerCustom* game = GameManagerCustom::Instance();
-    if (!game) return;
-    if (game->Coins != _shownCoins) {
-        _shownCoins = game->Coins;
-        if (qe::UiText* t = coinsText.Get()) t->text = std::to_string(_shownCoins);
-    }
     kit::InputManager* input = kit::InputManager::Instance();
-    if (input && input->PauseButton.IsDown()) {
-        if (PauseShown())
-            OnClickResume();
-        else
-            OnClickPause();
+    if (!input || !input->PauseButton.IsDown()) return;
+    PopupManager* popups = PopupManager::Instance();
+    PopupInit* pause = popups ? popups->FindPopup(PopupType::PopupPause) : nullptr;
+    // The popup closes itself on the back key; a pause key that is not the back key resumes it here.
+    if (IsOpen(pause)) {
+        if (pause->ShownFrame() != qe::Time::FrameCount()) pause->OnEscape();
+        return;
     }
+    if (!pause || !pause->Owner().ActiveInHierarchy()) OnClickPause();
 }
 
 void GUIManagerCustom::OnClickPause() {
-    if (DataManager::LevelSelect == 0 && pauseButton && !pauseButton->interactable) return;
-    if (GameManagerCustom* game = GameManagerCustom::Instance()) game->Pause(kit::PauseMethods::PauseMenu);
-    SetPause(true);
+    if (DataManager::LevelSelect == 0) return;
+    if (qe::UiButton* b = pauseButton.Get(); b && !b->interactable) return;
+    if (PopupManager* popups = PopupManager::Instance()) popups->SpawnPopup(PopupType::PopupPause);
 }
 
 void GUIManagerCustom::OnClickResume() {
-    if (GameManagerCustom* game = GameManagerCustom::Instance(); game && game->Paused)
-        game->UnPause(kit::PauseMethods::PauseMenu);
-    if (qe::SceneObject* panel = PauseScreen.Get())
-        if (auto* dialog = panel->GetComponent<DialogPause>()) dialog->ButtonResume();
-    SetPause(false);
+    PopupManager* popups = PopupManager::Instance();
+    if (auto* pause = dynamic_cast<PopupPause*>(popups ? popups->FindPopup(PopupType::PopupPause) : nullptr);
+        IsOpen(pause))
+        pause->ButtonResume();
 }
 
 void GUIManagerCustom::SetPause(bool state) {
     kit::GUIManager::SetPause(state);
-    if (qe::UiText* t = levelText.Get()) t->text = "Level " + std::to_string(std::max(1, DataManager::LevelSelect));
+    if (state) OnClickPause();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
 #include "kit/GUIManager.h"
@@ -9,24 +11,60 @@ class UiButton;
 class UiText;
 }  // namespace qe
 
-// The in-level HUD: it starts the level-run record, shows the coin, sword and level counters, and owns the
-// pause button and the pause panel. Counter effects and popups are dressed on top of this by the HUD screens.
-class GUIManagerCustom : public kit::GUIManager, public qe::SceneSingleton<GUIManagerCustom> {
+// The in-level HUD: it starts the level-run record, keeps the counters (swords, the coin purse, enemies,
+// knives), plays the star and coin effects, shows the hand piece, and sends the pause button and the pause
+// key to the pause popup.
+//
+// The coin counter is the purse of in-level purchases. It starts at the profile gold when the level starts
+// and each picked coin adds its value (counted up over ten steps); a purchase spends from Purse() and
+// writes the purse into the profile gold, which banks the coins of the run.
+class GUIManagerCustom final : public kit::GUIManager, public qe::SceneSingleton<GUIManagerCustom> {
 public:
     using qe::SceneSingleton<GUIManagerCustom>::Instance;
+    static constexpr float kCoinRestScale = 0.6783676f;
+    static constexpr float kStarRestHeight = 420;
 
+    qe::Ref<qe::UiText> swordText;
     qe::Ref<qe::UiText> coinsText;
-    qe::Ref<qe::UiText> swordsText;
+    qe::Ref<qe::UiText> monstersText;
+    qe::Ref<qe::UiText> bulletsText;
     qe::Ref<qe::UiText> levelText;
+    std::vector<qe::Ref<qe::SceneObject>> listStars;
+    std::vector<qe::Ref<qe::SceneObject>> listStarsHighLight;
+    std::vector<qe::Ref<qe::SceneObject>> listStarsSmall;
+    std::vector<int> listLevelBoss{20, 40, 60, 80, 100};
+    qe::Ref<qe::SceneObject> ButtonCheckPoint;
     qe::Ref<qe::UiButton> pauseButton;
+    qe::Ref<qe::SceneObject> Tut;
+    qe::Ref<qe::SceneObject> TutDialog;
+    std::vector<qe::Ref<qe::SceneObject>> ListEffectControl;
+    qe::Ref<qe::SceneObject> Hand;
+    qe::Ref<qe::SceneObject> redHand;
+    qe::Ref<qe::SceneObject> blueHand;
+    qe::Ref<qe::SceneObject> coinCollect;
 
-    void UpdateSword(int swords);
-    void ShowStarEffect(int stars);
-    void AddEffect(int amount);
-    void UpdateBullet(int count);
+    void RefreshStarsItem();
+    void RefreshSwordsItem();
+    void RefreshCoins() {}
     void UpdateMonster(int count);
+    void UpdateBullet(int count);
+    // A coin's value: the purse takes it at once, the counter counts up to it over ten steps 0.02 s apart.
+    void AddEffect(int amount);
+    void ShowEffect();
+    void ShowHand();
+    bool IsLevelBoss() const;
     void LoadControlMode();
-    static bool IsLevelBoss(int level) { return level > 0 && level % 20 == 0; }
+    void EffectButton();
+
+    int Purse() const { return _purse; }
+    // After a purchase: the counter shows the new purse at once.
+    void SetPurse(int value);
+    // Spends from the purse and banks it into the profile gold; false (and nothing spent) when it is short.
+    bool SpendFromPurse(int price);
+
+    // Kept for the level controller, which names them by what they show.
+    void UpdateSword(int /*swords*/) { RefreshSwordsItem(); }
+    void ShowStarEffect(int /*stars*/) { RefreshStarsItem(); }
 
     void OnClickPause();
     void OnClickResume();
@@ -38,5 +76,11 @@ public:
 
 private:
     void InitializeGameState();
-    int _shownCoins = -1;
+    void EnsureScreens();
+    void ShowCoins();
+    qe::Routine CountUp(int amount);
+    qe::Routine StarsEffect(int index);
+
+    int _purse = 0;
+    int _shownCoins = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Store.h"
 #include "kit/InputManager.h"
+#include "level/LoadingSceneRandom.h"
 #include "modes/MenuPVPManager.h"
 
 void ManagerIngame::OnCreate() {
@@ -18,9 +19,12 @@ void ManagerIngame::OnCreate() {
 }
 
 void ManagerIngame::OnStart() {
-    // The loading overlay plays its way out; until the loading screen owns it, it simply goes.
-    if (MenuPVPManager::PVPMode == PlayMode::PlayNormal)
-        if (qe::SceneObject* overlay = loading.Get()) overlay->SetActive(false);
+    // A normal level opens with the uncover transition; a scene without one drops its loading overlay.
+    if (MenuPVPManager::PVPMode != PlayMode::PlayNormal) return;
+    if (LoadingSceneRandom* transition = LoadingSceneRandom::Instance())
+        transition->ShowAnim(LoadingType::Out, {});
+    else if (qe::SceneObject* overlay = loading.Get())
+        overlay->SetActive(false);
 }
 
 void ManagerIngame::ResetControl() {

@@ -63,12 +63,17 @@ void HudGlyph::Sword(qe::DrawList& list, const qe::RectF& r, qe::Color c) {
 }
 
 void HudGlyph::Knife(qe::DrawList& list, const qe::RectF& r, qe::Color c) {
-    const std::array<qe::Vec2, 4> blade{At(r, 0.42f, 0.42f), At(r, 0.52f, 0.34f), At(r, 0.90f, 0.90f),
-                                        At(r, 0.80f, 0.86f)};
+    // A throwing knife: a short diamond blade, a wrapped grip and a ring at the end.
+    const std::array<qe::Vec2, 4> blade{At(r, 0.50f, 0.50f), At(r, 0.64f, 0.56f), At(r, 0.90f, 0.90f),
+                                        At(r, 0.56f, 0.64f)};
     list.ConvexPolygon(blade, Times(kSteel, c));
+    const std::array<qe::Vec2, 3> ridge{At(r, 0.50f, 0.50f), At(r, 0.64f, 0.56f), At(r, 0.90f, 0.90f)};
+    list.ConvexPolygon(ridge, Times(kSteelShade, c));
     const float s = Size(r);
-    list.Line(At(r, 0.30f, 0.50f), At(r, 0.50f, 0.30f), s * 0.07f, Times(kSteelShade, c));
-    list.Line(At(r, 0.40f, 0.40f), At(r, 0.14f, 0.14f), s * 0.12f, Times(kWood, c));
+    list.Line(At(r, 0.52f, 0.52f), At(r, 0.28f, 0.28f), s * 0.10f, Times(kInk, c));
+    list.Line(At(r, 0.46f, 0.46f), At(r, 0.40f, 0.40f), s * 0.12f, Times(qe::Color::FromBytes(196, 60, 60), c));
+    list.Line(At(r, 0.36f, 0.36f), At(r, 0.31f, 0.31f), s * 0.12f, Times(qe::Color::FromBytes(196, 60, 60), c));
+    list.Ring(At(r, 0.21f, 0.21f), s * 0.10f, s * 0.04f, Times(kSteelShade, c));
 }
 
 void HudGlyph::Skull(qe::DrawList& list, const qe::RectF& r, qe::Color c) {

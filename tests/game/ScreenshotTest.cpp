@@ -18,7 +18,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
+#if __has_include("engine/render/SdlRenderBackend.h")
 #include "engine/render/SdlRenderBackend.h"
+#endif
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiTree.h"
 #include "kit/LoadingSceneManager.h"
@@ -36,6 +38,15 @@ struct ScreenSize {
 };
 
 float Luma(qe::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+// The offscreen target draws a list itself, or through its backend in older builds of the renderer.
+template <class Target>
+void DrawInto(Target& target, const qe::DrawList& list, qe::TextureBank& textures, qe::Color clear) {
+    if constexpr (requires { target.Draw(list, textures, clear); })
+        target.Draw(list, textures, clear);
+    else
+        target.Backend().Draw(list, textures, clear);
+}
 
 // The real scenes drawn offscreen at phone and tablet shapes; each picture is also written to
 // <build>/screenshots for a person to look at.
@@ -78,7 +89,7 @@ protected:
         EXPECT_TRUE(target->Valid());
         qe::DrawList list;
         graphics->BuildFrame(*world, list);
-        target->Backend().Draw(list, graphics->Textures(), graphics->FrameClearColor(*world));
+        DrawInto(*target, list, graphics->Textures(), graphics->FrameClearColor(*world));
         const auto dir = std::filesystem::path(QUORREL_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(target->SavePng(dir / (name + "_" + GetParam().Name() + ".png")));

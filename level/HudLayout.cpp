@@ -1,0 +1,146 @@
+#include "level/HudLayout.h"
+
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiIcon.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/UiTheme.h"
+#include "level/GUIManagerCustom.h"
+#include "presentation/HudGlyph.h"
+
+using qe::UiFactory;
+using qe::Vec2;
+namespace Theme = qe::UiTheme;
+
+namespace {
+
+constexpr float kPillHeight = 96;
+constexpr qe::Color kSlot = qe::Color::FromBytes(20, 18, 46, 170);
+constexpr qe::Color kDimStar = qe::Color::FromBytes(255, 255, 255, 60);
+constexpr qe::Color kRedHand = qe::Color::FromBytes(236, 72, 72);
+constexpr qe::Color kBlueHand = qe::Color::FromBytes(70, 150, 255);
+
+qe::SceneObject& Pill(qe::SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, float width) {
+    qe::UiImage& pill = UiFactory::Panel(parent, name, anchor, position, {width, kPillHeight});
+    pill.color = qe::Color::FromBytes(20, 18, 46, 150);
+    pill.gradientBottom = qe::Color::FromBytes(20, 18, 46, 195);
+    pill.cornerRadius = kPillHeight * 0.5f;
+    pill.outlineColor = qe::Color::FromBytes(255, 255, 255, 70);
+    pill.outlineWidth = 3;
+    pill.shadowColor = qe::Color::Clear();
+    pill.raycastTarget = false;
+    return pill.Owner();
+}
+
+qe::UiText& Count(qe::SceneObject& pill, float width, float fontSize = Theme::kHeading) {
+    qe::UiText& text =
+        UiFactory::Label(pill, "Count", "0", fontSize, {0, 0.5f}, {96, 2}, {width - 110, kPillHeight - 10});
+    text.align = qe::TextAlign::Left;
+    text.weight = qe::FontWeight::Bold;
+    text.outlineColor = Theme::kTextRim;
+    text.outlineWidth = 4;
+    return text;
+}
+
+qe::SceneObject& Mark(qe::SceneObject& pill, Vec2 size = {78, 78}) {
+    return UiFactory::Element(pill, "Icon", {0, 0.5f}, {10, 0}, size);
+}
+
+void Counters(qe::SceneObject& canvas, GUIManagerCustom& gui) {
+    qe::SceneObject& coins = Pill(canvas, "Coins", {0, 1}, {36, -30}, 300);
+    Mark(coins).AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Coin).color = Theme::kGold;
+    // The counter rests small and swells to full size when coins come in.
+    qe::UiText& coinText = Count(coins, 300 / GUIManagerCustom::kCoinRestScale, 76);
+    coinText.Owner().GetComponent<qe::UiRect>()->pivot = {0, 0.5f};
+    coinText.Owner().GetTransform().localScale = {GUIManagerCustom::kCoinRestScale, GUIManagerCustom::kCoinRestScale,
+                                                  1};
+    gui.coinsText = qe::Ref<qe::UiText>(&coinText);
+
+    qe::SceneObject& swords = Pill(canvas, "Swords", {0, 1}, {356, -30}, 190);
+    Mark(swords).AddComponent<HudGlyph>(HudGlyph::Shape::Sword);
+    gui.swordText = qe::Ref<qe::UiText>(&Count(swords, 190));
+
+    qe::SceneObject& knives = Pill(canvas, "Knives", {0, 1}, {566, -30}, 190);
+    Mark(knives).AddComponent<HudGlyph>(HudGlyph::Shape::Knife);
+    gui.bulletsText = qe::Ref<qe::UiText>(&Count(knives, 190));
+
+    qe::SceneObject& monsters = Pill(canvas, "Monsters", {1, 1}, {-196, -30}, 190);
+    Mark(monsters).AddComponent<HudGlyph>(HudGlyph::Shape::Skull);
+    gui.monstersText = qe::Ref<qe::UiText>(&Count(monsters, 190));
+}
+
+void SmallStars(qe::SceneObject& canvas, GUIManagerCustom& gui) {
+    qe::SceneObject& pill = Pill(canvas, "StarsSmall", {1, 1}, {-406, -30}, 210);
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 at{20 + 60.0f * static_cast<float>(i), 0};
+        qe::SceneObject& slot = UiFactory::Element(pill, "Slot" + std::to_string(i + 1), {0, 0.5f}, at, {56, 56});
+        slot.AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Star).color = kDimStar;
+        qe::SceneObject& star = UiFactory::Element(slot, "Star", {0.5f, 0.5f}, {0, 0}, {56, 56});
+        star.AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Star).color = Theme::kGold;
+        star.GetTransform().localScale = {0, 0, 1};
+        gui.listStarsSmall.emplace_back(&star);
+    }
+}
+
+void StarBar(qe::SceneObject& canvas, GUIManagerCustom& gui) {
+    // Its origin sits 540 below the top edge, so the rest height of 420 is near the top on every screen
+    // and the drop to 160 lands in the upper middle.
+    qe::SceneObject& bar = UiFactory::Element(canvas, "StarBar", {0.5f, 1}, {0, -540}, {0, 0});
+    for (int i = 0; i < 3; ++i) {
+        const float x = (static_cast<float>(i) - 1) * 120;
+        qe::SceneObject& glow = UiFactory::Element(bar, "HighLight" + std::to_string(i + 1), {0.5f, 0.5f},
+                                                   {x, GUIManagerCustom::kStarRestHeight}, {104, 104});
+        qe::UiImage& slot = glow.AddComponent<qe::UiImage>();
+        slot.color = kSlot;
+        slot.cornerRadius = 52;
+        slot.outlineColor = Theme::kGold.WithAlpha(0.7f);
+        slot.outlineWidth = 4;
+        slot.raycastTarget = false;
+        qe::SceneObject& hint = UiFactory::Element(glow, "Hint", {0.5f, 0.5f}, {0, 0}, {72, 72});
+        hint.AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Star).color = kDimStar;
+        qe::SceneObject& star = UiFactory::Element(glow, "Star", {0.5f, 0.5f}, {0, 2}, {86, 86});
+        star.AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Star).color = Theme::kGold;
+        star.GetTransform().localScale = {0, 0, 1};
+        gui.listStarsHighLight.emplace_back(&glow);
+        gui.listStars.emplace_back(&star);
+    }
+}
+
+void HandBadge(qe::SceneObject& canvas, GUIManagerCustom& gui) {
+    qe::SceneObject& hand = UiFactory::Element(canvas, "Hand", {0, 1}, {44, -140}, {84, 84});
+    qe::UiImage& back = hand.AddComponent<qe::UiImage>();
+    back.color = kSlot;
+    back.cornerRadius = 42;
+    back.raycastTarget = false;
+    qe::SceneObject& red = UiFactory::Element(hand, "RedHand", {0.5f, 0.5f}, {0, 0}, {64, 64});
+    red.AddComponent<HudGlyph>(HudGlyph::Shape::Hand).color = kRedHand;
+    qe::SceneObject& blue = UiFactory::Element(hand, "BlueHand", {0.5f, 0.5f}, {0, 0}, {64, 64});
+    blue.AddComponent<HudGlyph>(HudGlyph::Shape::Hand).color = kBlueHand;
+    gui.Hand = qe::Ref<qe::SceneObject>(&hand);
+    gui.redHand = qe::Ref<qe::SceneObject>(&red);
+    gui.blueHand = qe::Ref<qe::SceneObject>(&blue);
+    hand.SetActive(false);
+}
+
+}  // namespace
+
+void HudLayout::Build(qe::SceneObject& canvas, GUIManagerCustom& gui) {
+    Counters(canvas, gui);
+    SmallStars(canvas, gui);
+    StarBar(canvas, gui);
+    HandBadge(canvas, gui);
+    qe::UiText& level = UiFactory::Label(canvas, "LevelName", "", Theme::kBody, {0.5f, 1}, {0, -6}, {600, 56});
+    level.weight = qe::FontWeight::Bold;
+    level.outlineColor = Theme::kTextRim;
+    gui.levelText = qe::Ref<qe::UiText>(&level);
+    qe::UiButton& pause = UiFactory::IconButton(canvas, "Pause", qe::UiIcon::Shape::Pause, {1, 1}, {-40, -26}, 104);
+    pause.onClick.Add(&gui, &GUIManagerCustom::OnClickPause);
+    gui.pauseButton = qe::Ref<qe::UiButton>(&pause);
+    gui.PauseButton = qe::Ref<qe::SceneObject>(&pause.Owner());
+}
