@@ -135,7 +135,7 @@ void HudLayout::Build(qe::SceneObject& canvas, GUIManagerCustom& gui) {
     SmallStars(canvas, gui);
     StarBar(canvas, gui);
     HandBadge(canvas, gui);
-    qe::UiText& level = UiFactory::Label(canvas, "LevelName", "", Theme::kBody, {0.5f, 1}, {0, -6}, {600, 56});
+    qe::UiText& level = UiFactory::Label(canvas, "LevelName", "", Theme::kBody, {0.5f, 1}, {0, -6}, {340, 56});
     level.weight = qe::FontWeight::Bold;
     level.outlineColor = Theme::kTextRim;
     gui.levelText = qe::Ref<qe::UiText>(&level);

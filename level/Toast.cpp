@@ -14,15 +14,15 @@ namespace Theme = qe::UiTheme;
 
 Toast& Toast::Create(qe::World& world) {
     qe::SceneObject& canvas = qe::UiFactory::Canvas(world, "ToastCanvas", kSortingOrder).Owner();
-    qe::SceneObject& body = qe::UiFactory::Element(canvas, "Toast", {0.5f, 0}, {0, 170}, {1100, 110});
+    qe::SceneObject& body = qe::UiFactory::Element(canvas, "Toast", {0.5f, 1}, {0, -250}, {980, 100});
     auto& pill = body.AddComponent<qe::UiImage>();
     pill.color = qe::Color::FromBytes(20, 16, 44, 246);
-    pill.cornerRadius = 55;
+    pill.cornerRadius = 50;
     pill.outlineColor = Theme::kGold.WithAlpha(0.85f);
     pill.outlineWidth = 4;
     pill.shadowColor = Theme::kShadow;
     pill.raycastTarget = false;
-    qe::UiText& label = qe::UiFactory::Label(body, "Text", "", Theme::kBody + 4, {0.5f, 0.5f}, {0, 2}, {1040, 100});
+    qe::UiText& label = qe::UiFactory::Label(body, "Text", "", Theme::kBody + 2, {0.5f, 0.5f}, {0, 2}, {930, 90});
     label.weight = qe::FontWeight::Bold;
     label.outlineColor = Theme::kTextRim;
     Toast& toast = body.AddComponent<Toast>();

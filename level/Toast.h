@@ -11,8 +11,8 @@ class UiText;
 class World;
 }  // namespace qe
 
-// A short message near the bottom of the screen: it fades in over 0.5 s, stays 2 s and fades out.
-// One per scene; it starts hidden and transparent.
+// A short message under the top strip of the screen, clear of the HUD and of the ground the hero runs on: it fades in
+// over 0.5 s, stays 2 s and fades out. One per scene; it starts hidden and transparent.
 class Toast final : public qe::Component, public qe::SceneSingleton<Toast> {
 public:
     static constexpr int kSortingOrder = 80;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ConnectData.h"
 #include "core/DataManager.h"
@@ -84,6 +85,12 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world->Tick();
     }
+    // Level 1 as the map starts it, after the title made the start-up objects.
+    void OpenLevel() {
+        Open("Menu", 1);
+        DataManager::LevelSelect = 1;
+        Open("Level 1", 90);
+    }
     std::unique_ptr<qe::OffscreenTarget> Shoot(const std::string& name) {
         auto target = std::make_unique<qe::OffscreenTarget>(GetParam().width, GetParam().height);
         EXPECT_TRUE(target->Valid());
@@ -129,11 +136,33 @@ TEST_P(ScreenshotTest, LoadingScreenShowsItsTipInsideTheScreen) {
     ExpectOnScreen(Bounds("LoadingCanvas", "ProgressTrack"));
 }
 
-TEST_P(ScreenshotTest, PausePopupDimsTheSceneAndKeepsItsPanelOnScreen) {
-    Open("Menu", 1);  // the start-up objects: the objectives come from the level table
-    DataManager::LevelSelect = 1;
+TEST_P(ScreenshotTest, MapPlaceholderKeepsItsBoardOnScreen) {
     Open("WorldMap", 70);
-    const qe::Color before = Shoot("map")->PixelAt(10, GetParam().height / 2);
+    auto shot = Shoot("map");
+    ExpectOnScreen(Bounds("MapCanvas", "Board"));
+    ExpectOnScreen(Bounds("MapCanvas", "Level20"));
+}
+
+TEST_P(ScreenshotTest, LevelHudKeepsItsPartsOnScreenAndApart) {
+    OpenLevel();
+    auto shot = Shoot("level1");
+    const char* parts[] = {"Coins",      "Swords",     "Knives",     "LevelName", "HighLight1",
+                           "HighLight2", "HighLight3", "StarsSmall", "Monsters",  "Pause"};
+    std::vector<qe::RectF> boxes;
+    for (const char* part : parts) {
+        boxes.push_back(Bounds("HUD", part));
+        ExpectOnScreen(boxes.back());
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_TRUE(qe::RectF::Intersect(boxes[i], boxes[j]).Empty()) << parts[i] << " overlaps " << parts[j];
+    // The counters keep to the top strip, clear of the hero's path.
+    for (const qe::RectF& box : boxes) EXPECT_LT(box.Bottom(), GetParam().height * 0.2f);
+}
+
+TEST_P(ScreenshotTest, PausePopupDimsTheSceneAndKeepsItsPanelOnScreen) {
+    OpenLevel();
+    const qe::Color before = Shoot("level1")->PixelAt(10, GetParam().height / 2);
     ASSERT_NE(PopupManager::Instance(), nullptr);
     PopupManager::Instance()->SpawnPopup(PopupType::PopupPause);
     Frames(30);
@@ -146,14 +175,15 @@ TEST_P(ScreenshotTest, PausePopupDimsTheSceneAndKeepsItsPanelOnScreen) {
     EXPECT_FLOAT_EQ(qe::Time::Scale(), 0.0f);
 }
 
-TEST_P(ScreenshotTest, ToastSitsLowAndInsideTheScreen) {
-    Open("WorldMap", 70);
+TEST_P(ScreenshotTest, ToastSitsUnderTheHudAndAboveTheGround) {
+    OpenLevel();
     Toast::Instance()->ShowText("Completed Level 5");
     Frames(40);
     auto shot = Shoot("toast");
     const qe::RectF pill = Bounds("ToastCanvas", "Toast");
     ExpectOnScreen(pill);
-    EXPECT_GT(pill.y, GetParam().height * 0.6f);
+    for (const char* part : {"Coins", "HighLight2", "Pause"}) EXPECT_GT(pill.y, Bounds("HUD", part).Bottom()) << part;
+    EXPECT_LT(pill.Bottom(), GetParam().height * 0.5f);
     const qe::Color inside = shot->PixelAt(static_cast<int>(pill.x + 30), static_cast<int>(pill.Center().y));
     EXPECT_LT(Luma(inside), 0.25f);
 }
