@@ -167,8 +167,8 @@ float PlatformController::MoveHorizontally(qe::Vec2 center, qe::Vec2 half, float
         const qe::Vec2 origin{center.x + dir * (half.x - kSkin), bottom + span * i / (kHorizontalRays - 1)};
         auto hit = physics.CastRay(origin, {dir, 0}, reach, filter);
         if (!hit) continue;
-        // The lowest ray meeting a walkable slope does not block: the ground pass lifts the box onto it.
-        if (i == 0 && SlopeDegrees(hit->normal) <= Parameters.MaximumSlopeAngle) continue;
+        // A walkable slope does not block: the ground pass lifts the box onto it as it goes.
+        if (SlopeDegrees(hit->normal) <= Parameters.MaximumSlopeAngle) continue;
         allowed = std::min(allowed, std::max(0.0f, hit->distance - kSkin));
         (dir > 0 ? State.CollidingRight : State.CollidingLeft) = true;
     }
