@@ -1,0 +1,19 @@
+#include "engine/anim/AnimationSystem.h"
+
+#include "engine/World.h"
+#include "engine/anim/SkeletonView.h"
+
+namespace qe {
+
+AnimationSystem& AnimationSystem::Of(World& world) {
+    if (auto* existing = world.GetSystem<AnimationSystem>()) return *existing;
+    return world.AddSystem<AnimationSystem>();
+}
+
+void AnimationSystem::AfterUpdate(World& world) {
+    const GameTime& time = world.Time();
+    for (SkeletonView* view : world.FindObjectsOfType<SkeletonView>())
+        if (view->IsActiveAndEnabled()) view->Advance(view->unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+}
+
+}  // namespace qe
