@@ -5,7 +5,7 @@
 namespace qe {
 namespace {
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
 
 Color ColorAt(Color top, Color bottom, RectF r, float y) {
     if (top == bottom || r.h <= 0) return top;
@@ -177,26 +177,25 @@ void DrawList::RoundedRect(RectF r, float radius, Color top, Color bottom, float
 }
 
 void DrawList::ConvexPolygon(std::span<const Vec2> points, Color c, float feather) {
-    std::vector<Color> colors(points.size(), c);
-    ConvexPolygon(points, colors, feather);
+    _scratchColors.assign(points.size(), c);
+    ConvexPolygon(points, _scratchColors, feather);
 }
 
 void DrawList::ConvexPolygon(std::span<const Vec2> points, std::span<const Color> colors, float feather) {
     if (points.size() < 3 || colors.size() != points.size()) return;
-    std::vector<Vec2> pixels(points.size());
+    // The fan is built in pixels, so the feather is one whatever the transform.
+    _scratchPixels.resize(points.size());
     const Affine2D& m = _transforms.back();
-    for (size_t i = 0; i < points.size(); ++i) pixels[i] = m.Apply(points[i]);
-    _transforms.push_back(Affine2D{});  // the fan is built in pixels
-    FeatheredFan(pixels, colors, feather);
-    _transforms.pop_back();
+    for (size_t i = 0; i < points.size(); ++i) _scratchPixels[i] = m.Apply(points[i]);
+    FeatheredFan(_scratchPixels, colors, feather);
 }
 
 void DrawList::FeatheredFan(std::span<const Vec2> p, std::span<const Color> colors, float feather) {
     const size_t n = p.size();
     const float orientation = SignedArea(p) >= 0 ? 1.0f : -1.0f;
-    std::vector<DrawVertex> v;
-    std::vector<int> idx;
-    v.reserve(n * 2 + 1);
+    DrawBatch& batch = BatchFor(kNoTexture);
+    const int base = static_cast<int>(_vertices.size());
+    const size_t firstIndex = _indices.size();
     Vec2 centroid;
     Color centerColor{0, 0, 0, 0};
     for (size_t i = 0; i < n; ++i) {
@@ -205,12 +204,11 @@ void DrawList::FeatheredFan(std::span<const Vec2> p, std::span<const Color> colo
                        centerColor.a + colors[i].a};
     }
     const float inv = 1.0f / static_cast<float>(n);
-    v.push_back(MakeVertex(centroid * inv,
-                           {centerColor.r * inv, centerColor.g * inv, centerColor.b * inv, centerColor.a * inv}));
-    for (size_t i = 0; i < n; ++i) v.push_back(MakeVertex(p[i], colors[i]));
-    for (size_t i = 0; i < n; ++i) {
-        idx.insert(idx.end(), {0, static_cast<int>(1 + i), static_cast<int>(1 + (i + 1) % n)});
-    }
+    _vertices.push_back(MakeVertex(
+        centroid * inv, {centerColor.r * inv, centerColor.g * inv, centerColor.b * inv, centerColor.a * inv}));
+    for (size_t i = 0; i < n; ++i) _vertices.push_back(MakeVertex(p[i], colors[i]));
+    const int ni = static_cast<int>(n);
+    for (int i = 0; i < ni; ++i) _indices.insert(_indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % ni});
     if (feather > 0) {
         for (size_t i = 0; i < n; ++i) {
             const Vec2 prev = p[(i + n - 1) % n], cur = p[i], next = p[(i + 1) % n];
@@ -220,16 +218,16 @@ void DrawList::FeatheredFan(std::span<const Vec2> p, std::span<const Color> colo
             Vec2 normal = (n1 + n2).Normalized();
             if (normal == Vec2{}) normal = n1;
             const float cosHalf = std::max(0.35f, normal.Dot(n1));
-            v.push_back(MakeVertex(cur + normal * (feather / cosHalf), colors[i].WithAlpha(0)));
+            _vertices.push_back(MakeVertex(cur + normal * (feather / cosHalf), colors[i].WithAlpha(0)));
         }
-        const int outer = static_cast<int>(1 + n);
-        for (size_t i = 0; i < n; ++i) {
-            const int a = 1 + static_cast<int>(i), b = 1 + static_cast<int>((i + 1) % n);
-            const int oa = outer + static_cast<int>(i), ob = outer + static_cast<int>((i + 1) % n);
-            idx.insert(idx.end(), {a, oa, ob, a, ob, b});
+        const int outer = base + 1 + ni;
+        for (int i = 0; i < ni; ++i) {
+            const int a = base + 1 + i, b = base + 1 + (i + 1) % ni;
+            const int oa = outer + i, ob = outer + (i + 1) % ni;
+            _indices.insert(_indices.end(), {a, oa, ob, a, ob, b});
         }
     }
-    Triangles(kNoTexture, v, idx);
+    batch.indexCount += static_cast<uint32_t>(_indices.size() - firstIndex);
 }
 
 void DrawList::RoundedRectOutline(RectF r, float radius, float thickness, Color c) {

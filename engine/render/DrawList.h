@@ -105,6 +105,8 @@ private:
     std::vector<Affine2D> _transforms = std::vector<Affine2D>(1);
     std::vector<RectF> _clips;
     std::vector<DrawCache> _caches;
+    std::vector<Vec2> _scratchPixels;
+    std::vector<Color> _scratchColors;
     bool _inCache = false;
     bool _breakBatch = false;  // the next primitive starts a new batch (a cache began or ended)
 };
