@@ -1,6 +1,7 @@
 #include "app/EngineSystems.h"
 
 #include "engine/World.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiEventSystem.h"
@@ -8,6 +9,7 @@
 void InstallEngineSystems(qe::World& world, bool /*withSound*/) {
     qe::InputSystem::Of(world);
     qe::UiEventSystem::Of(world);
+    qe::AnimationSystem::Of(world);
     // Finding fonts takes a while; it runs while the window opens.
     qe::RenderSystem::Of(world).Fonts().Prefetch();
 }

@@ -4,6 +4,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "engine/anim/SkeletonLibrary.h"
+#include "engine/anim/SkeletonView.h"
 #include "engine/render/OrthoCamera.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
@@ -27,12 +29,27 @@ void BuildWorld(qe::World& world) {
     world.CreateObject("Backdrop").AddComponent<TitleBackdrop>();
 }
 
+qe::SkeletonView* BuildHero(qe::World& world) {
+    auto data = qe::SkeletonLibrary::Load("Skeletons/SampleHero");
+    if (!data) return nullptr;
+    qe::SceneObject& hero = world.CreateObject("Hero");
+    hero.GetTransform().localPosition = {-5.4f, -3.25f, 0};
+    hero.GetTransform().localScale = {1.7f, 1.7f, 1};
+    auto& view = hero.AddComponent<qe::SkeletonView>();
+    view.SetSkeleton(std::move(data));
+    view.unscaledTime = true;
+    view.Play("Idle", true);
+    return &view;
+}
+
 }  // namespace
 
 void BuildTitleScreen(qe::World& world) {
     BuildWorld(world);
+    qe::SkeletonView* hero = BuildHero(world);
     qe::SceneObject& ui = UiFactory::Canvas(world, "TitleCanvas", 0).Owner();
     TitleScreen& screen = ui.AddComponent<TitleScreen>();
+    screen.hero = qe::Ref<qe::SkeletonView>(hero);
 
     qe::SceneObject& logo = UiFactory::Element(ui, "Logo", {0.5f, 0.5f}, {0, 190}, {1180, 330});
     logo.AddComponent<TitleLogo>();
@@ -56,6 +73,7 @@ void BuildTitleScreen(qe::World& world) {
 }
 
 void TitleScreen::OnStart() {
+    InvokeRepeating(&TitleScreen::OnFlourish, 2.5f, 4.0f);
     // The logo and the play button float; both on real time so a paused game still moves here.
     if (qe::SceneObject* l = logo.Get())
         qe::Tweens::MoveLocalY(*l, 14, 1.6f)
@@ -69,6 +87,11 @@ void TitleScreen::OnStart() {
             .Loop(-1, qe::LoopMode::PingPong)
             .WithEase(qe::Ease::InOutQuad)
             .IgnoreTimeScale();
+}
+
+void TitleScreen::OnFlourish() {
+    // Now and then the hero swings the sword over the idle loop, on the track above it.
+    if (qe::SkeletonView* h = hero.Get()) h->Play("Attack", false, 1);
 }
 
 void TitleScreen::OnPlay() {
