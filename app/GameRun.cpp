@@ -60,7 +60,7 @@ int RunGame(const AppOptions& options) {
     ServicesStartup::Start(world, ResolveDataDirectory(options.dataDir), options.remoteConfig,
                            options.headless || options.screenshot ? nullptr : UiAdOverlay::Create(world));
     RegisterBuildList(world.Scenes());
-    if (options.playReplay) return PlayReplay(*options.playReplay, world);
+    if (options.playReplay) return PlayReplay(options, world);
     ReplayRecording recording(options, world);
     if (!world.Scenes().Load(options.scene)) {
         std::cerr << "quorrel: unknown scene '" << options.scene << "'\n";

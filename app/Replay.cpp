@@ -4,12 +4,14 @@
 #include <random>
 
 #include "app/AppOptions.h"
+#include "app/Screenshot.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "level/LevelReplay.h"
 #include "level/ReplayRecorder.h"
 
-int PlayReplay(const std::filesystem::path& file, qe::World& world) {
+int PlayReplay(const AppOptions& options, qe::World& world) {
+    const std::filesystem::path& file = *options.playReplay;
     std::string error;
     const auto replay = ReplayFile::Load(file, &error);
     if (!replay) {
@@ -19,6 +21,12 @@ int PlayReplay(const std::filesystem::path& file, qe::World& world) {
     if (!world.Scenes().Has(replay->scene)) {
         std::cerr << "quorrel: the replay's scene '" << replay->scene << "' does not exist\n";
         return 2;
+    }
+    if (options.screenshot) {
+        LevelReplay::Play(world, *replay, 0, options.frames.value_or(1));
+        AppOptions still = options;
+        still.frames = 0;
+        return RunScreenshot(still, world);
     }
     const ReplayOutcome outcome = LevelReplay::Play(world, *replay);
     std::cout << replay->scene << ": " << outcome.Describe() << std::endl;

@@ -8,8 +8,8 @@ class World;
 }
 
 // --play-replay: runs the recorded run headless, prints the outcome as the last line, and gives the exit
-// code (0 only when the hero reached the victory point).
-int PlayReplay(const std::filesystem::path& file, qe::World& world);
+// code (0 only when the hero reached the victory point). With --screenshot it draws the run's frame --frames.
+int PlayReplay(const AppOptions& options, qe::World& world);
 
 // --record-replay: records from the scene's first frame; the file is written when the run ends.
 class ReplayRecording final {

@@ -92,7 +92,7 @@ void DecorVisual::DrawRock(qe::DrawList& list, qe::Vec2 at) const {
 }
 
 void DecorVisual::DrawFlower(qe::DrawList& list, qe::Vec2 at) const {
-    list.Line(at, at + qe::Vec2{0, 0.5f}, 3, qe::Color::FromBytes(60, 150, 62));
+    list.Line(at, at + qe::Vec2{0, 0.5f}, 0.05f, qe::Color::FromBytes(60, 150, 62));
     const qe::Color petal = ArtDraw::Hash(static_cast<int>(GetTransform().Position().x * 10), 1) > 0.5f
                                 ? qe::Color::FromBytes(255, 120, 160)
                                 : qe::Color::FromBytes(255, 230, 90);
@@ -134,25 +134,26 @@ void DecorVisual::DrawGrass(qe::DrawList& list, qe::Vec2 at) const {
 
 void DecorVisual::DrawSign(const qe::WorldDrawContext& context, qe::Vec2 at) const {
     qe::DrawList& list = context.list;
-    const float w = 2.6f * scale, h = 1.1f * scale;
-    list.Rect({at.x - 0.09f, at.y, 0.18f, 1.2f}, qe::Color::FromBytes(140, 90, 56));
+    const float w = 2.8f * scale;
+    // The words are laid out in screen pixels first, so they stay crisp at any zoom and the board fits them.
+    const float ppu = context.pixelsPerUnit;
+    qe::TextStyle style;
+    style.pixelSize = std::max(8.0f, 0.3f * scale * ppu);
+    style.weight = qe::FontWeight::Bold;
+    style.align = qe::TextAlign::Center;
+    style.wrap = true;
+    const qe::TextRun run{text, qe::Color::FromBytes(90, 52, 30)};
+    const float inner = (w - 0.34f) * ppu;
+    qe::TextBlock block;
+    if (!text.empty()) block = qe::TextLayout::Layout(context.graphics.Fonts(), {&run, 1}, style, {inner, 1e5f});
+    const float h = std::max(0.9f * scale, block.size.y / ppu + 0.34f);
+    list.Rect({at.x - 0.09f, at.y, 0.18f, 1.1f}, qe::Color::FromBytes(140, 90, 56));
     const qe::RectF board{at.x - w * 0.5f, at.y + 1.0f, w, h};
     list.RoundedRect(board.Offset({0.05f, -0.07f}), 0.14f, qe::Color{0, 0, 0, 0.2f});
     list.RoundedRect(board, 0.14f, qe::Color::FromBytes(150, 98, 56));
     list.RoundedRect(board.Inset(0.07f), 0.1f, qe::Color::FromBytes(236, 196, 132));
     if (text.empty()) return;
-    // The words are laid out in screen pixels at the board's place, so they stay crisp at any zoom.
-    const float ppu = context.pixelsPerUnit;
-    qe::TextStyle style;
-    style.pixelSize = std::max(8.0f, 0.34f * scale * ppu);
-    style.weight = qe::FontWeight::Bold;
-    style.align = qe::TextAlign::Center;
-    style.verticalAlign = qe::TextVerticalAlign::Middle;
-    style.wrap = true;
-    const qe::TextRun run{text, qe::Color::FromBytes(90, 52, 30)};
-    const qe::Vec2 box{(w - 0.3f) * ppu, (h - 0.2f) * ppu};
-    const qe::TextBlock block = qe::TextLayout::Layout(context.graphics.Fonts(), {&run, 1}, style, box);
-    const qe::Vec2 topLeft = context.worldToPixels.Apply({board.x + 0.15f, board.Bottom() - 0.1f});
+    const qe::Vec2 topLeft = context.worldToPixels.Apply({board.x + 0.17f, board.Bottom() - 0.17f});
     list.PushTransform(context.worldToPixels.Inverse());
     qe::TextLayout::Draw(list, block, topLeft);
     list.PopTransform();

@@ -23,10 +23,12 @@ struct Arrival {
     }
 };
 
-float HeroX(qe::World& world, float furthest) {
-    for (kit::Character* c : world.FindObjectsOfType<kit::Character>())
-        if (c->IsPlayer()) return std::max(furthest, c->GetTransform().Position().x);
-    return furthest;
+// The hero is looked up once it exists; afterwards its handle is enough.
+float HeroX(qe::World& world, qe::Ref<kit::Character>& hero, float furthest) {
+    if (!hero)
+        for (kit::Character* c : world.FindObjectsOfType<kit::Character>())
+            if (c->IsPlayer()) hero = qe::Ref<kit::Character>(c);
+    return hero ? std::max(furthest, hero->GetTransform().Position().x) : furthest;
 }
 }  // namespace
 
@@ -38,7 +40,7 @@ std::string ReplayOutcome::Describe() const {
     return line;
 }
 
-ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int graceFrames) {
+ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int graceFrames, int maxFrames) {
     ReplayInput input(replay.frames);
     Arrival arrival;
     VictoryPoint::onReached.Add(&arrival, &Arrival::OnReached);
@@ -46,13 +48,15 @@ ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int 
     kit::InputManager::SetSourceOverride(&input);
     qe::Random::Seed(replay.seed);
     ReplayOutcome outcome;
+    qe::Ref<kit::Character> hero;
     if (world.Scenes().Load(replay.scene)) {
-        const uint64_t limit = replay.frames.size() + static_cast<uint64_t>(std::max(0, graceFrames));
+        const uint64_t limit = maxFrames >= 0 ? static_cast<uint64_t>(maxFrames)
+                                              : replay.frames.size() + static_cast<uint64_t>(std::max(0, graceFrames));
         while (outcome.frames < limit && !arrival.reached && !world.QuitRequested()) {
             input.Advance();
             world.Tick();
             ++outcome.frames;
-            outcome.furthestX = HeroX(world, outcome.furthestX);
+            outcome.furthestX = HeroX(world, hero, outcome.furthestX);
         }
     }
     outcome.reached = arrival.reached;

@@ -20,8 +20,8 @@ struct ReplayOutcome {
 
 // Plays a recorded run in a world that has the game's scenes registered: the recorded input replaces the
 // player's, the random source is seeded as recorded, and the run stops at the victory point or
-// `graceFrames` after the recording ends.
+// `graceFrames` after the recording ends, or after `maxFrames` when that is given (to look at a moment of it).
 class LevelReplay final {
 public:
-    static ReplayOutcome Play(qe::World& world, const ReplayFile& replay, int graceFrames = 300);
+    static ReplayOutcome Play(qe::World& world, const ReplayFile& replay, int graceFrames = 300, int maxFrames = -1);
 };

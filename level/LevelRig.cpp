@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "engine/render/OrthoCamera.h"
 #include "kit/InputManager.h"
+#include "kit/TouchControls.h"
 #include "level/BackdropVisual.h"
 #include "level/GameManagerCustom.h"
 #include "level/LevelBuildContext.h"
@@ -19,7 +20,9 @@
 
 void LevelRig::Build(LevelBuildContext& context) {
     BuildPools();
-    context.Create("InputManager", {0, 0}).AddComponent<kit::InputManager>();
+    qe::SceneObject& input = context.Create("InputManager", {0, 0});
+    input.AddComponent<kit::InputManager>();
+    input.AddComponent<kit::TouchControls>();
     BuildManagers(context);
     BuildCamera(context);
     qe::SceneObject& backdrop = context.Create("Backdrop", {0, 0}, 50);

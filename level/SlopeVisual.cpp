@@ -30,7 +30,6 @@ void SlopeVisual::Draw(const qe::WorldDrawContext& context) {
         const qe::Vec2 a = world[i], b = world[(i + 1) % world.size()];
         const qe::Vec2 outward = qe::Vec2{(b - a).y, -(b - a).x}.Normalized() * winding;
         if (outward.y < 0.3f) continue;
-        context.list.Line(a + outward * 0.1f, b + outward * 0.1f, context.pixelsPerUnit * 0.24f,
-                          qe::Color::FromBytes(118, 214, 84));
+        context.list.Line(a + outward * 0.1f, b + outward * 0.1f, 0.24f, qe::Color::FromBytes(118, 214, 84));
     }
 }

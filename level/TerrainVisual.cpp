@@ -130,7 +130,7 @@ void TerrainVisual::DrawStone(qe::DrawList& list, int x, int y) {
     list.RoundedRect({fx + 0.05f, fy + 0.06f, 0.9f, 0.88f}, 0.12f, kStone);
     list.RoundedRect({fx + 0.1f, fy + 0.55f, 0.8f, 0.32f}, 0.1f, ArtDraw::Shade(kStone, 1.1f));
     if (ArtDraw::Hash(x, y, 5) > 0.5f)
-        list.Line({fx + 0.3f, fy + 0.2f}, {fx + 0.45f, fy + 0.45f}, 2.0f, ArtDraw::Shade(kStoneDark, 0.9f));
+        list.Line({fx + 0.3f, fy + 0.2f}, {fx + 0.45f, fy + 0.45f}, 0.035f, ArtDraw::Shade(kStoneDark, 0.9f));
 }
 
 void TerrainVisual::DrawPlatform(qe::DrawList& list, int x, int y, TerrainMaterial m) {
@@ -148,7 +148,7 @@ void TerrainVisual::DrawPlatform(qe::DrawList& list, int x, int y, TerrainMateri
     list.RoundedRect({left, top - 0.3f, right - left, 0.3f}, leftEnd || rightEnd ? 0.08f : 0.0f, face);
     list.Rect({left + 0.04f, top - 0.07f, right - left - 0.08f, 0.05f}, ArtDraw::Shade(face, 1.15f));
     if (wood) {
-        list.Line({fx + 0.5f, top - 0.28f}, {fx + 0.5f, top - 0.04f}, 1.5f, dark);
+        list.Line({fx + 0.5f, top - 0.28f}, {fx + 0.5f, top - 0.04f}, 0.03f, dark);
         list.Circle({fx + 0.25f, top - 0.16f}, 0.03f, dark);
     }
 }
