@@ -32,6 +32,11 @@ PlatformController::PlatformController()
       MovingPlatformMask(qe::LayerSet::Only(Layers::MovingPlatforms)),
       MovingOneWayPlatformMask(qe::LayerSet::Only(Layers::MovingOneWayPlatforms)) {}
 
+qe::PhysicsSystem& PlatformController::Physics() const {
+    if (!_physics) _physics = &qe::PhysicsSystem::Of(GetWorld());
+    return *_physics;
+}
+
 void PlatformController::OnCreate() {
     _box = Owner().GetComponent<qe::RectCollider>();
     if (!Owner().GetComponent<qe::Body>()) Owner().AddComponent<qe::Body>().SetKinematic(true);
@@ -156,7 +161,7 @@ float PlatformController::MoveHorizontally(qe::Vec2 center, qe::Vec2 half, float
     }
     const float dir = dx > 0 ? 1.0f : -1.0f;
     const float reach = std::fabs(dx) + kSkin;
-    auto& physics = qe::PhysicsSystem::Of(GetWorld());
+    qe::PhysicsSystem& physics = Physics();
     qe::QueryFilter filter = qe::QueryFilter::Layers(SolidMask());
     filter.oneWay = false;
     filter.ignore = &Owner();
@@ -177,7 +182,7 @@ float PlatformController::MoveHorizontally(qe::Vec2 center, qe::Vec2 half, float
 }
 
 void PlatformController::ProbeSides(qe::Vec2 center, qe::Vec2 half) {
-    auto& physics = qe::PhysicsSystem::Of(GetWorld());
+    qe::PhysicsSystem& physics = Physics();
     qe::QueryFilter filter = qe::QueryFilter::Layers(SolidMask());
     filter.oneWay = false;
     filter.ignore = &Owner();
@@ -189,7 +194,7 @@ void PlatformController::ProbeSides(qe::Vec2 center, qe::Vec2 half) {
 }
 
 float PlatformController::MoveUp(qe::Vec2 center, qe::Vec2 half, float dy) {
-    auto& physics = qe::PhysicsSystem::Of(GetWorld());
+    qe::PhysicsSystem& physics = Physics();
     qe::QueryFilter filter = qe::QueryFilter::Layers(SolidMask());
     filter.oneWay = false;
     filter.ignore = &Owner();
@@ -227,7 +232,7 @@ float PlatformController::MoveDown(qe::Vec2 center, qe::Vec2 half, float dx, flo
 
 std::optional<PlatformController::GroundHit> PlatformController::CastGround(qe::Vec2 center, qe::Vec2 half,
                                                                             float reachDown, float reachUp) const {
-    auto& physics = qe::PhysicsSystem::Of(GetWorld());
+    qe::PhysicsSystem& physics = Physics();
     qe::QueryFilter filter = qe::QueryFilter::Layers(GroundMask());
     filter.oneWay = !IgnoresOneWayPlatforms();
     filter.ignore = &Owner();

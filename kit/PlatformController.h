@@ -10,6 +10,7 @@
 #include "kit/ControllerState.h"
 
 namespace qe {
+class PhysicsSystem;
 class RectCollider;
 class SceneObject;
 }  // namespace qe
@@ -82,6 +83,8 @@ private:
     };
 
     double Now() const;
+    // The world's physics, looked up once: the controller casts a dozen rays every frame.
+    qe::PhysicsSystem& Physics() const;
     qe::LayerSet SolidMask() const;
     qe::LayerSet GroundMask() const;
     void CarryWithPlatform(qe::Vec2& position);
@@ -104,6 +107,7 @@ private:
     qe::Ref<PathMovement> _platform;
     int _standingLayer = -1;
     qe::RectCollider* _box = nullptr;
+    mutable qe::PhysicsSystem* _physics = nullptr;
     ControllerParameters _defaultParameters;
 };
 
