@@ -1,0 +1,13 @@
+#include "player/AttackUI.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UiButton.h"
+#include "player/PlayerControler.h"
+
+void AttackUI::OnStart() {
+    if (auto* button = Owner().GetComponent<qe::UiButton>()) button->onPress.Add(this, &AttackUI::OnPress);
+}
+
+void AttackUI::OnPress() {
+    if (PlayerControler* player = PlayerControler::Instance()) player->AttackByKnife();
+}

@@ -1,0 +1,13 @@
+#include "player/ShotUI.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UiButton.h"
+#include "player/PlayerControler.h"
+
+void ShotUI::OnStart() {
+    if (auto* button = Owner().GetComponent<qe::UiButton>()) button->onPress.Add(this, &ShotUI::OnPress);
+}
+
+void ShotUI::OnPress() {
+    if (PlayerControler* player = PlayerControler::Instance()) player->ShotBullet();
+}
