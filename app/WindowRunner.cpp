@@ -11,6 +11,8 @@
 #include "app/ScreenSize.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerAudio.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
@@ -119,6 +121,9 @@ void RunLoop(const AppOptions& options, WindowState& state, qe::World& world) {
         if (!presented) {
             presented = true;
             qe::Log::Message("first frame presented");
+            // The sound card opens after the first picture: opening it can take a while.
+            if (!options.mute)
+                if (auto mixer = qe::MixerAudio::Open()) qe::AudioSystem::Of(world).UseBackend(std::move(mixer));
         }
         window.updateMs += (updated - frameStart) * 1000;
         window.renderMs += (drawn - updated) * 1000;

@@ -6,6 +6,8 @@
 #include "engine/World.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/anim/SkeletonView.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MusicPlayer.h"
 #include "engine/render/OrthoCamera.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
@@ -48,6 +50,7 @@ void BuildTitleScreen(qe::World& world) {
     BuildWorld(world);
     qe::SkeletonView* hero = BuildHero(world);
     qe::SceneObject& ui = UiFactory::Canvas(world, "TitleCanvas", 0).Owner();
+    ui.AddComponent<qe::MusicPlayer>().music = "MusicMenu";
     TitleScreen& screen = ui.AddComponent<TitleScreen>();
     screen.hero = qe::Ref<qe::SkeletonView>(hero);
 
@@ -96,14 +99,22 @@ void TitleScreen::OnFlourish() {
 
 void TitleScreen::OnPlay() {
     qe::Log::Message("title: play");
+    qe::AudioSystem::Of(GetWorld()).PlayEffect("Click");
     auto& scenes = GetWorld().Scenes();
     if (scenes.Has("WorldMap")) scenes.Load("WorldMap");
 }
 
 void TitleScreen::OnSound() {
     _muted = !_muted;
+    auto& audio = qe::AudioSystem::Of(GetWorld());
+    audio.SetEffectsMuted(_muted);
+    audio.SetMusicMuted(_muted);
+    audio.PlayEffect("Click");
     if (qe::UiIcon* icon = soundIcon.Get())
         icon->shape = _muted ? qe::UiIcon::Shape::SoundOff : qe::UiIcon::Shape::SoundOn;
 }
 
-void TitleScreen::OnSettings() { qe::Log::Message("title: settings"); }
+void TitleScreen::OnSettings() {
+    qe::Log::Message("title: settings");
+    qe::AudioSystem::Of(GetWorld()).PlayEffect("Click");
+}
