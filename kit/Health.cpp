@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Colored.h"
 #include "engine/Pools.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
@@ -10,13 +11,12 @@
 #include "kit/GUIManager.h"
 #include "kit/KitAudio.h"
 #include "kit/PlatformController.h"
-#include "kit/Tintable.h"
 
 namespace kit {
 namespace {
-Tintable* TintOf(qe::SceneObject& object) {
+qe::Colored* TintOf(qe::SceneObject& object) {
     for (auto& c : object.Components())
-        if (auto* t = dynamic_cast<Tintable*>(c.get())) return t;
+        if (auto* t = dynamic_cast<qe::Colored*>(c.get())) return t;
     return nullptr;
 }
 }  // namespace
@@ -127,7 +127,7 @@ qe::Routine Health::DamageEnabled(float delay) {
 void Health::PlayHitSfx() { KitAudio::Play(HitSfx, GetTransform().Position()); }
 
 void Health::InitializeSpriteColor() {
-    if (Tintable* t = TintOf(Owner())) InitialColor = t->Tint();
+    if (qe::Colored* t = TintOf(Owner())) InitialColor = t->GetColor();
 }
 
 void Health::ResetSpriteColor() {
@@ -137,9 +137,9 @@ void Health::ResetSpriteColor() {
 }
 
 void Health::SetTint(qe::Color color) {
-    if (Tintable* t = TintOf(Owner())) t->SetTint(color);
+    if (qe::Colored* t = TintOf(Owner())) t->SetColor(color);
     if (qe::Transform* child = GetTransform().GetChild(0))
-        if (Tintable* t = TintOf(child->Owner())) t->SetTint(color);
+        if (qe::Colored* t = TintOf(child->Owner())) t->SetColor(color);
 }
 
 void Health::StartFlicker(float duration) {

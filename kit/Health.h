@@ -18,7 +18,8 @@ class PlatformController;
 
 // Hit points of a character or a thing. Damage can be switched off for a while (invincibility), a hit
 // flickers the object's tint, and at zero the object dies: collisions off, the death force, the death
-// event, then a player character stays for its respawn while anything else is removed.
+// event, then a player character stays for its respawn while anything else is removed. The flicker tints
+// whatever colour-bearing visual (qe::Colored) sits on the object or its first child.
 class Health : public qe::Component {
 public:
     float CurrentHealth = 10;

@@ -1,47 +1,47 @@
 #include "player/HeroAnimator.h"
 
-#include <cmath>
-
 #include "engine/SceneObject.h"
+#include "engine/anim/SkeletonView.h"
 #include "kit/Character.h"
 #include "kit/PlatformController.h"
-#include "player/HeroPuppet.h"
 
 void HeroAnimator::OnStart() {
     _character = Owner().GetComponent<kit::Character>();
-    _puppet = Owner().GetComponentInChildren<HeroPuppet>(true);
+    _view = Owner().GetComponentInChildren<qe::SkeletonView>(true);
+}
+
+void HeroAnimator::Play(const std::string& animation, bool loop) {
+    if (_view->CurrentAnimation() != animation) _view->Play(animation, loop);
 }
 
 void HeroAnimator::OnLateUpdate() {
-    if (!_character || !_puppet) return;
+    if (!_character || !_view) return;
     const kit::PlatformController* controller = _character->Controller();
-    const qe::Vec2 speed = controller ? controller->Speed() : qe::Vec2{};
-    _puppet->facingRight = _character->IsFacingRight();
-    _puppet->speed = speed.x;
-    _puppet->rise = speed.y;
+    qe::Vec3& scale = _view->GetTransform().localScale;
     if (_character->conditionState.Current() == kit::Condition::Dead) {
-        _puppet->Play(animSet.Death, false);
+        Play(animSet.Death, false);
         return;
     }
+    scale.x = _character->IsFacingRight() ? kScale : -kScale;
     if (won) {
-        _puppet->Play(animSet.Win);
+        Play(animSet.Win);
         return;
     }
-    const bool grounded = controller && controller->State.Grounded;
+    const bool grounded = !controller || controller->State.Grounded;
     switch (_character->movementState.Current()) {
         case kit::MoveState::Walking:
-            _puppet->Play(animSet.Run);
+            Play(animSet.Run);
             break;
         case kit::MoveState::Pushing:
-            _puppet->Play(animSet.Push);
+            Play(animSet.Push);
             break;
         case kit::MoveState::Jumping:
         case kit::MoveState::DoubleJumping:
         case kit::MoveState::Falling:
-            _puppet->Play(animSet.Jump);
+            Play(animSet.Jump, false);
             break;
         default:
-            _puppet->Play(grounded || !controller ? animSet.Idle : animSet.Jump);
+            grounded ? Play(animSet.Idle) : Play(animSet.Jump, false);
             break;
     }
 }

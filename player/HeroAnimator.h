@@ -2,15 +2,19 @@
 #include "engine/Component.h"
 #include "player/CharacterAnimSet.h"
 
-class HeroPuppet;
-
+namespace qe {
+class SkeletonView;
+}
 namespace kit {
 class Character;
 }
 
-// Plays the hero's animations from what its character is doing: idle, run, jump, push, death, win.
+// Plays the hero skeleton's animations from what its character does (idle, run, jump, push, death, win) and
+// turns the skeleton to the character's facing.
 class HeroAnimator final : public qe::Component {
 public:
+    static constexpr float kScale = 1.15f;
+
     CharacterAnimSet animSet;
     bool won = false;
 
@@ -18,6 +22,8 @@ public:
     void OnLateUpdate() override;
 
 private:
+    void Play(const std::string& animation, bool loop = true);
+
     kit::Character* _character = nullptr;
-    HeroPuppet* _puppet = nullptr;
+    qe::SkeletonView* _view = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/anim/SkeletonLibrary.h"
+#include "engine/anim/SkeletonView.h"
 #include "engine/physics/RectCollider.h"
 #include "kit/Character.h"
 #include "kit/CharacterButtonActivation.h"
@@ -14,7 +16,6 @@
 #include "player/CharacterJumpCustom.h"
 #include "player/HealthPlayer.h"
 #include "player/HeroAnimator.h"
-#include "player/HeroPuppet.h"
 
 void HeroBuilder::RegisterTemplate(qe::Vec2 spawn) {
     qe::Resources::RegisterTemplate(kTemplate, [spawn](qe::SceneObject& hero) { Build(hero, spawn); });
@@ -36,7 +37,9 @@ void HeroBuilder::Build(qe::SceneObject& hero, qe::Vec2 spawn) {
     hero.AddComponent<kit::CharacterButtonActivation>();
     hero.AddComponent<kit::CharacterLevelBounds>();
     qe::SceneObject& model = hero.GetWorld().CreateObject("Model", &hero);
-    model.GetTransform().localScale = {1.15f, 1.15f, 1};
-    model.AddComponent<HeroPuppet>();
+    model.GetTransform().localScale = {HeroAnimator::kScale, HeroAnimator::kScale, 1};
+    auto& look = model.AddComponent<qe::SkeletonView>();
+    look.SetSkeleton(qe::SkeletonLibrary::Load(kSkeleton));
+    look.orderInLayer = 25;
     hero.AddComponent<HeroAnimator>();
 }

@@ -9,6 +9,7 @@ class SceneObject;
 class HeroBuilder final {
 public:
     static constexpr const char* kTemplate = "Characters/Hero";
+    static constexpr const char* kSkeleton = "Skeletons/Hero";
     static constexpr qe::Vec2 kBoxSize{0.8f, 1.45f};
 
     // Registers the hero template, created standing at `spawn` (feet there).
