@@ -9,6 +9,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiIris.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
 
 namespace {
 
@@ -30,8 +31,26 @@ qe::SceneObject& BuildCover(LoadingSceneRandom& t, qe::SceneObject& canvas) {
     image.color = kCurtain;
     image.cornerRadius = kDiscDiameter * 0.5f;
     disc.GetTransform().localScale = {0, 0, 1};
-    qe::SceneObject& player = qe::UiFactory::Element(in, "Player", {0.5f, 0.5f}, {0, 0}, {180, 180});
-    player.AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Star).color = qe::Color::FromBytes(255, 209, 64);
+    // Once closed, a plain sheet takes over from the disc, whose many thin slices can show seams when still.
+    qe::SceneObject& sheet = in.GetWorld().CreateObject("Curtain", &in);
+    sheet.AddComponent<qe::UiRect>().FillParent();
+    auto& sheetImage = sheet.AddComponent<qe::UiImage>();
+    sheetImage.color = kCurtain;
+    sheet.SetActive(false);
+    t.Curtain = qe::Ref<qe::SceneObject>(&sheet);
+    qe::SceneObject& player = qe::UiFactory::Element(in, "Player", {0.5f, 0.5f}, {0, 30}, {220, 220});
+    auto& halo = player.AddComponent<qe::UiImage>();
+    halo.color = qe::Color::FromBytes(255, 209, 64, 40);
+    halo.cornerRadius = 110;
+    halo.outlineColor = qe::Color::FromBytes(255, 209, 64, 140);
+    halo.outlineWidth = 5;
+    halo.raycastTarget = false;
+    qe::UiFactory::Element(player, "Star", {0.5f, 0.5f}, {0, 4}, {150, 150})
+        .AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Star)
+        .color = qe::Color::FromBytes(255, 209, 64);
+    qe::UiText& ready = qe::UiFactory::Label(player, "Ready", "GET READY!", 46, {0.5f, 0}, {0, -90}, {600, 70});
+    ready.weight = qe::FontWeight::Bold;
+    ready.color = qe::Color::FromBytes(255, 236, 190);
     player.SetActive(false);
     t.LoadingIn = qe::Ref<qe::SceneObject>(&in);
     t.MaskIn = qe::Ref<qe::SceneObject>(&disc);
@@ -78,6 +97,7 @@ void LoadingSceneRandom::Cover(std::function<void()> callback) {
         .WithEase(qe::Ease::OutQuad)
         .IgnoreTimeScale()
         .WhenDone([this, callback = std::move(callback)] {
+            if (qe::SceneObject* sheet = Curtain.Get()) sheet->SetActive(true);
             if (qe::SceneObject* player = Player.Get()) {
                 player->SetActive(true);
                 player->GetTransform().localScale = {0.6f, 0.6f, 1};

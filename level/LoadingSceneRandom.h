@@ -29,6 +29,7 @@ public:
     qe::Ref<qe::SceneObject> MaskOut;
     qe::Ref<qe::SceneObject> LoadingOut;
     qe::Ref<qe::SceneObject> Player;
+    qe::Ref<qe::SceneObject> Curtain;  // the plain sheet that holds the screen covered once the disc has closed
 
     // Its own canvas over everything else of the scene.
     static LoadingSceneRandom& Create(qe::World& world);

@@ -116,6 +116,7 @@ TEST_F(TransitionTest, CoverShowsThePlayerThenCallsBack) {
     Frames(4);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(transition->Player->ActiveSelf());
+    EXPECT_TRUE(transition->Curtain->ActiveSelf());
     EXPECT_NEAR(transition->MaskIn->GetTransform().localScale.x, 1.0f, 1e-3f);
 }
 

@@ -127,6 +127,21 @@ TEST_F(PopupManagerTest, TheBackKeyClosesOnlyThePopupOnTop) {
     EXPECT_TRUE(reward->Owner().ActiveSelf());
 }
 
+TEST(PopupTypeTest, NamesKeepTheirNumbers) {
+    const std::pair<PopupType, const char*> table[] = {{PopupType::PopupShop, "PopupShop"},
+                                                       {PopupType::PopupPause, "PopupPause"},
+                                                       {PopupType::PoupPause, "PoupPause"},
+                                                       {PopupType::PopupVictory, "PopupVictory"},
+                                                       {PopupType::PopupRevive, "PopupRevive"},
+                                                       {PopupType::PopupArchievement, "PopupArchievement"},
+                                                       {PopupType::PopupBooster, "PopupBooster"},
+                                                       {PopupType::PopupRewardGirl, "PopupRewardGirl"},
+                                                       {PopupType::None, "None"}};
+    for (const auto& [type, name] : table) EXPECT_EQ(PopupTypeName(type), name);
+    EXPECT_EQ(static_cast<int>(PopupType::PopupRevive), 17);
+    EXPECT_EQ(static_cast<int>(PopupType::None), 21);
+}
+
 class PopupPauseTest : public PopupManagerTest {};
 
 TEST_F(PopupPauseTest, ShowsTheLevelAndItsObjectivesAndStopsTheGame) {

@@ -22,14 +22,18 @@
 #if __has_include("engine/render/SdlRenderBackend.h")
 #include "engine/render/SdlRenderBackend.h"
 #endif
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiTree.h"
 #include "kit/LoadingSceneManager.h"
 #include "level/BuildList.h"
 #include "level/ClickDupDialogFix.h"
+#include "level/DialogManager.h"
 #include "level/ManagerClickDialog.h"
 #include "level/PopupManager.h"
+#include "level/QuitGame.h"
 #include "level/Toast.h"
+#include "presentation/TitleScreen.h"
 
 namespace {
 
@@ -186,6 +190,23 @@ TEST_P(ScreenshotTest, ToastSitsUnderTheHudAndAboveTheGround) {
     EXPECT_LT(pill.Bottom(), GetParam().height * 0.5f);
     const qe::Color inside = shot->PixelAt(static_cast<int>(pill.x + 30), static_cast<int>(pill.Center().y));
     EXPECT_LT(Luma(inside), 0.25f);
+}
+
+TEST_P(ScreenshotTest, TheCoverClosesOverTheTitleAndTheExitDialogFitsIt) {
+    Open("Menu", 30);
+    QuitGame* quit = world->FindObjectOfType<QuitGame>();
+    ASSERT_TRUE(quit && quit->exitDialog);
+    quit->exitDialog->ShowDialog();
+    Frames(40);
+    auto dialog = Shoot("exit");
+    ExpectOnScreen(Bounds("DialogCanvas", "Root"));
+    quit->exitDialog->ExitDialog();
+    world->FindObjectOfType<TitleScreen>()->play->onClick.Invoke();
+    Frames(24);
+    auto cover = Shoot("cover");
+    // The curtain is a deep indigo from edge to edge.
+    for (qe::Vec2 p : {qe::Vec2{2, 2}, qe::Vec2{GetParam().width / 2.0f, GetParam().height / 2.0f + 150}})
+        EXPECT_LT(Luma(cover->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y))), 0.15f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
