@@ -13,6 +13,7 @@
 #include "engine/ui/UiTheme.h"
 #include "kit/EngineEvent.h"
 #include "level/ClickDupDialogFix.h"
+#include "level/GameManagerCustom.h"
 #include "level/LevelSelectorCustom.h"
 #include "presentation/PopupFrame.h"
 
@@ -75,6 +76,14 @@ void PopupPause::ShowDialog(PopupManager& host) {
 }
 
 void PopupPause::ShowMission() {
+    // The level controller owns the objectives; it writes them into this panel's labels.
+    if (GameManagerCustom* game = GameManagerCustom::Instance()) {
+        game->labelMission1 = txtMission1;
+        game->labelMission2 = txtMission2;
+        game->labelMission3 = txtMission3;
+        game->ShowMission();
+        return;
+    }
     if (!DataManager::HasInstance()) return;
     const auto& rows = DataManager::Instance()->ListLevelData;
     const size_t row = DataManager::LevelSelect > 0 ? static_cast<size_t>(DataManager::LevelSelect - 1) : 0;

@@ -110,6 +110,8 @@ TEST_F(GameFlowTest, AReturningPlayerPlaysFromTheMapPausesAndLeavesBackToIt) {
     auto* pause = dynamic_cast<PopupPause*>(PopupManager::Instance()->FindPopup(PopupType::PopupPause));
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(pause->txtLevel->text, "Level : 1");
+    EXPECT_EQ(pause->txtMission3->text, DataManager::Instance()->ListLevelData[0].mission3);
+    EXPECT_FALSE(pause->txtMission3->text.empty());
     EXPECT_FLOAT_EQ(qe::Time::Scale(), 0);
     Seconds(0.4);
     pause->ButtonMenu();
