@@ -205,12 +205,17 @@ void GUIManagerCustom::OnUpdate() {
         if (pause->ShownFrame() != qe::Time::FrameCount()) pause->OnEscape();
         return;
     }
-    if (!pause || !pause->Owner().ActiveInHierarchy()) OnClickPause();
+    // Only the on-screen button is switched off on a first run; the key still reaches the pause popup,
+    // so that a keyboard or controller player is never stuck in the opening level.
+    if (!pause || !pause->Owner().ActiveInHierarchy()) OpenPausePopup();
 }
 
 void GUIManagerCustom::OnClickPause() {
-    if (DataManager::LevelSelect == 0) return;
     if (qe::UiButton* b = pauseButton.Get(); b && !b->interactable) return;
+    OpenPausePopup();
+}
+
+void GUIManagerCustom::OpenPausePopup() {
     if (PopupManager* popups = PopupManager::Instance()) popups->SpawnPopup(PopupType::PopupPause);
 }
 

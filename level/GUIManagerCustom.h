@@ -76,6 +76,7 @@ public:
 
 private:
     void InitializeGameState();
+    void OpenPausePopup();
     void EnsureScreens();
     void ShowCoins();
     qe::Routine CountUp(int amount);

@@ -162,14 +162,17 @@ TEST_F(GUIManagerCustomTest, ThePauseButtonAndThePauseKeyOpenThePausePopup) {
     EXPECT_FALSE(pause->IsClosing());
 }
 
-TEST_F(GUIManagerCustomTest, AFirstLaunchRunHasNoPause) {
+TEST_F(GUIManagerCustomTest, AFirstLaunchRunPausesFromTheKeyButNotFromTheButton) {
     DataManager::LevelSelect = 0;
     Start();
     EXPECT_FALSE(gui->pauseButton->interactable);
-    input->held.insert("Pause");
-    Frames(1);
+    gui->pauseButton->onClick.Invoke();
     EXPECT_EQ(PopupManager::Instance()->FindPopup(PopupType::PopupPause), nullptr);
     EXPECT_FLOAT_EQ(qe::Time::Scale(), 1);
+    input->held.insert("Pause");
+    Frames(1);
+    ASSERT_NE(PopupManager::Instance()->FindPopup(PopupType::PopupPause), nullptr);
+    EXPECT_FLOAT_EQ(qe::Time::Scale(), 0);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ protected:
     FakeInput* input = nullptr;
 };
 
-TEST_F(GameFlowTest, ANewPlayerGoesFromTheTitleThroughATipIntoLevelOne) {
+TEST_F(GameFlowTest, ANewPlayerGoesThroughATipIntoLevelOneAndLeavesToTheMapFromThePausePopup) {
     qe::Store::SetInt(UtilsLocal::SUM_COINS, 120);
     ConnectData::Instance()->LoadUser();
     PressPlay();
@@ -88,8 +88,17 @@ TEST_F(GameFlowTest, ANewPlayerGoesFromTheTitleThroughATipIntoLevelOne) {
     GUIManagerCustom* gui = GUIManagerCustom::Instance();
     ASSERT_NE(gui, nullptr);
     EXPECT_EQ(gui->coinsText->text, "120");
-    // The first run comes straight from the title: no pause until the level is played from the map.
+    // The first run comes straight from the title: its pause button is off, the pause key is not.
     EXPECT_FALSE(gui->pauseButton->interactable);
+    input->held.insert("Pause");
+    Frames(1);
+    input->held.clear();
+    auto* pause = dynamic_cast<PopupPause*>(PopupManager::Instance()->FindPopup(PopupType::PopupPause));
+    ASSERT_NE(pause, nullptr);
+    Seconds(0.4);
+    pause->ButtonMenu();
+    Seconds(0.3 + 1.5 + 0.1);
+    EXPECT_EQ(Scene(), "WorldMap");
 }
 
 TEST_F(GameFlowTest, AReturningPlayerPlaysFromTheMapPausesAndLeavesBackToIt) {
