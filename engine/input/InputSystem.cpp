@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/World.h"
+#include "engine/input/TouchControls.h"
+#include "engine/render/RenderSystem.h"
 
 namespace qe {
 namespace {
@@ -171,8 +173,12 @@ void InputSystem::ClaimPointer(int id) {
 }
 
 void InputSystem::BeginFrame(World& world) {
-    SnapshotButtons();
+    // Pointers first: the touch controls turn fingers into this frame's button presses.
     SnapshotPointers();
+    const Vec2 viewport = RenderSystem::Of(world).Viewport();
+    for (TouchControls* touch : world.FindObjectsOfType<TouchControls>())
+        if (touch->IsActiveAndEnabled()) touch->Process(*this, viewport);
+    SnapshotButtons();
     if (_lostPending) {
         _lostPending = false;
         controllerLost.Invoke();
