@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "app/AppOptions.h"
 #include "app/FramePresenter.h"
 #include "app/FrameStats.h"
+#include "app/Platform.h"
 #include "app/ScreenSize.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -146,8 +148,21 @@ void RunLoop(const AppOptions& options, WindowState& state, qe::World& world) {
 
 }  // namespace
 
+// Key and button bindings live beside the save as input.json; the defaults are written there the first
+// time so a player can edit them.
+static void LoadBindings(const AppOptions& options, qe::World& world) {
+    const auto file = ResolveDataDirectory(options.dataDir) / "input.json";
+    auto& bindings = qe::InputSystem::Of(world).Bindings();
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec))
+        bindings.Load(file);
+    else
+        bindings.Save(file);
+}
+
 int RunWindow(const AppOptions& options, qe::World& world) {
     WindowState state;
+    LoadBindings(options, world);
     if (!Open(options, state)) return 1;
     UpdateDisplay(state, world);
     RunLoop(options, state, world);
