@@ -48,7 +48,7 @@ void Character::OnUpdate() {
 void Character::Freeze() {
     if (conditionState.Current() == Condition::Frozen) return;
     if (_controller) {
-        _gravityBeforeFreeze = _controller->GravityEnabled() ? 1.0f : 0.0f;
+        _gravityBeforeFreeze = _controller->GravityEnabled();
         _controller->EnableGravity(false);
         _controller->SetSpeed({});
     }
@@ -57,7 +57,7 @@ void Character::Freeze() {
 
 void Character::UnFreeze() {
     if (conditionState.Current() != Condition::Frozen) return;
-    if (_controller) _controller->EnableGravity(_gravityBeforeFreeze > 0);
+    if (_controller) _controller->EnableGravity(_gravityBeforeFreeze);
     conditionState.RestorePrevious();
     if (conditionState.Current() == Condition::Frozen) conditionState.Change(Condition::Normal);
 }

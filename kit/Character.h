@@ -77,7 +77,7 @@ private:
     bool _facingRight = true;
     bool _paused = false;
     bool _initialized = false;
-    float _gravityBeforeFreeze = 1;
+    bool _gravityBeforeFreeze = true;
 };
 
 }  // namespace kit

@@ -7,7 +7,6 @@ namespace kit {
 class CharacterButtonActivation;
 class CharacterCrouch;
 class CharacterHorizontalMovement;
-class CharacterAbility;
 
 // Jumping: a ground jump and air jumps up to NumberOfJumps, a height that does not depend on gravity,
 // and a shorter jump when the button is let go early. Games replace the decision rules by overriding.
