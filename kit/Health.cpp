@@ -56,6 +56,7 @@ void Health::Damage(float damage, qe::SceneObject* instigator, float flickerDura
 }
 
 void Health::Kill() {
+    CurrentHealth = 0;
     DamageDisabled();
     if (!DeathEffect.empty()) qe::Pools::Spawn("Particles", DeathEffect, GetTransform().Position());
     KillController();
