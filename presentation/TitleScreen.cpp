@@ -1,5 +1,7 @@
 #include "presentation/TitleScreen.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Tweens.h"
@@ -9,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/render/OrthoCamera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiFactory.h"
@@ -90,6 +93,16 @@ void TitleScreen::OnStart() {
             .Loop(-1, qe::LoopMode::PingPong)
             .WithEase(qe::Ease::InOutQuad)
             .IgnoreTimeScale();
+}
+
+void TitleScreen::OnLateUpdate() {
+    // On narrow screens the hero steps in from the left edge so that nothing of it is cut off.
+    qe::SkeletonView* h = hero.Get();
+    qe::SceneObject* cameraObject = GetWorld().FindWithTag("MainCamera");
+    auto* camera = cameraObject ? cameraObject->GetComponent<qe::OrthoCamera>() : nullptr;
+    if (!h || !camera) return;
+    const qe::RectF view = camera->VisibleWorld(qe::RenderSystem::Of(GetWorld()).Viewport());
+    h->GetTransform().localPosition.x = std::max(-5.4f, view.x + 2.1f);
 }
 
 void TitleScreen::OnFlourish() {

@@ -16,6 +16,7 @@ void BuildTitleScreen(qe::World& world);
 class TitleScreen final : public qe::Component {
 public:
     void OnStart() override;
+    void OnLateUpdate() override;
     void OnPlay();
     void OnSound();
     void OnSettings();
