@@ -21,15 +21,19 @@ qe::Colored* TintOf(qe::SceneObject& object) {
 }
 }  // namespace
 
-void Health::OnCreate() {
+void Health::OnCreate() { FindParts(); }
+
+void Health::OnStart() { Initialization(); }
+
+// Looked for again at start: the character and controller may have been added after this component.
+void Health::FindParts() {
     _character = Owner().GetComponent<Character>();
     _controller = Owner().GetComponent<PlatformController>();
     _collider = Owner().GetComponent<qe::Collider>();
 }
 
-void Health::OnStart() { Initialization(); }
-
 void Health::Initialization() {
+    FindParts();
     CurrentHealth = InitialHealth;
     InitializeSpriteColor();
     DamageEnabled();

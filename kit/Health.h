@@ -64,6 +64,7 @@ protected:
     void StartFlicker(float duration);
     void SetTint(qe::Color color);
     void KillController();
+    void FindParts();
 
     Character* _character = nullptr;
     PlatformController* _controller = nullptr;
