@@ -4,6 +4,7 @@
 
 #include "engine/World.h"
 #include "engine/input/InputQuery.h"
+#include "engine/input/TouchControls.h"
 
 namespace kit {
 namespace {
@@ -28,7 +29,19 @@ void InputManager::ResetMovement() {
     _movement = {};
 }
 
+void InputManager::OnStart() {
+    qe::TouchControls* touch = Owner().GetComponent<qe::TouchControls>();
+    _touch = qe::Ref<qe::TouchControls>(touch ? touch : GetWorld().FindObjectOfType<qe::TouchControls>());
+}
+
+void InputManager::SyncTouchLayout() {
+    if (qe::TouchControls* touch = _touch.Get())
+        touch->layout = movementControl == MovementControl::Joystick ? qe::TouchControls::Layout::Joystick
+                                                                     : qe::TouchControls::Layout::Arrows;
+}
+
 void InputManager::OnFixedStep() {
+    SyncTouchLayout();
     qe::InputQuery* input = Source();
     qe::Vec2 axes{};
     bool jump = false, shoot = false, thrown = false, pause = false;

@@ -1,12 +1,14 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/Singleton.h"
 #include "kit/InputButton.h"
 
 namespace qe {
 class InputQuery;
-}
+class TouchControls;
+}  // namespace qe
 
 namespace kit {
 
@@ -14,7 +16,8 @@ enum class MovementControl { Arrows, Joystick };
 
 // What the characters read of the player's input: one snapshot per frame, taken in the fixed step so every
 // ability of the frame sees the same values. Keyboard, controller and the engine's touch controls arrive
-// through the world's input; code and on-screen buttons add synthetic presses on top.
+// through the world's input; code and on-screen buttons add synthetic presses on top. The scene's on-screen
+// controls follow movementControl (arrows or joystick).
 class InputManager : public qe::Component, public qe::SceneSingleton<InputManager> {
 public:
     // Dead zone per axis: walking ignores |x| below Threshold.x, "down" means y below -Threshold.y.
@@ -45,10 +48,12 @@ public:
     static qe::InputQuery* SourceOverride();
 
     void OnCreate() override { Claim(this); }
+    void OnStart() override;
     void OnFixedStep() override;
 
 private:
     qe::InputQuery* Source();
+    void SyncTouchLayout();
 
     qe::Vec2 _movement{};
     qe::Vec2 _manualMovement{};
@@ -56,6 +61,7 @@ private:
     bool _syntheticJump = false;
     bool _syntheticShoot = false;
     bool _shootTap = false;
+    qe::Ref<qe::TouchControls> _touch;
 };
 
 }  // namespace kit

@@ -5,9 +5,9 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/input/TouchControls.h"
 #include "engine/render/OrthoCamera.h"
 #include "kit/InputManager.h"
-#include "kit/TouchControls.h"
 #include "level/BackdropVisual.h"
 #include "level/GameManagerCustom.h"
 #include "level/LevelBuildContext.h"
@@ -22,7 +22,7 @@ void LevelRig::Build(LevelBuildContext& context) {
     BuildPools();
     qe::SceneObject& input = context.Create("InputManager", {0, 0});
     input.AddComponent<kit::InputManager>();
-    input.AddComponent<kit::TouchControls>();
+    input.AddComponent<qe::TouchControls>();
     BuildManagers(context);
     BuildCamera(context);
     qe::SceneObject& backdrop = context.Create("Backdrop", {0, 0}, 50);
