@@ -96,6 +96,16 @@ void BackdropVisual::DrawTrees(qe::DrawList& list, const qe::RectF& view, float 
         const float h = 1.6f + ArtDraw::Hash(cell, 5, 9) * 1.4f;
         const float y = base + shiftY + 0.3f;
         list.Rect({x - 0.08f, y - 0.5f, 0.16f, h * 0.7f}, ArtDraw::Shade(color, 0.8f));
+        if (theme == 1) {
+            // Forest: stacked pine tiers.
+            for (int tier = 0; tier < 3; ++tier) {
+                const float tierBase = y + h * (0.15f + tier * 0.28f),
+                            width = (0.75f - tier * 0.18f) * (0.8f + 0.15f * h);
+                ArtDraw::Quad(list, {x - width, tierBase}, {x + width, tierBase}, {x + 0.02f, tierBase + h * 0.42f},
+                              {x - 0.02f, tierBase + h * 0.42f}, ArtDraw::Shade(color, 1.0f - tier * 0.04f));
+            }
+            continue;
+        }
         list.Circle({x, y + h * 0.55f}, 0.42f + 0.1f * h, color);
         list.Circle({x - 0.3f, y + h * 0.4f}, 0.3f + 0.06f * h, color);
         list.Circle({x + 0.32f, y + h * 0.42f}, 0.3f + 0.06f * h, color);
