@@ -14,7 +14,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     bool storeDump = false;
-    bool wipeSave = false;  // development: delete the whole save before the first scene
+    bool wipeSave = false;                            // development: delete the whole save before the first scene
     std::optional<std::filesystem::path> screenshot;  // draw offscreen, write this PNG and exit
     std::optional<std::string> size;                  // "WIDTHxHEIGHT" of the window or screenshot
     bool mute = false;

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
                    "Address of the remote-configuration document (https://... or file://... while developing)");
     app.add_flag("--analytics-dump", options.analyticsDump, "Print every recorded analytics event and exit");
     app.add_option("--record-replay", options.recordReplay, "Record the run's input to FILE (a level replay)");
-    app.add_option("--play-replay", options.playReplay, "Replay a recorded run headless; exit 0 when it reaches the victory point")
+    app.add_option("--play-replay", options.playReplay,
+                   "Replay a recorded run headless; exit 0 when it reaches the victory point")
         ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
     return RunGame(options);
