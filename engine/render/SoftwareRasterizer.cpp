@@ -7,6 +7,9 @@
 namespace qe {
 namespace {
 
+// Pixel index of a coordinate; far-off geometry is clamped rather than overflowing the conversion.
+inline int Px(float v) { return static_cast<int>(std::clamp(v, -1.0e6f, 1.0e6f)); }
+
 inline uint32_t Over(uint32_t dst, float r, float g, float b, float a) {
     const float k = 1.0f - a * (1.0f / 255.0f);
     const float dr = static_cast<float>((dst >> 16) & 0xFF), dg = static_cast<float>((dst >> 8) & 0xFF),
@@ -31,8 +34,8 @@ bool Span(const float ex[3], const float ey[3], const float ec[3], float y, int&
         else
             hi = std::min(hi, cross);
     }
-    x0 = static_cast<int>(std::ceil(lo - 0.5f));
-    x1 = static_cast<int>(std::ceil(hi - 0.5f));
+    x0 = Px(std::ceil(lo - 0.5f));
+    x1 = Px(std::ceil(hi - 0.5f));
     return x1 > x0;
 }
 
@@ -73,10 +76,10 @@ void SoftwareRasterizer::DrawBatches(const DrawList& list, const TextureBank& te
         const DrawBatch& batch = list.Batches()[b];
         int l = 0, t = 0, r = target.width, btm = target.height;
         if (batch.clipped) {
-            l = std::max(l, static_cast<int>(std::lround(batch.clip.x - offset.x)));
-            t = std::max(t, static_cast<int>(std::lround(batch.clip.y - offset.y)));
-            r = std::min(r, static_cast<int>(std::lround(batch.clip.Right() - offset.x)));
-            btm = std::min(btm, static_cast<int>(std::lround(batch.clip.Bottom() - offset.y)));
+            l = std::max(l, Px(std::round(batch.clip.x - offset.x)));
+            t = std::max(t, Px(std::round(batch.clip.y - offset.y)));
+            r = std::min(r, Px(std::round(batch.clip.Right() - offset.x)));
+            btm = std::min(btm, Px(std::round(batch.clip.Bottom() - offset.y)));
             if (r <= l || btm <= t) continue;
         }
         const TextureBank::Entry* texture = batch.texture == kNoTexture ? nullptr : textures.Get(batch.texture);
@@ -118,10 +121,10 @@ bool SoftwareRasterizer::TryQuad(const PixelTarget& target, const DrawVertex* q,
     if (x1 < x0) std::swap(x0, x1), std::swap(u0, u1);
     if (y1 < y0) std::swap(y0, y1), std::swap(v0, v1);
     if (x1 - x0 < 1e-3f || y1 - y0 < 1e-3f) return true;
-    const int px0 = std::max(clip.l, static_cast<int>(std::ceil(x0 - 0.5f)));
-    const int px1 = std::min(clip.r, static_cast<int>(std::ceil(x1 - 0.5f)));
-    const int py0 = std::max(clip.t, static_cast<int>(std::ceil(y0 - 0.5f)));
-    const int py1 = std::min(clip.b, static_cast<int>(std::ceil(y1 - 0.5f)));
+    const int px0 = std::max(clip.l, Px(std::ceil(x0 - 0.5f)));
+    const int px1 = std::min(clip.r, Px(std::ceil(x1 - 0.5f)));
+    const int py0 = std::max(clip.t, Px(std::ceil(y0 - 0.5f)));
+    const int py1 = std::min(clip.b, Px(std::ceil(y1 - 0.5f)));
     const PixelImage& img = texture.image;
     const float du = (u1 - u0) / (x1 - x0) * img.width, dv = (v1 - v0) / (y1 - y0) * img.height;
     // texel x texel alpha x vertex colour x vertex alpha, all bytes: one factor of 1/255 for each but the first.
@@ -158,10 +161,10 @@ void SoftwareRasterizer::Triangle(const PixelTarget& target, const Corner c[3], 
         ey[k] = (q.x - p.x) * sign;
         ec[k] = -(ex[k] * p.x + ey[k] * p.y);
     }
-    const int top = std::max(clipT, static_cast<int>(std::floor(std::min({c[0].y, c[1].y, c[2].y}))));
-    const int bottom = std::min(clipB, static_cast<int>(std::ceil(std::max({c[0].y, c[1].y, c[2].y}))));
-    const int left = std::max(clipL, static_cast<int>(std::floor(std::min({c[0].x, c[1].x, c[2].x}))));
-    const int right = std::min(clipR, static_cast<int>(std::ceil(std::max({c[0].x, c[1].x, c[2].x}))));
+    const int top = std::max(clipT, Px(std::floor(std::min({c[0].y, c[1].y, c[2].y}))));
+    const int bottom = std::min(clipB, Px(std::ceil(std::max({c[0].y, c[1].y, c[2].y}))));
+    const int left = std::max(clipL, Px(std::floor(std::min({c[0].x, c[1].x, c[2].x}))));
+    const int right = std::min(clipR, Px(std::ceil(std::max({c[0].x, c[1].x, c[2].x}))));
     const bool flat = !texture && c[0].r == c[1].r && c[1].r == c[2].r && c[0].g == c[1].g && c[1].g == c[2].g &&
                       c[0].b == c[1].b && c[1].b == c[2].b && c[0].a == c[1].a && c[1].a == c[2].a;
     if (flat && c[0].a < 0.5f) return;
