@@ -99,50 +99,65 @@ void PumpEvents(WindowState& state, qe::World& world) {
     }
 }
 
+double Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Sums frame times and turns them into the overlay's figures every half second.
+struct StatsWindow {
+    FrameStats shown, sum;
+    double start = Now();
+    int frames = 0;
+    void Add(double updateSeconds, double renderSeconds, const qe::World& world, const qe::DrawList& list) {
+        sum.updateMs += updateSeconds * 1000;
+        sum.renderMs += renderSeconds * 1000;
+        const double t = Now();
+        if (++frames, t - start < 0.5) return;
+        shown = {frames / (t - start), sum.updateMs / frames, sum.renderMs / frames, world.LiveObjectCount(),
+                 list.TriangleCount()};
+        sum = {};
+        frames = 0;
+        start = t;
+    }
+};
+
+void OnFirstFrame(const AppOptions& options, qe::World& world) {
+    qe::Log::Message("first frame presented");
+    // The sound card opens after the first picture: opening it can take a while.
+    if (!options.mute)
+        if (auto mixer = qe::MixerAudio::Open()) qe::AudioSystem::Of(world).UseBackend(std::move(mixer));
+}
+
+// Vsync paces the loop where the display has it; elsewhere (software, virtual displays) wait for the next
+// sixtieth of a second, counted from a fixed start so that rounding does not add up.
+void Pace(const WindowState& state, double& nextFrame) {
+    if (state.presenter->Paced()) return;
+    nextFrame = std::max(nextFrame + 1.0 / 60, Now() - 1.0 / 60);
+    const double wait = nextFrame - Now();
+    if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
+}
+
 void RunLoop(const AppOptions& options, WindowState& state, qe::World& world) {
     auto& graphics = qe::RenderSystem::Of(world);
     qe::DrawList list;
-    FrameStats stats, window;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
-    double last = now(), statsStart = last, nextFrame = last;
-    int statsFrames = 0;
+    StatsWindow stats;
+    double last = Now(), nextFrame = last;
     bool presented = false;
     const uint64_t frameLimit = options.frames ? static_cast<uint64_t>(*options.frames) : UINT64_MAX;
     while (!state.quit && !world.QuitRequested() && world.Time().frameCount < frameLimit) {
-        const double frameStart = now();
+        const double frameStart = Now();
         PumpEvents(state, world);
         // Frame order: events -> fixed steps owed for the real time gone by (paused without focus) -> draw.
         if (state.focused) world.Advance(frameStart - last);
         last = frameStart;
-        const double updated = now();
+        const double updated = Now();
         graphics.BuildFrame(world, list);
-        if (state.showStats) DrawStatsOverlay(list, graphics.Fonts(), stats, graphics.Viewport().y / 1080.0f);
+        if (state.showStats) DrawStatsOverlay(list, graphics.Fonts(), stats.shown, graphics.Viewport().y / 1080.0f);
         state.presenter->Present(list, graphics.Textures(), graphics.FrameClearColor(world));
-        const double drawn = now();
-        if (!presented) {
-            presented = true;
-            qe::Log::Message("first frame presented");
-            // The sound card opens after the first picture: opening it can take a while.
-            if (!options.mute)
-                if (auto mixer = qe::MixerAudio::Open()) qe::AudioSystem::Of(world).UseBackend(std::move(mixer));
-        }
-        window.updateMs += (updated - frameStart) * 1000;
-        window.renderMs += (drawn - updated) * 1000;
-        if (++statsFrames, drawn - statsStart >= 0.5) {
-            stats = {statsFrames / (drawn - statsStart), window.updateMs / statsFrames, window.renderMs / statsFrames,
-                     world.LiveObjectCount(), list.TriangleCount()};
-            window = {};
-            statsFrames = 0;
-            statsStart = drawn;
-        }
-        // Vsync paces the loop where the display has it; elsewhere (software, virtual displays) wait for
-        // the next sixtieth of a second, counted from a fixed start so that rounding does not add up.
-        if (!state.presenter->Paced()) {
-            nextFrame = std::max(nextFrame + 1.0 / 60, now() - 1.0 / 60);
-            const double wait = nextFrame - now();
-            if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
-        }
+        if (!presented) OnFirstFrame(options, world);
+        presented = true;
+        stats.Add(updated - frameStart, Now() - updated, world, list);
+        Pace(state, nextFrame);
     }
 }
 
