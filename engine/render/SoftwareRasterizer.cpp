@@ -130,6 +130,7 @@ bool SoftwareRasterizer::TryQuad(const PixelTarget& target, const DrawVertex* q,
     // texel x texel alpha x vertex colour x vertex alpha, all bytes: one factor of 1/255 for each but the first.
     constexpr float k3 = 1.0f / (255.0f * 255.0f * 255.0f);
     const float ca = q[0].a, cr = q[0].r * ca * k3, cg = q[0].g * ca * k3, cb = q[0].b * ca * k3, cA = ca / 255.0f;
+    const bool plain = q[0].r == 255 && q[0].g == 255 && q[0].b == 255 && q[0].a == 255;
     for (int y = py0; y < py1; ++y) {
         const int ty = std::clamp(static_cast<int>(v0 * img.height + (y + 0.5f - y0) * dv), 0, img.height - 1);
         const uint8_t* texRow = img.At(0, ty);
@@ -138,6 +139,10 @@ bool SoftwareRasterizer::TryQuad(const PixelTarget& target, const DrawVertex* q,
         for (int x = px0; x < px1; ++x, u += du) {
             const uint8_t* t = texRow + std::clamp(static_cast<int>(u), 0, img.width - 1) * 4;
             if (t[3] == 0) continue;
+            if (plain && t[3] == 255) {  // an opaque texel under a white tint is copied as it is
+                row[x] = 0xFF000000u | static_cast<uint32_t>(t[0]) << 16 | static_cast<uint32_t>(t[1]) << 8 | t[2];
+                continue;
+            }
             const float a = t[3] * cA;
             const float k = t[3];
             row[x] = Over(row[x], t[0] * cr * k, t[1] * cg * k, t[2] * cb * k, a);
