@@ -1,4 +1,6 @@
 #pragma once
+#include <concepts>
+#include <cstdint>
 #include <functional>
 
 #include "engine/Event.h"
@@ -101,6 +103,34 @@ private:
     bool _destroying = false;
     size_t _routineCount = 0;
     size_t _callCount = 0;
+    uint8_t _hooks = 0xFF;  // which per-frame hooks the concrete class overrides (see HooksOf)
 };
+
+// Per-frame hooks, so that the world walks only the components that override each one.
+enum ComponentHook : uint8_t { kHookFixedStep = 1, kHookUpdate = 2, kHookLateUpdate = 4 };
+
+namespace detail {
+// &T::OnUpdate names Component's member exactly when no class between Component and T overrides it.
+// An override the engine cannot see (declared private or protected) counts as present.
+template <class T>
+constexpr bool KeepsBaseFixedStep = requires {
+    { &T::OnFixedStep } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+constexpr bool KeepsBaseUpdate = requires {
+    { &T::OnUpdate } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+constexpr bool KeepsBaseLateUpdate = requires {
+    { &T::OnLateUpdate } -> std::same_as<void (Component::*)()>;
+};
+}  // namespace detail
+
+template <class T>
+constexpr uint8_t HooksOf() {
+    return static_cast<uint8_t>((detail::KeepsBaseFixedStep<T> ? 0 : kHookFixedStep) |
+                                (detail::KeepsBaseUpdate<T> ? 0 : kHookUpdate) |
+                                (detail::KeepsBaseLateUpdate<T> ? 0 : kHookLateUpdate));
+}
 
 }  // namespace qe

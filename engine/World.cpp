@@ -45,7 +45,12 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     return object;
 }
 
-void World::Register(Component& component) { _components.push_back(&component); }
+void World::Register(Component& component) {
+    _components.push_back(&component);
+    if (component._hooks & kHookFixedStep) _fixedSteppers.push_back(&component);
+    if (component._hooks & kHookUpdate) _updaters.push_back(&component);
+    if (component._hooks & kHookLateUpdate) _lateUpdaters.push_back(&component);
+}
 
 void World::Enable(Component& c) {
     if (c._enableNotified) return;
@@ -74,10 +79,10 @@ void World::StartPending() {
     }
 }
 
-void World::ForEachActive(void (Component::*hook)()) {
-    const size_t count = _components.size();
+void World::ForEachActive(std::vector<Component*>& list, void (Component::*hook)()) {
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+        Component* c = list[i];
         if (c && c->_started && !c->_destroying && c->_enabled && c->_owner->ActiveInHierarchy()) (c->*hook)();
     }
 }
@@ -102,11 +107,11 @@ void World::Tick() {
     _time.Step();
     ForEachSystem(&WorldSystem::BeginFrame);
     StartPending();
-    ForEachActive(&Component::OnFixedStep);
+    ForEachActive(_fixedSteppers, &Component::OnFixedStep);
     ForEachSystem(&WorldSystem::FixedStep);
     StartPending();
-    ForEachActive(&Component::OnUpdate);
-    ForEachActive(&Component::OnLateUpdate);
+    ForEachActive(_updaters, &Component::OnUpdate);
+    ForEachActive(_lateUpdaters, &Component::OnLateUpdate);
     _calls->RunDue();
     _routines->ResumeReady();
     ForEachSystem(&WorldSystem::AfterUpdate);
@@ -175,12 +180,14 @@ void World::Sweep() {
     if (!_needsSweep) return;
     _needsSweep = false;
     // Registry entries go first: they point into the objects about to be freed.
-    for (auto& c : _components)
-        if (c && c->_owner->_dead) c = nullptr;
+    for (auto* list : {&_components, &_fixedSteppers, &_updaters, &_lateUpdaters})
+        for (auto& c : *list)
+            if (c && c->_owner->_dead) c = nullptr;
     for (auto& o : _objects)
         if (o && o->_dead) o.reset();
     _objects.erase(std::remove(_objects.begin(), _objects.end(), nullptr), _objects.end());
-    _components.erase(std::remove(_components.begin(), _components.end(), nullptr), _components.end());
+    for (auto* list : {&_components, &_fixedSteppers, &_updaters, &_lateUpdaters})
+        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -191,7 +198,8 @@ void World::DestroyComponentNow(Component& c) {
         c._created = false;
         c.OnDestroy();
     }
-    std::replace(_components.begin(), _components.end(), &c, (Component*)nullptr);
+    for (auto* registry : {&_components, &_fixedSteppers, &_updaters, &_lateUpdaters})
+        std::replace(registry->begin(), registry->end(), &c, (Component*)nullptr);
     auto& list = c._owner->_components;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }), list.end());
 }
@@ -212,7 +220,8 @@ void World::FlushDestroyed() {
         }
         for (SceneObject* o : roots) DestroyNow(*o);
     }
-    _components.erase(std::remove(_components.begin(), _components.end(), nullptr), _components.end());
+    for (auto* list : {&_components, &_fixedSteppers, &_updaters, &_lateUpdaters})
+        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
     Sweep();
 }
 

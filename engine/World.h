@@ -109,7 +109,7 @@ private:
     void DestroyNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
     void Sweep();
-    void ForEachActive(void (Component::*hook)());
+    void ForEachActive(std::vector<Component*>& list, void (Component::*hook)());
     void ForEachSystem(void (WorldSystem::*phase)(World&));
     template <class F>
     void Broadcast(F&& call);
@@ -121,6 +121,8 @@ private:
     std::vector<std::unique_ptr<WorldSystem>> _systems;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _components;  // every live component in creation order; null once gone
+    // The components that override OnFixedStep, OnUpdate and OnLateUpdate, in creation order.
+    std::vector<Component*> _fixedSteppers, _updaters, _lateUpdaters;
     std::vector<Ref<Component>> _pendingStart;
     std::vector<SceneObject*> _pendingDestroy;
     std::vector<Component*> _pendingComponentDestroy;

@@ -218,3 +218,36 @@ TEST(WorldSystemTest, SystemAddedDuringAPhaseRunsWithoutBreakingTheLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Quiet final : qe::Component {};
+struct Loud : qe::Component {
+    int updates = 0;
+    void OnUpdate() override { ++updates; }
+};
+struct LouderStill final : Loud {};  // inherits its parent's override
+class Hidden final : public qe::Component {
+public:
+    int updates = 0;
+
+private:
+    void OnUpdate() override { ++updates; }  // not visible to the engine's check: still called
+};
+
+static_assert(qe::HooksOf<Quiet>() == 0);
+static_assert(qe::HooksOf<Loud>() == qe::kHookUpdate);
+static_assert(qe::HooksOf<LouderStill>() == qe::kHookUpdate);
+
+TEST(ComponentHooksTest, OverridesAreUpdatedWhereverTheyAreDeclared) {
+    qe::World world;
+    auto& o = world.CreateObject("o");
+    o.AddComponent<Quiet>();
+    auto& loud = o.AddComponent<LouderStill>();
+    auto& hidden = o.AddComponent<Hidden>();
+    for (int i = 0; i < 3; ++i) world.Tick();
+    EXPECT_EQ(loud.updates, 3);
+    EXPECT_EQ(hidden.updates, 3);
+}
+
+}  // namespace
