@@ -10,6 +10,7 @@
 #include "app/Screenshot.h"
 #include "app/WindowRunner.h"
 #include "core/ConnectData.h"
+#include "core/DataTableError.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -34,6 +35,25 @@ int RunHeadless(const AppOptions& options, qe::World& world) {
     return 0;
 }
 
+int RunWorld(const AppOptions& options) {
+    qe::World world;
+    InstallEngineSystems(world, !options.headless && !options.screenshot && !options.mute);
+    ServicesStartup::Start(world, ResolveDataDirectory(options.dataDir), options.remoteConfig,
+                           options.headless || options.screenshot ? nullptr : UiAdOverlay::Create(world));
+    RegisterBuildList(world.Scenes());
+    if (options.playReplay) return PlayReplay(options, world);
+    ReplayRecording recording(options, world);
+    if (!world.Scenes().Load(options.scene)) {
+        std::cerr << "quorrel: unknown scene '" << options.scene << "'\n";
+        return 2;
+    }
+    const int code = options.screenshot ? RunScreenshot(options, world)
+                     : options.headless ? RunHeadless(options, world)
+                                        : RunWindow(options, world);
+    world.Quit();
+    return code;
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
@@ -55,21 +75,15 @@ int RunGame(const AppOptions& options) {
     if (options.wipeSave) ConnectData::WipeSave();
     qe::Random::Seed(options.seedGiven ? options.seed : static_cast<uint32_t>(std::random_device{}()));
 
-    qe::World world;
-    InstallEngineSystems(world, !options.headless && !options.screenshot && !options.mute);
-    ServicesStartup::Start(world, ResolveDataDirectory(options.dataDir), options.remoteConfig,
-                           options.headless || options.screenshot ? nullptr : UiAdOverlay::Create(world));
-    RegisterBuildList(world.Scenes());
-    if (options.playReplay) return PlayReplay(options, world);
-    ReplayRecording recording(options, world);
-    if (!world.Scenes().Load(options.scene)) {
-        std::cerr << "quorrel: unknown scene '" << options.scene << "'\n";
-        return 2;
+    int code = 0;
+    try {
+        code = RunWorld(options);
+    } catch (const DataTableError& error) {
+        // A shipped table that does not read is a broken install, not a player's fault: say which file.
+        std::cerr << "quorrel: " << error.what() << "\n";
+        code = 3;
     }
-    const int code = options.screenshot ? RunScreenshot(options, world)
-                     : options.headless ? RunHeadless(options, world)
-                                        : RunWindow(options, world);
-    world.Quit();
-    qe::Store::Commit();
+    // The save is closed here, while the log and everything it needs still exist.
+    qe::Store::Use(nullptr);
     return code;
 }
