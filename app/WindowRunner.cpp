@@ -34,6 +34,10 @@ bool Open(const AppOptions& options, WindowState& state) {
         std::cerr << "quorrel: cannot open a window: " << SDL_GetError() << " (try --headless)\n";
         return false;
     }
+    // SDL knows most controllers; a player's own mapping file beside the save adds the rest.
+    const auto mappings = ResolveDataDirectory(options.dataDir) / "gamecontrollerdb.txt";
+    std::error_code ec;
+    if (std::filesystem::exists(mappings, ec)) SDL_GameControllerAddMappingsFromFile(mappings.string().c_str());
     const ScreenSize size = ParseScreenSize(options.size.value_or("1280x720")).value_or(ScreenSize{1280, 720});
     state.window = SDL_CreateWindow("Quorrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -184,5 +188,6 @@ int RunWindow(const AppOptions& options, qe::World& world) {
     world.Quit();
     state.presenter.reset();
     SDL_DestroyWindow(state.window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
     return 0;
 }
