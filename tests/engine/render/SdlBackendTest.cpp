@@ -1,0 +1,93 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/TextureBank.h"
+
+namespace qe {
+namespace {
+
+// The window's SDL path, run on SDL's own software renderer over a surface: it must show what our
+// rasterizer shows, kept layers, clips and textures included.
+class SdlBackendTest : public ::testing::Test {
+protected:
+    SdlBackendTest() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    }
+    ~SdlBackendTest() override {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    Color SdlPixel(int x, int y) const {
+        Uint32 p = 0;
+        std::memcpy(&p, static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+        return Color::FromBytes((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    // A frame with a kept layer, a clipped rectangle and a textured quad.
+    void Build(DrawList& list, TextureBank& textures, Vec2 layerAt) {
+        PixelImage checker(2, 2, Color::FromBytes(0, 200, 0));
+        checker.Set(1, 0, Color::FromBytes(200, 0, 200));
+        checker.Set(0, 1, Color::FromBytes(200, 0, 200));
+        const TextureId tex = textures.Add(std::move(checker), false);
+        list.BeginCached(1, 1, {layerAt.x, layerAt.y, 40, 30});
+        list.Rect({layerAt.x + 5, layerAt.y + 5, 30, 20}, Color::FromBytes(250, 120, 0));
+        list.EndCached();
+        list.PushClip({100, 0, 20, 120});
+        list.Rect({90, 10, 60, 20}, Color::FromBytes(0, 0, 250));
+        list.PopClip();
+        list.Image(tex, {10, 70, 40, 40}, {0, 0, 1, 1}, Color::White());
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(SdlBackendTest, ShowsWhatTheSoftwareRasterizerShows) {
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    TextureBank textures;
+    DrawList list;
+    Build(list, textures, {10, 10});
+    SdlRenderBackend backend(renderer);
+    backend.Draw(list, textures, Color::Black());
+    backend.Draw(list, textures, Color::Black());  // the second frame draws the layer from its texture
+    SDL_RenderPresent(renderer);
+    EXPECT_EQ(backend.CacheRedraws(), 1u);
+    OffscreenTarget ours(160, 120);
+    ours.Draw(list, textures, Color::Black());
+    struct Probe {
+        int x, y;
+    };
+    for (const Probe p : {Probe{25, 25}, Probe{12, 12}, Probe{110, 20}, Probe{95, 20}, Probe{130, 20}, Probe{20, 80},
+                          Probe{40, 80}, Probe{20, 100}, Probe{80, 100}}) {
+        const Color a = SdlPixel(p.x, p.y), b = ours.PixelAt(p.x, p.y);
+        EXPECT_NEAR(a.r, b.r, 0.02f) << p.x << "," << p.y;
+        EXPECT_NEAR(a.g, b.g, 0.02f) << p.x << "," << p.y;
+        EXPECT_NEAR(a.b, b.b, 0.02f) << p.x << "," << p.y;
+    }
+    EXPECT_NEAR(ours.PixelAt(110, 20).b, 250 / 255.0f, 0.01f);  // inside the clip
+    EXPECT_NEAR(ours.PixelAt(130, 20).b, 0, 0.01f);             // clipped away
+}
+
+TEST_F(SdlBackendTest, AKeptLayerFollowsItsBoundsWithoutBeingRedrawn) {
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    TextureBank textures;
+    SdlRenderBackend backend(renderer);
+    for (const Vec2 at : {Vec2{10, 10}, Vec2{50, 40}}) {
+        DrawList list;
+        Build(list, textures, at);
+        backend.Draw(list, textures, Color::Black());
+    }
+    SDL_RenderPresent(renderer);
+    EXPECT_EQ(backend.CacheRedraws(), 1u);
+    EXPECT_NEAR(SdlPixel(65, 55).r, 250 / 255.0f, 0.02f);  // the orange box moved with the layer
+    EXPECT_NEAR(SdlPixel(25, 25).r, 0, 0.02f);
+}
+
+}  // namespace
+}  // namespace qe
