@@ -35,13 +35,13 @@ void Character::OnStart() {
 
 void Character::OnUpdate() {
     if (!_initialized || _paused) return;
-    for (CharacterAbility* a : _abilities) a->EarlyProcessAbility();
+    for (CharacterAbility* a : _abilities) a->BeforeStep();
     for (CharacterAbility* a : _abilities) {
         a->HandleInput();
         a->ProcessAbility();
     }
     if (_controller && _controller->IsActiveAndEnabled()) _controller->Step(qe::Time::DeltaTime());
-    for (CharacterAbility* a : _abilities) a->LateProcessAbility();
+    for (CharacterAbility* a : _abilities) a->AfterStep();
     for (CharacterAbility* a : _abilities) a->UpdateAnimator();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "kit/AnimatorParameters.h"
-#include "kit/CharacterStates.h"
+#include "kit/CharacterModes.h"
 #include "kit/StateMachine.h"
 
 namespace kit {
@@ -36,7 +36,7 @@ public:
     bool IsPlayer() const { return characterType == CharacterType::Player; }
 
     PlatformController* Controller() const { return _controller; }
-    InputManager* LinkedInputManager() const { return _input; }
+    InputManager* BoundInput() const { return _input; }
     void SetInputManager(InputManager* input);
     Health* CharacterHealth() const { return _health; }
     AnimatorParameters& Animator() { return _animator; }

@@ -11,11 +11,11 @@ void CharacterAbility::Initialization() {
     _character = Owner().GetComponent<Character>();
     if (!_character) return;
     _controller = _character->Controller();
-    _input = _character->LinkedInputManager();
+    _input = _character->BoundInput();
     _health = _character->CharacterHealth();
 }
 
-void CharacterAbility::PlayAbilityStartSfx() { KitAudio::Play(AbilityStartSfx, GetTransform().Position()); }
+void CharacterAbility::PlayStartSound() { KitAudio::Play(AbilityStartSfx, GetTransform().Position()); }
 
 float CharacterAbility::HorizontalInput() const { return _input ? _input->PrimaryMovement().x : 0.0f; }
 float CharacterAbility::VerticalInput() const { return _input ? _input->PrimaryMovement().y : 0.0f; }

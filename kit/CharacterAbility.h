@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "kit/CharacterStates.h"
+#include "kit/CharacterModes.h"
 
 namespace kit {
 
@@ -20,17 +20,17 @@ public:
 
     // Called by the character when it starts: the references below are valid from here on.
     virtual void Initialization();
-    virtual void EarlyProcessAbility() {}
+    virtual void BeforeStep() {}
     virtual void HandleInput() {}
     virtual void ProcessAbility() {}
-    virtual void LateProcessAbility() {}
+    virtual void AfterStep() {}
     virtual void InitializeAnimatorParameters() {}
     virtual void UpdateAnimator() {}
     virtual void Reset() {}
 
-    void PermitAbility(bool permitted) { AbilityPermitted = permitted; }
-    void PlayAbilityStartSfx();
-    Character* OwnerCharacter() const { return _character; }
+    void SetPermitted(bool permitted) { AbilityPermitted = permitted; }
+    void PlayStartSound();
+    Character* OwningCharacter() const { return _character; }
 
 protected:
     float HorizontalInput() const;

@@ -8,7 +8,7 @@
 
 namespace kit {
 
-bool CharacterButtonActivation::InButtonActivatedZone() const {
+bool CharacterButtonActivation::InActivationZone() const {
     if (!AbilityPermitted) return false;
     ButtonActivated* zone = CurrentZone();
     return zone && zone->RequiresButton;

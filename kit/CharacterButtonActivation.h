@@ -11,7 +11,7 @@ class ButtonActivated;
 // Knows the button zones the character stands in, so that the jump button acts there instead of jumping.
 class CharacterButtonActivation : public CharacterAbility {
 public:
-    bool InButtonActivatedZone() const;
+    bool InActivationZone() const;
     ButtonActivated* CurrentZone() const;
 
     void OnTriggerEnter(qe::Collider& other) override;

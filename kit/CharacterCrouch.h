@@ -11,7 +11,7 @@ public:
     float CrouchHeightFactor = 0.6f;
     float CrawlSpeedFactor = 0.5f;
 
-    bool InATunnel() const { return _inATunnel; }
+    bool InTunnel() const { return _inATunnel; }
     bool IsCrouched() const { return _crouched; }
 
     void Initialization() override;

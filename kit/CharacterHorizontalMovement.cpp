@@ -65,7 +65,7 @@ void CharacterHorizontalMovement::ProcessAbility() {
 }
 
 // After the controller has moved: landing ends an airborne state, leaving the ground starts a fall.
-void CharacterHorizontalMovement::LateProcessAbility() {
+void CharacterHorizontalMovement::AfterStep() {
     if (!_controller || CurrentCondition() == Condition::Dead) return;
     UpdateGroundState();
 }

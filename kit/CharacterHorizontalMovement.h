@@ -23,7 +23,7 @@ public:
 
     void HandleInput() override;
     void ProcessAbility() override;
-    void LateProcessAbility() override;
+    void AfterStep() override;
     void InitializeAnimatorParameters() override;
     void UpdateAnimator() override;
     void Reset() override { _horizontalMovement = 0; }

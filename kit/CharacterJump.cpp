@@ -75,7 +75,7 @@ void CharacterJump::JumpStart() {
     _doubleJumping = NumberOfJumpsLeft != NumberOfJumps;
     _character->movementState.Change(_doubleJumping ? MoveState::DoubleJumping : MoveState::Jumping);
     CharacterEvent::Trigger(_character, CharacterEventType::Jump);
-    PlayAbilityStartSfx();
+    PlayStartSound();
     --NumberOfJumpsLeft;
     _controller->EnableGravity(true);
     _controller->EnableCollisions();

@@ -13,7 +13,7 @@ void GUIManager::SetPause(bool state) {
     Show(PauseScreen, state);
 }
 
-void GUIManager::SetMobileControlsActive(bool state, MovementControl movementControl) {
+void GUIManager::ShowTouchControls(bool state, MovementControl movementControl) {
     Show(ButtonsGroup, state);
     Show(ArrowsGroup, state && movementControl == MovementControl::Arrows);
     Show(JoystickGroup, state && movementControl == MovementControl::Joystick);
@@ -25,6 +25,6 @@ void GUIManager::UpdateHealthBar(float current, float min, float max, const std:
     _healthMax = max;
 }
 
-void GUIManager::SetTimeSplash(bool state) { Show(TimeSplash, state); }
+void GUIManager::ShowTimeSplash(bool state) { Show(TimeSplash, state); }
 
 }  // namespace kit

@@ -25,13 +25,13 @@ public:
 
     virtual void SetPause(bool state);
     bool PauseShown() const { return _pauseShown; }
-    void SetMobileControlsActive(bool state, MovementControl movementControl = MovementControl::Arrows);
+    void ShowTouchControls(bool state, MovementControl movementControl = MovementControl::Arrows);
     virtual void UpdateHealthBar(float current, float min, float max, const std::string& playerID);
     float HealthFraction() const {
         return _healthMax > _healthMin ? (_health - _healthMin) / (_healthMax - _healthMin) : 0;
     }
-    void SetTimeSplash(bool state);
-    void SetAmmoDisplays(bool state) { _ammoShown = state; }
+    void ShowTimeSplash(bool state);
+    void ShowAmmo(bool state) { _ammoShown = state; }
     bool AmmoShown() const { return _ammoShown; }
 
     void OnCreate() override { Claim(this); }

@@ -53,7 +53,7 @@ void GameManager::Pause(PauseMethods method) {
         UnPause(method);
         return;
     }
-    if (LevelManager* level = LevelManager::Instance()) level->ToggleCharacterPause();
+    if (LevelManager* level = LevelManager::Instance()) level->TogglePlayersPause();
 }
 
 void GameManager::UnPause(PauseMethods /*method*/) {
@@ -62,7 +62,7 @@ void GameManager::UnPause(PauseMethods /*method*/) {
     if (PauseMenuOpen)
         if (GUIManager* gui = GUIManager::Instance()) gui->SetPause(false);
     PauseMenuOpen = false;
-    if (LevelManager* level = LevelManager::Instance()) level->ToggleCharacterPause();
+    if (LevelManager* level = LevelManager::Instance()) level->TogglePlayersPause();
 }
 
 void GameManager::OnEngineEvent(EngineEvent event) {

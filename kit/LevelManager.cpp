@@ -22,14 +22,14 @@ double LevelManager::UtcNow() {
 }
 
 void LevelManager::OnStart() {
-    InstantiatePlayableCharacters();
+    CreatePlayers();
     Start();
 }
 
 void LevelManager::Start() {
     if (Players.empty()) return;
     Initialization();
-    LevelGUIStart();
+    PrepareHud();
     if (Players.size() == 1)
         SpawnSingleCharacter();
     else
@@ -38,7 +38,7 @@ void LevelManager::Start() {
     EngineEvent::Trigger(EngineEventType::LevelStart);
 }
 
-void LevelManager::InstantiatePlayableCharacters() {
+void LevelManager::CreatePlayers() {
     Players.clear();
     for (const std::string& path : PlayerPrefabs) {
         qe::SceneObject* made = qe::Resources::CreateFromTemplate(path, GetWorld());
@@ -72,7 +72,7 @@ void LevelManager::Initialization() {
     if (!CurrentCheckpoint && !Checkpoints.empty()) CurrentCheckpoint = Checkpoints.front();
 }
 
-void LevelManager::LevelGUIStart() {
+void LevelManager::PrepareHud() {
     if (GUIManager* gui = GUIManager::Instance()) gui->SetPause(false);
 }
 
@@ -113,9 +113,9 @@ void LevelManager::KillPlayer(Character* player) {
     if (Players.size() < 2) SoloModeRestart();
 }
 
-void LevelManager::SoloModeRestart() { StartRoutine(SoloModeRestartRoutine()); }
+void LevelManager::SoloModeRestart() { StartRoutine(RespawnAfterDeath()); }
 
-qe::Routine LevelManager::SoloModeRestartRoutine() {
+qe::Routine LevelManager::RespawnAfterDeath() {
     if (Players.empty()) co_return;
     if (GameManager* game = GameManager::Instance(); game && game->MaximumLives > 0) {
         game->LoseLife();
@@ -144,18 +144,18 @@ void LevelManager::StartCamera() {
 
 void LevelManager::GotoLevel(const std::string& levelName) { GetWorld().Scenes().Load(levelName); }
 
-void LevelManager::ToggleCharacterPause() {
+void LevelManager::TogglePlayersPause() {
     const GameManager* game = GameManager::Instance();
     const bool paused = game && game->Paused;
     for (Character* player : Players)
         if (player->PausesWithGame) player->SetPaused(paused);
 }
 
-void LevelManager::FreezeCharacters() {
+void LevelManager::FreezeAll() {
     for (Character* player : Players) player->Freeze();
 }
 
-void LevelManager::UnFreezeCharacters() {
+void LevelManager::UnfreezeAll() {
     for (Character* player : Players) player->UnFreeze();
 }
 

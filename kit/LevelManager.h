@@ -36,7 +36,7 @@ public:
 
     virtual void Start();
     virtual void Initialization();
-    virtual void InstantiatePlayableCharacters();
+    virtual void CreatePlayers();
     virtual void SpawnSingleCharacter();
     virtual void SpawnMultipleCharacters();
     virtual void CheckpointAssignment() {}
@@ -45,10 +45,10 @@ public:
     virtual void KillPlayer(Character* player);
     virtual void SoloModeRestart();
     virtual void GotoLevel(const std::string& levelName);
-    virtual void ToggleCharacterPause();
-    void LevelGUIStart();
-    void FreezeCharacters();
-    void UnFreezeCharacters();
+    virtual void TogglePlayersPause();
+    void PrepareHud();
+    void FreezeAll();
+    void UnfreezeAll();
     // The checkpoints of the scene in the configured order.
     std::vector<Checkpoint*> SortedCheckpoints() const;
 
@@ -56,7 +56,7 @@ public:
     void OnStart() override;
 
 protected:
-    virtual qe::Routine SoloModeRestartRoutine();
+    virtual qe::Routine RespawnAfterDeath();
     void StopCamera();
     void StartCamera();
     static double UtcNow();

@@ -127,7 +127,7 @@ void PlatformController::Step(float dt) {
     _speed.y = std::clamp(_speed.y, -Parameters.MaxVelocity.y, Parameters.MaxVelocity.y);
 
     const bool collisions = _collisionsOn;
-    State = ControllerState{.WasGroundedLastFrame = wasGrounded};
+    State = PlatformContacts{.WasGroundedLastFrame = wasGrounded};
     qe::Vec2 delta = _speed * dt;
     if (collisions) {
         const qe::Vec2 half = Size() * 0.5f;

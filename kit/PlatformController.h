@@ -6,8 +6,8 @@
 #include "engine/Ref.h"
 #include "engine/physics/LayerSet.h"
 #include "engine/physics/RayHit.h"
-#include "kit/ControllerParameters.h"
-#include "kit/ControllerState.h"
+#include "kit/PlatformControllerSettings.h"
+#include "kit/PlatformContacts.h"
 
 namespace qe {
 class PhysicsSystem;
@@ -28,8 +28,8 @@ class PlatformController : public qe::Component {
 public:
     static constexpr float kSkin = 0.02f;
 
-    ControllerParameters Parameters;
-    ControllerState State;
+    PlatformControllerSettings Parameters;
+    PlatformContacts State;
     qe::LayerSet PlatformMask;
     qe::LayerSet OneWayPlatformMask;
     qe::LayerSet MovingPlatformMask;
@@ -108,7 +108,7 @@ private:
     int _standingLayer = -1;
     qe::RectCollider* _box = nullptr;
     mutable qe::PhysicsSystem* _physics = nullptr;
-    ControllerParameters _defaultParameters;
+    PlatformControllerSettings _defaultParameters;
 };
 
 }  // namespace kit

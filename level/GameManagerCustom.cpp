@@ -42,7 +42,7 @@ void GameManagerCustom::Pause(kit::PauseMethods method) {
     } else {
         UnPause(kit::PauseMethods::PauseMenu);
     }
-    if (kit::LevelManager* level = kit::LevelManager::Instance()) level->ToggleCharacterPause();
+    if (kit::LevelManager* level = kit::LevelManager::Instance()) level->TogglePlayersPause();
 }
 
 void GameManagerCustom::SetPause() {

@@ -16,7 +16,7 @@ void LevelManagerCustom::OnCreate() {
 void LevelManagerCustom::Start() {
     if (Players.empty()) return;
     Initialization();
-    LevelGUIStart();
+    PrepareHud();
     if (Players.size() == 1)
         SpawnSingleCharacter();
     else
@@ -45,9 +45,9 @@ void LevelManagerCustom::SetCurrentCheckpoint(kit::Checkpoint* newCheckPoint) {
     kit::LevelManager::SetCurrentCheckpoint(newCheckPoint);
 }
 
-void LevelManagerCustom::SoloModeRestart() { StartRoutine(SoloModeRestartRoutine()); }
+void LevelManagerCustom::SoloModeRestart() { StartRoutine(RespawnAfterDeath()); }
 
-qe::Routine LevelManagerCustom::SoloModeRestartRoutine() {
+qe::Routine LevelManagerCustom::RespawnAfterDeath() {
     if (PlayerPrefabs.empty()) co_return;
     if (kit::GameManager* game = kit::GameManager::Instance(); game && game->MaximumLives > 0) {
         game->LoseLife();

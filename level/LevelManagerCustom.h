@@ -17,5 +17,5 @@ public:
     void OnCreate() override;
 
 protected:
-    qe::Routine SoloModeRestartRoutine() override;
+    qe::Routine RespawnAfterDeath() override;
 };

@@ -64,10 +64,10 @@ bool CharacterJumpCustom::BlockedByState() const {
 }
 
 bool CharacterJumpCustom::BlockedByZoneOrTunnel() const {
-    if (_buttonActivation && _buttonActivation->AbilityPermitted && _buttonActivation->InButtonActivatedZone())
+    if (_buttonActivation && _buttonActivation->AbilityPermitted && _buttonActivation->InActivationZone())
         return true;
     const MoveState s = Movement();
-    return (s == MoveState::Crouching || s == MoveState::Crawling) && _crouch && _crouch->InATunnel();
+    return (s == MoveState::Crouching || s == MoveState::Crawling) && _crouch && _crouch->InTunnel();
 }
 
 // The decision chain, in its order: the first rule that fails refuses the jump.
@@ -96,7 +96,7 @@ void CharacterJumpCustom::JumpStart() {
         _horizontalMovement->ResetHorizontalSpeed();
     _character->movementState.Change(MoveState::Jumping);
     kit::CharacterEvent::Trigger(_character, kit::CharacterEventType::Jump);
-    PlayAbilityStartSfx();
+    PlayStartSound();
     if (NumberOfJumpsLeft != NumberOfJumps) {
         SpawnGroundEffect();
         _doubleJumping = true;

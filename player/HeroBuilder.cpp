@@ -10,7 +10,7 @@
 #include "kit/CharacterButtonActivation.h"
 #include "kit/CharacterCrouch.h"
 #include "kit/CharacterHorizontalMovement.h"
-#include "kit/CharacterLevelBounds.h"
+#include "kit/CharacterBoundsLimit.h"
 #include "kit/KitLayers.h"
 #include "kit/PlatformController.h"
 #include "player/CharacterJumpCustom.h"
@@ -35,7 +35,7 @@ void HeroBuilder::Build(qe::SceneObject& hero, qe::Vec2 spawn) {
     hero.AddComponent<CharacterJumpCustom>();
     hero.AddComponent<kit::CharacterCrouch>();
     hero.AddComponent<kit::CharacterButtonActivation>();
-    hero.AddComponent<kit::CharacterLevelBounds>();
+    hero.AddComponent<kit::CharacterBoundsLimit>();
     qe::SceneObject& model = hero.GetWorld().CreateObject("Model", &hero);
     model.GetTransform().localScale = {HeroAnimator::kScale, HeroAnimator::kScale, 1};
     auto& look = model.AddComponent<qe::SkeletonView>();

@@ -3,7 +3,7 @@
 namespace kit {
 
 // What the last step of a platform controller met.
-struct ControllerState {
+struct PlatformContacts {
     bool CollidingLeft = false;
     bool CollidingRight = false;
     bool CollidingAbove = false;
@@ -17,7 +17,7 @@ struct ControllerState {
     float SlopeAngle = 0;
 
     bool CollidingSideways() const { return CollidingLeft || CollidingRight; }
-    void Reset() { *this = ControllerState{}; }
+    void Reset() { *this = PlatformContacts{}; }
 };
 
 }  // namespace kit

@@ -4,11 +4,11 @@
 namespace kit {
 
 // Keeps the character inside the level's left and right bounds and kills it when it falls below them.
-class CharacterLevelBounds : public CharacterAbility {
+class CharacterBoundsLimit : public CharacterAbility {
 public:
     float FallMargin = 2;  // how far below the bottom the character may fall before it dies
 
-    void LateProcessAbility() override;
+    void AfterStep() override;
 };
 
 }  // namespace kit

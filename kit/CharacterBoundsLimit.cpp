@@ -1,4 +1,4 @@
-#include "kit/CharacterLevelBounds.h"
+#include "kit/CharacterBoundsLimit.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 
 namespace kit {
 
-void CharacterLevelBounds::LateProcessAbility() {
+void CharacterBoundsLimit::AfterStep() {
     LevelManager* level = LevelManager::Instance();
     if (!AbilityPermitted || !_character || !level || !level->Bounds.HasSize()) return;
     if (CurrentCondition() == Condition::Dead) return;

@@ -4,7 +4,7 @@
 namespace kit {
 
 // How a platform controller falls and how fast it may go.
-struct ControllerParameters {
+struct PlatformControllerSettings {
     float Gravity = -30;            // units/s²; negative pulls down
     qe::Vec2 MaxVelocity{100, 20};  // caps |speed| on each axis
     float MaximumSlopeAngle = 50;   // degrees a character can walk up
