@@ -3,8 +3,9 @@
 #include "core/DataManager.h"
 #include "engine/Time.h"
 #include "engine/ui/UiText.h"
+#include "level/PopupPause.h"
 
-std::string DialogPause::LevelText() { return "Level : " + std::to_string(DataManager::LevelSelect); }
+std::string DialogPause::LevelText() { return PopupPause::LevelLine(); }
 
 void DialogPause::ButtonResume() { qe::Time::SetScale(1); }
 

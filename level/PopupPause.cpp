@@ -1,5 +1,6 @@
 #include "level/PopupPause.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -64,7 +65,8 @@ void PopupPause::Build(qe::SceneObject& root) {
     frame.close->onClick.Add(&popup, &PopupPause::ButtonResume);
 }
 
-std::string PopupPause::LevelLine() { return "Level : " + std::to_string(DataManager::LevelSelect); }
+// The first-launch run of level 1 starts from the title with no level selected; it is level 1 all the same.
+std::string PopupPause::LevelLine() { return "Level : " + std::to_string(std::max(1, DataManager::LevelSelect)); }
 
 void PopupPause::ShowDialog(PopupManager& host) {
     PopupInit::ShowDialog(host);

@@ -173,6 +173,7 @@ TEST_F(GUIManagerCustomTest, AFirstLaunchRunPausesFromTheKeyButNotFromTheButton)
     Frames(1);
     ASSERT_NE(PopupManager::Instance()->FindPopup(PopupType::PopupPause), nullptr);
     EXPECT_FLOAT_EQ(qe::Time::Scale(), 0);
+    EXPECT_EQ(PopupPause::LevelLine(), "Level : 1");  // the first-launch run is level 1, not "Level : 0"
 }
 
 }  // namespace
