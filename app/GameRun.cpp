@@ -18,6 +18,7 @@
 #include "engine/Store.h"
 #include "engine/World.h"
 #include "level/BuildList.h"
+#include "services/AdsDebugKeys.h"
 #include "services/ServicesStartup.h"
 #include "services/UiAdOverlay.h"
 
@@ -40,6 +41,7 @@ int RunWorld(const AppOptions& options) {
     InstallEngineSystems(world, !options.headless && !options.screenshot && !options.mute);
     ServicesStartup::Start(world, ResolveDataDirectory(options.dataDir), options.remoteConfig,
                            options.headless || options.screenshot ? nullptr : UiAdOverlay::Create(world));
+    if (!options.headless && !options.screenshot) AdsDebugKeys::Install(world);
     RegisterBuildList(world.Scenes());
     if (options.playReplay) return PlayReplay(options, world);
     ReplayRecording recording(options, world);
