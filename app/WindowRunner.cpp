@@ -134,8 +134,9 @@ void OnFirstFrame(const AppOptions& options, qe::World& world) {
 
 // Vsync paces the loop where the display has it; elsewhere (software, virtual displays) wait for the next
 // sixtieth of a second, counted from a fixed start so that rounding does not add up.
-void Pace(const WindowState& state, double& nextFrame) {
-    if (state.presenter->Paced()) return;
+void Pace(const WindowState& state, double frameStart, double& nextFrame) {
+    // A frame far shorter than a refresh means the driver ignores vsync: pace it here after all.
+    if (state.presenter->Paced() && Now() - frameStart > 0.004) return;
     nextFrame = std::max(nextFrame + 1.0 / 60, Now() - 1.0 / 60);
     const double wait = nextFrame - Now();
     if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
@@ -161,7 +162,7 @@ void RunLoop(const AppOptions& options, WindowState& state, qe::World& world) {
         if (!presented) OnFirstFrame(options, world);
         presented = true;
         stats.Add(updated - frameStart, Now() - updated, world, list);
-        Pace(state, nextFrame);
+        Pace(state, frameStart, nextFrame);
     }
 }
 
