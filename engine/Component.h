@@ -49,12 +49,13 @@ public:
     // Calls scheduled after a delay of scaled time, optionally repeating.
     template <class T>
     void Invoke(void (T::*method)(), float delay) {
-        ScheduleCall(HandlerKey::Of(this, method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1);
+        ScheduleCall(
+            HandlerKey::Of(this, method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1);
     }
     template <class T>
     void InvokeRepeating(void (T::*method)(), float delay, float interval) {
-        ScheduleCall(HandlerKey::Of(this, method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay,
-                     interval);
+        ScheduleCall(
+            HandlerKey::Of(this, method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, interval);
     }
     template <class T>
     void CancelInvoke(void (T::*method)()) {

@@ -82,8 +82,8 @@ SceneObject* Resources::CreateFromTemplate(std::string_view path, World& world, 
         return nullptr;
     }
     const size_t slash = path.rfind('/');
-    SceneObject& root = world.CreateObject(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)),
-                                           parent);
+    SceneObject& root =
+        world.CreateObject(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), parent);
     it->second(root);
     return &root;
 }

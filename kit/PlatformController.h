@@ -6,8 +6,8 @@
 #include "engine/Ref.h"
 #include "engine/physics/LayerSet.h"
 #include "engine/physics/RayHit.h"
-#include "kit/PlatformControllerSettings.h"
 #include "kit/PlatformContacts.h"
+#include "kit/PlatformControllerSettings.h"
 
 namespace qe {
 class PhysicsSystem;

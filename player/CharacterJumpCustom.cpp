@@ -64,8 +64,7 @@ bool CharacterJumpCustom::BlockedByState() const {
 }
 
 bool CharacterJumpCustom::BlockedByZoneOrTunnel() const {
-    if (_buttonActivation && _buttonActivation->AbilityPermitted && _buttonActivation->InActivationZone())
-        return true;
+    if (_buttonActivation && _buttonActivation->AbilityPermitted && _buttonActivation->InActivationZone()) return true;
     const MoveState s = Movement();
     return (s == MoveState::Crouching || s == MoveState::Crawling) && _crouch && _crouch->InTunnel();
 }
@@ -113,21 +112,6 @@ void CharacterJumpCustom::SpawnGroundEffect() {
     if (effectGround.empty()) return;
     if (qe::SceneObject* puff = qe::Pools::Spawn("Bullet", effectGround, GetTransform().Position()))
         puff->GetTransform().localEulerAngles = {-90, 0, 0};
-}
-
-bool CharacterJumpCustom::JumpDownFromOneWayPlatform() {
-    if (!StandingOnLayerIn(true)) return false;
-    const qe::Vec3 p = GetTransform().Position();
-    _controller->Teleport({p.x, p.y - 0.1f});
-    _controller->IgnoreOneWayPlatformsFor(OneWayPlatformsJumpCollisionOffDuration);
-    _controller->LeaveMovingPlatform();
-    return true;
-}
-
-void CharacterJumpCustom::JumpFromMovingPlatform() {
-    if (!StandingOnLayerIn(false)) return;
-    _controller->IgnoreMovingPlatformsFor(MovingPlatformsJumpCollisionOffDuration);
-    _controller->LeaveMovingPlatform();
 }
 
 void CharacterJumpCustom::ProcessAbility() {

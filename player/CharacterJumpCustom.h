@@ -19,9 +19,6 @@ public:
     bool EvaluateJumpTimeWindow() const override;
     bool EvaluateJumpConditions() override;
     void JumpStart() override;
-    bool JumpDownFromOneWayPlatform() override;
-    void JumpDown() override { JumpDownFromOneWayPlatform(); }
-    void JumpFromMovingPlatform() override;
     void InitializeAnimatorParameters() override;
     void UpdateAnimator() override;
     void Reset() override;

@@ -6,8 +6,8 @@
 using namespace qe;
 
 TEST(ClockTest, TextFormReadsBackExactly) {
-    for (const DateTime t : {DateTime{2026, 12, 23, 13, 5, 9}, DateTime{2024, 2, 29, 0, 0, 0},
-                             DateTime{1999, 12, 31, 23, 59, 59}}) {
+    for (const DateTime t :
+         {DateTime{2026, 12, 23, 13, 5, 9}, DateTime{2024, 2, 29, 0, 0, 0}, DateTime{1999, 12, 31, 23, 59, 59}}) {
         auto back = DateTime::Parse(t.ToText());
         ASSERT_TRUE(back);
         EXPECT_EQ(*back, t);

@@ -167,7 +167,8 @@ TEST_F(LifecycleTest, ChildrenKeepTheirOrderAndSiblingIndexMoves) {
     auto& c = world.CreateObject("c", &root);
     c.GetTransform().SetSiblingIndex(0);
     std::string order;
-    for (size_t i = 0; i < root.GetTransform().ChildCount(); ++i) order += root.GetTransform().GetChild(i)->Owner().Name();
+    for (size_t i = 0; i < root.GetTransform().ChildCount(); ++i)
+        order += root.GetTransform().GetChild(i)->Owner().Name();
     EXPECT_EQ(order, "cab");
     EXPECT_EQ(root.GetTransform().GetChild(9), nullptr);
 }

@@ -94,8 +94,8 @@ TEST_F(RoutineTest, StepsNestedRoutinesAndConditions) {
     EXPECT_EQ(r.log, (std::vector<std::string>{"begin"}));  // runs at once up to the first wait
     r.log.clear();
     Run(3);
-    EXPECT_EQ(r.log, (std::vector<std::string>{"update", "second", "inner", "update", "inner done", "after inner",
-                                               "update"}));
+    EXPECT_EQ(r.log,
+              (std::vector<std::string>{"update", "second", "inner", "update", "inner done", "after inner", "update"}));
     r.flag = true;
     Run(1);
     EXPECT_EQ(r.log.back(), "flag");

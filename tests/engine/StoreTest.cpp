@@ -141,7 +141,8 @@ TEST_P(StoreContractTest, DumpedFloatsReadBackBitForBit) {
                                        std::numeric_limits<float>::max(),
                                        std::numeric_limits<float>::denorm_min(),
                                        std::nextafter(1.0f, 2.0f)};
-    for (size_t i = 0; i < floats.size(); ++i) Store::SetFloat(std::string(1, 'f').append(std::to_string(i)), floats[i]);
+    for (size_t i = 0; i < floats.size(); ++i)
+        Store::SetFloat(std::string(1, 'f').append(std::to_string(i)), floats[i]);
     EndFrame();
 
     std::istringstream lines(Store::Dump());
