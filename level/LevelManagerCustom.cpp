@@ -15,14 +15,7 @@ void LevelManagerCustom::OnCreate() {
 
 void LevelManagerCustom::Start() {
     if (Players.empty()) return;
-    Initialization();
-    PrepareHud();
-    if (Players.size() == 1)
-        SpawnSingleCharacter();
-    else
-        SpawnMultipleCharacters();
-    CheckpointAssignment();
-    kit::EngineEvent::Trigger(kit::EngineEventType::LevelStart);
+    kit::LevelManager::Start();
     kit::GameEvent::Trigger("Load");
 }
 
