@@ -27,6 +27,7 @@
 #include "level/PopupPause.h"
 #include "level/WorldMapPlaceholder.h"
 #include "presentation/TitleScreen.h"
+#include "tests/game/GameStatics.h"
 #include "tests/game/LevelScreenTestSupport.h"
 
 namespace {
@@ -49,17 +50,7 @@ protected:
         world.reset();
         Reset();
     }
-    static void Reset() {
-        qe::ProcessSingleton<ConnectData>::ResetInstance();
-        qe::ProcessSingleton<DataManager>::ResetInstance();
-        qe::ProcessSingleton<DelegateManager>::ResetInstance();
-        DelegateManager::ClearAll();
-        Relay::ClearAll();
-        ClickDupDialogFix::Release();
-        ManagerClickDialog::countClick = 0;
-        kit::LoadingSceneManager::SceneToLoad.clear();
-        DataManager::LevelSelect = 0;
-    }
+    static void Reset() { ResetGameStatics(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world->Tick();
     }

@@ -21,6 +21,7 @@
 #include "level/ClickDupDialogFix.h"
 #include "level/LevelTemplates.h"
 #include "level/ManagerClickDialog.h"
+#include "tests/game/GameStatics.h"
 
 // Buttons held by the test, read by the screens as the world's input.
 class FakeInput final : public qe::WorldSystem, public qe::InputQuery {
@@ -73,16 +74,7 @@ protected:
     // Whole frames of 1/60 s that cover this many seconds.
     void Seconds(double s) { Frames(static_cast<int>(std::ceil(s * 60.0 - 1e-6))); }
 
-    static void ResetStatics() {
-        qe::ProcessSingleton<DelegateManager>::ResetInstance();
-        qe::ProcessSingleton<DataManager>::ResetInstance();
-        DelegateManager::ClearAll();
-        Relay::ClearAll();
-        ClickDupDialogFix::Release();
-        ManagerClickDialog::countClick = 0;
-        kit::LoadingSceneManager::SceneToLoad.clear();
-        DataManager::LevelSelect = 0;
-    }
+    static void ResetStatics() { ResetGameStatics(); }
 
     qe::World world;
     FakeInput* input = nullptr;

@@ -19,6 +19,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/game/GameStatics.h"
 #if __has_include("engine/render/SdlRenderBackend.h")
 #include "engine/render/SdlRenderBackend.h"
 #endif
@@ -71,17 +72,7 @@ protected:
         world.reset();
         Reset();
     }
-    static void Reset() {
-        qe::ProcessSingleton<ConnectData>::ResetInstance();
-        qe::ProcessSingleton<DataManager>::ResetInstance();
-        qe::ProcessSingleton<DelegateManager>::ResetInstance();
-        DelegateManager::ClearAll();
-        Relay::ClearAll();
-        ClickDupDialogFix::Release();
-        ManagerClickDialog::countClick = 0;
-        kit::LoadingSceneManager::SceneToLoad.clear();
-        DataManager::LevelSelect = 0;
-    }
+    static void Reset() { ResetGameStatics(); }
     void Open(const std::string& scene, int frames) {
         ASSERT_TRUE(world->Scenes().Load(scene));
         Frames(frames);
