@@ -33,10 +33,9 @@ private:
     fs::path _path;
 };
 
-// Store::SetInt is what game code calls many times a frame; it only touches memory.
-void BM_StoreSetInt_Memory(benchmark::State& state) {
+// Writes over 64 keys through the installed backend, then drops it.
+void SetIntLoop(benchmark::State& state) {
     const auto keys = Keys(64);
-    qe::Store::Use(std::make_unique<qe::MemoryStore>());
     int value = 0;
     for (auto _ : state) {
         qe::Store::SetInt(keys[value & 63], value);
@@ -45,20 +44,19 @@ void BM_StoreSetInt_Memory(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     qe::Store::Use(nullptr);
 }
+
+// Store::SetInt is what game code calls many times a frame; it only touches memory.
+void BM_StoreSetInt_Memory(benchmark::State& state) {
+    qe::Store::Use(std::make_unique<qe::MemoryStore>());
+    SetIntLoop(state);
+}
 BENCHMARK(BM_StoreSetInt_Memory);
 
 // The same on the persistent store, which also marks the key for the next commit.
 void BM_StoreSetInt_Sqlite(benchmark::State& state) {
-    const auto keys = Keys(64);
     BenchDir dir;
     qe::Store::Use(qe::SqliteStore::Open(dir.File()));
-    int value = 0;
-    for (auto _ : state) {
-        qe::Store::SetInt(keys[value & 63], value);
-        ++value;
-    }
-    state.SetItemsProcessed(state.iterations());
-    qe::Store::Use(nullptr);
+    SetIntLoop(state);
 }
 BENCHMARK(BM_StoreSetInt_Sqlite);
 
