@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
+# Work trees in other folders hit the same compiler cache.
+export CCACHE_BASEDIR="$PWD"
 for preset in release asan; do
   echo "== $preset: configure and build"
   cmake --preset "$preset" -DQUORREL_WERROR=ON >/dev/null
