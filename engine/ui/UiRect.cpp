@@ -4,11 +4,11 @@
 
 namespace qe {
 
-Vec2 UiRect::AnchoredPosition() const { return GetTransform().localPosition.XY(); }
+Vec2 UiRect::AnchoredPosition() const { return GetTransform().pos.XY(); }
 
 void UiRect::SetAnchoredPosition(Vec2 position) {
-    GetTransform().localPosition.x = position.x;
-    GetTransform().localPosition.y = position.y;
+    GetTransform().pos.x = position.x;
+    GetTransform().pos.y = position.y;
 }
 
 UiRect& UiRect::Anchor(Vec2 anchorAndPivot, Vec2 position, Vec2 size) {
