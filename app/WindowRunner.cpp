@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/Platform.h"
 #include "app/ScreenSize.h"
 #include "engine/Log.h"
+#include "engine/Store.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudio.h"
@@ -29,6 +31,17 @@ struct WindowState {
     bool quit = false;
 };
 
+// The drawing path: the command line, else $QUORREL_RENDERER (so a measuring harness can force it),
+// else the player's stored setting, else auto. An unknown word counts as not given.
+RendererChoice ChosenRenderer(const AppOptions& options) {
+    if (options.renderer)
+        if (auto choice = ParseRendererChoice(*options.renderer)) return *choice;
+    if (const char* env = std::getenv("QUORREL_RENDERER"))
+        if (auto choice = ParseRendererChoice(env)) return *choice;
+    if (auto choice = ParseRendererChoice(qe::Store::GetString(kRendererSetting))) return *choice;
+    return RendererChoice::Auto;
+}
+
 bool Open(const AppOptions& options, WindowState& state) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         std::cerr << "quorrel: cannot open a window: " << SDL_GetError() << " (try --headless)\n";
@@ -41,7 +54,7 @@ bool Open(const AppOptions& options, WindowState& state) {
     const ScreenSize size = ParseScreenSize(options.size.value_or("1280x720")).value_or(ScreenSize{1280, 720});
     state.window = SDL_CreateWindow("Quorrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (state.window) state.presenter = FramePresenter::Create(state.window);
+    if (state.window) state.presenter = FramePresenter::Create(state.window, ChosenRenderer(options));
     if (!state.presenter) {
         std::cerr << "quorrel: cannot draw into the window: " << SDL_GetError() << "\n";
         return false;

@@ -28,8 +28,15 @@ void SoftwareBackend::DrawCached(const DrawList& list, const TextureBank& textur
         SoftwareRasterizer::DrawBatches(list, textures, cache.firstBatch, cache.endBatch,
                                         {static_cast<float>(x), static_cast<float>(y)}, layer);
         kept.version = cache.version;
+        if (cache.opaque)
+            kept.runs = {};
+        else
+            SoftwareRasterizer::FindRuns(kept.pixels.data(), kept.width, kept.height, kept.runs);
     }
-    SoftwareRasterizer::Composite(target, kept.pixels.data(), kept.width, kept.height, x, y, cache.opaque);
+    if (cache.opaque)
+        SoftwareRasterizer::Composite(target, kept.pixels.data(), kept.width, kept.height, x, y, true);
+    else
+        SoftwareRasterizer::Composite(target, kept.pixels.data(), kept.width, kept.height, x, y, kept.runs);
 }
 
 void SoftwareBackend::Draw(const DrawList& list, const TextureBank& textures, Color clear, const PixelTarget& target) {

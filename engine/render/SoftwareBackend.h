@@ -24,6 +24,7 @@ private:
         int width = 0, height = 0;
         uint32_t version = 0;
         uint64_t lastFrame = 0;
+        SoftwareRasterizer::Runs runs;  // of a layer that is not opaque
     };
     void DrawCached(const DrawList& list, const TextureBank& textures, const DrawCache& cache,
                     const PixelTarget& target);
