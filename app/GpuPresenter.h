@@ -17,7 +17,8 @@ public:
 
     qe::Vec2 PixelSize() const override;
     void Present(const qe::DrawList& list, const qe::TextureBank& textures, qe::Color clear) override;
-    bool Paced() const override { return true; }
+    // A GPU emulated on the CPU under a virtual display has no refresh to wait for.
+    bool Paced() const override { return !_emulated; }
     const char* Name() const override { return _emulated ? "gpu (software GL)" : "gpu"; }
 
 private:

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "app/AppOptions.h"
 #include "app/FramePresenter.h"
@@ -151,8 +153,10 @@ void Pace(const WindowState& state, double frameStart, double& nextFrame) {
     // A frame far shorter than a refresh means the driver ignores vsync: pace it here after all.
     if (state.presenter->Paced() && Now() - frameStart > 0.004) return;
     nextFrame = std::max(nextFrame + 1.0 / 60, Now() - 1.0 / 60);
+    // A sleep to the microsecond, not SDL's whole milliseconds: cut to milliseconds, frames came up to a
+    // millisecond early and then late, which showed as uneven frame intervals.
     const double wait = nextFrame - Now();
-    if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    if (wait > 0.0002) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 void RunLoop(const AppOptions& options, WindowState& state, qe::World& world) {
