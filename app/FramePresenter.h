@@ -29,7 +29,10 @@ public:
     static std::unique_ptr<FramePresenter> Create(SDL_Window* window, RendererChoice choice = RendererChoice::Auto);
 
     virtual qe::Vec2 PixelSize() const = 0;
+    // Draws the frame; Show() then puts it on the window. Split so that the loop can wait between the two
+    // and frames reach the screen at even intervals however long each took to draw.
     virtual void Present(const qe::DrawList& list, const qe::TextureBank& textures, qe::Color clear) = 0;
+    virtual void Show() = 0;
     // Whether presenting waits for the display's refresh.
     virtual bool Paced() const = 0;
     virtual const char* Name() const = 0;

@@ -49,5 +49,6 @@ qe::Vec2 GpuPresenter::PixelSize() const {
 
 void GpuPresenter::Present(const qe::DrawList& list, const qe::TextureBank& textures, qe::Color clear) {
     _backend->Draw(list, textures, clear);
-    SDL_RenderPresent(_renderer);
 }
+
+void GpuPresenter::Show() { SDL_RenderPresent(_renderer); }

@@ -17,6 +17,7 @@ public:
 
     qe::Vec2 PixelSize() const override;
     void Present(const qe::DrawList& list, const qe::TextureBank& textures, qe::Color clear) override;
+    void Show() override;
     // A GPU emulated on the CPU under a virtual display has no refresh to wait for.
     bool Paced() const override { return !_emulated; }
     const char* Name() const override { return _emulated ? "gpu (software GL)" : "gpu"; }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -165,6 +166,10 @@ void RunLoop(const AppOptions& options, WindowState& state, qe::World& world) {
     StatsWindow stats;
     double last = Now(), nextFrame = last;
     bool presented = false;
+    // $QUORREL_FRAME_LOG names a file that gets the time of every presented frame (milliseconds, one a
+    // line): bench/whole_game.sh reads frame intervals from it.
+    std::unique_ptr<FILE, int (*)(FILE*)> frameLog(nullptr, &std::fclose);
+    if (const char* path = std::getenv("QUORREL_FRAME_LOG")) frameLog.reset(std::fopen(path, "w"));
     const uint64_t frameLimit = options.frames ? static_cast<uint64_t>(*options.frames) : UINT64_MAX;
     while (!state.quit && !world.QuitRequested() && world.Time().frameCount < frameLimit) {
         const double frameStart = Now();
@@ -176,10 +181,13 @@ void RunLoop(const AppOptions& options, WindowState& state, qe::World& world) {
         graphics.BuildFrame(world, list);
         if (state.showStats) DrawStatsOverlay(list, graphics.Fonts(), stats.shown, graphics.Viewport().y / 1080.0f);
         state.presenter->Present(list, graphics.Textures(), graphics.FrameClearColor(world));
+        const double drawn = Now();
+        Pace(state, frameStart, nextFrame);
+        state.presenter->Show();
+        if (frameLog) std::fprintf(frameLog.get(), "%.3f\n", Now() * 1000);
         if (!presented) OnFirstFrame(options, world);
         presented = true;
-        stats.Add(updated - frameStart, Now() - updated, world, list);
-        Pace(state, frameStart, nextFrame);
+        stats.Add(updated - frameStart, drawn - updated, world, list);
     }
 }
 
