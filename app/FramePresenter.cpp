@@ -22,8 +22,17 @@ bool MayHaveGpu() {
 
 }  // namespace
 
-std::unique_ptr<FramePresenter> FramePresenter::Create(SDL_Window* window) {
-    if (MayHaveGpu())
-        if (auto gpu = GpuPresenter::Create(window)) return gpu;
+std::optional<RendererChoice> ParseRendererChoice(std::string_view text) {
+    if (text == "auto") return RendererChoice::Auto;
+    if (text == "gpu") return RendererChoice::Gpu;
+    if (text == "cpu") return RendererChoice::Cpu;
+    return std::nullopt;
+}
+
+std::unique_ptr<FramePresenter> FramePresenter::Create(SDL_Window* window, RendererChoice choice) {
+    if (choice == RendererChoice::Gpu)
+        if (auto gpu = GpuPresenter::Create(window, /*allowEmulated=*/true)) return gpu;
+    if (choice == RendererChoice::Auto && MayHaveGpu())
+        if (auto gpu = GpuPresenter::Create(window, /*allowEmulated=*/false)) return gpu;
     return SurfacePresenter::Create(window);
 }

@@ -22,18 +22,19 @@ bool IsEmulatedGl(SDL_Renderer* renderer) {
 
 }  // namespace
 
-std::unique_ptr<GpuPresenter> GpuPresenter::Create(SDL_Window* window) {
+std::unique_ptr<GpuPresenter> GpuPresenter::Create(SDL_Window* window, bool allowEmulated) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return nullptr;
-    if (IsEmulatedGl(renderer)) {
+    const bool emulated = IsEmulatedGl(renderer);
+    if (emulated && !allowEmulated) {
         SDL_DestroyRenderer(renderer);
         return nullptr;
     }
-    return std::unique_ptr<GpuPresenter>(new GpuPresenter(renderer));
+    return std::unique_ptr<GpuPresenter>(new GpuPresenter(renderer, emulated));
 }
 
-GpuPresenter::GpuPresenter(SDL_Renderer* renderer)
-    : _renderer(renderer), _backend(std::make_unique<qe::SdlRenderBackend>(renderer)) {}
+GpuPresenter::GpuPresenter(SDL_Renderer* renderer, bool emulated)
+    : _renderer(renderer), _emulated(emulated), _backend(std::make_unique<qe::SdlRenderBackend>(renderer)) {}
 
 GpuPresenter::~GpuPresenter() {
     _backend.reset();  // its textures belong to the renderer
@@ -48,5 +49,6 @@ qe::Vec2 GpuPresenter::PixelSize() const {
 
 void GpuPresenter::Present(const qe::DrawList& list, const qe::TextureBank& textures, qe::Color clear) {
     _backend->Draw(list, textures, clear);
-    SDL_RenderPresent(_renderer);
 }
+
+void GpuPresenter::Show() { SDL_RenderPresent(_renderer); }

@@ -11,17 +11,20 @@ class SdlRenderBackend;
 // An accelerated SDL renderer with vsync.
 class GpuPresenter final : public FramePresenter {
 public:
-    // nullptr when the renderer is missing or only emulates a GPU on the CPU.
-    static std::unique_ptr<GpuPresenter> Create(SDL_Window* window);
+    // nullptr when the renderer is missing, or only emulates a GPU on the CPU and that is not allowed.
+    static std::unique_ptr<GpuPresenter> Create(SDL_Window* window, bool allowEmulated);
     ~GpuPresenter() override;
 
     qe::Vec2 PixelSize() const override;
     void Present(const qe::DrawList& list, const qe::TextureBank& textures, qe::Color clear) override;
-    bool Paced() const override { return true; }
-    const char* Name() const override { return "gpu"; }
+    void Show() override;
+    // A GPU emulated on the CPU under a virtual display has no refresh to wait for.
+    bool Paced() const override { return !_emulated; }
+    const char* Name() const override { return _emulated ? "gpu (software GL)" : "gpu"; }
 
 private:
-    explicit GpuPresenter(SDL_Renderer* renderer);
+    GpuPresenter(SDL_Renderer* renderer, bool emulated);
     SDL_Renderer* _renderer;
+    bool _emulated;
     std::unique_ptr<qe::SdlRenderBackend> _backend;
 };

@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
     app.add_option("--play-replay", options.playReplay,
                    "Replay a recorded run headless; exit 0 when it reaches the victory point")
         ->check(CLI::ExistingFile);
+    app.add_option("--renderer", options.renderer,
+                   "Drawing path of the window: auto, gpu (even on a software GL driver) or cpu")
+        ->check(CLI::IsMember({"auto", "gpu", "cpu"}));
     CLI11_PARSE(app, argc, argv);
     return RunGame(options);
 }

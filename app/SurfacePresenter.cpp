@@ -34,5 +34,6 @@ void SurfacePresenter::Present(const qe::DrawList& list, const qe::TextureBank& 
             SDL_FreeSurface(frame);
         }
     }
-    SDL_UpdateWindowSurface(_window);
 }
+
+void SurfacePresenter::Show() { SDL_UpdateWindowSurface(_window); }

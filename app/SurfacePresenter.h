@@ -13,6 +13,7 @@ public:
 
     qe::Vec2 PixelSize() const override;
     void Present(const qe::DrawList& list, const qe::TextureBank& textures, qe::Color clear) override;
+    void Show() override;
     bool Paced() const override { return false; }
     const char* Name() const override { return "software"; }
 

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "app/AppOptions.h"
 #include "app/FramePresenter.h"
@@ -12,6 +16,7 @@
 #include "app/Platform.h"
 #include "app/ScreenSize.h"
 #include "engine/Log.h"
+#include "engine/Store.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudio.h"
@@ -29,6 +34,17 @@ struct WindowState {
     bool quit = false;
 };
 
+// The drawing path: the command line, else $QUORREL_RENDERER (so a measuring harness can force it),
+// else the player's stored setting, else auto. An unknown word counts as not given.
+RendererChoice ChosenRenderer(const AppOptions& options) {
+    if (options.renderer)
+        if (auto choice = ParseRendererChoice(*options.renderer)) return *choice;
+    if (const char* env = std::getenv("QUORREL_RENDERER"))
+        if (auto choice = ParseRendererChoice(env)) return *choice;
+    if (auto choice = ParseRendererChoice(qe::Store::GetString(kRendererSetting))) return *choice;
+    return RendererChoice::Auto;
+}
+
 bool Open(const AppOptions& options, WindowState& state) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         std::cerr << "quorrel: cannot open a window: " << SDL_GetError() << " (try --headless)\n";
@@ -41,7 +57,7 @@ bool Open(const AppOptions& options, WindowState& state) {
     const ScreenSize size = ParseScreenSize(options.size.value_or("1280x720")).value_or(ScreenSize{1280, 720});
     state.window = SDL_CreateWindow("Quorrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (state.window) state.presenter = FramePresenter::Create(state.window);
+    if (state.window) state.presenter = FramePresenter::Create(state.window, ChosenRenderer(options));
     if (!state.presenter) {
         std::cerr << "quorrel: cannot draw into the window: " << SDL_GetError() << "\n";
         return false;
@@ -138,8 +154,10 @@ void Pace(const WindowState& state, double frameStart, double& nextFrame) {
     // A frame far shorter than a refresh means the driver ignores vsync: pace it here after all.
     if (state.presenter->Paced() && Now() - frameStart > 0.004) return;
     nextFrame = std::max(nextFrame + 1.0 / 60, Now() - 1.0 / 60);
+    // A sleep to the microsecond, not SDL's whole milliseconds: cut to milliseconds, frames came up to a
+    // millisecond early and then late, which showed as uneven frame intervals.
     const double wait = nextFrame - Now();
-    if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    if (wait > 0.0002) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 void RunLoop(const AppOptions& options, WindowState& state, qe::World& world) {
@@ -148,6 +166,10 @@ void RunLoop(const AppOptions& options, WindowState& state, qe::World& world) {
     StatsWindow stats;
     double last = Now(), nextFrame = last;
     bool presented = false;
+    // $QUORREL_FRAME_LOG names a file that gets the time of every presented frame (milliseconds, one a
+    // line): bench/whole_game.sh reads frame intervals from it.
+    std::unique_ptr<FILE, int (*)(FILE*)> frameLog(nullptr, &std::fclose);
+    if (const char* path = std::getenv("QUORREL_FRAME_LOG")) frameLog.reset(std::fopen(path, "w"));
     const uint64_t frameLimit = options.frames ? static_cast<uint64_t>(*options.frames) : UINT64_MAX;
     while (!state.quit && !world.QuitRequested() && world.Time().frameCount < frameLimit) {
         const double frameStart = Now();
@@ -159,10 +181,13 @@ void RunLoop(const AppOptions& options, WindowState& state, qe::World& world) {
         graphics.BuildFrame(world, list);
         if (state.showStats) DrawStatsOverlay(list, graphics.Fonts(), stats.shown, graphics.Viewport().y / 1080.0f);
         state.presenter->Present(list, graphics.Textures(), graphics.FrameClearColor(world));
+        const double drawn = Now();
+        Pace(state, frameStart, nextFrame);
+        state.presenter->Show();
+        if (frameLog) std::fprintf(frameLog.get(), "%.3f\n", Now() * 1000);
         if (!presented) OnFirstFrame(options, world);
         presented = true;
-        stats.Add(updated - frameStart, Now() - updated, world, list);
-        Pace(state, frameStart, nextFrame);
+        stats.Add(updated - frameStart, drawn - updated, world, list);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "level/ArtDraw.h"
 
+#include <cstring>
+
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -36,4 +38,18 @@ float ArtDraw::Hash(int x, int y, int salt) {
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
+}
+
+uint64_t ArtDraw::LayerKey(const void* owner, uint64_t part) {
+    // Mixed so that parts of different owners never meet, nor the plain object keys other layers use.
+    uint64_t z = reinterpret_cast<uintptr_t>(owner) ^ (part + 1) * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+uint32_t ArtDraw::LayerVersion(float pixelsPerUnit, uint32_t revision) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &pixelsPerUnit, sizeof bits);
+    return (bits ^ (revision * 2654435761u)) | 1u;
 }

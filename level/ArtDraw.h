@@ -20,6 +20,10 @@ public:
     static qe::Color Mix(qe::Color a, qe::Color b, float t);
     // Deterministic noise in [0, 1) for a cell, so decorations stay put frame to frame.
     static float Hash(int x, int y, int salt = 0);
+    // Key of a kept layer (a terrain chunk, a parallax strip) that belongs to `owner`, one per part.
+    static uint64_t LayerKey(const void* owner, uint64_t part);
+    // Version of a kept layer drawn at this scale: a new zoom or window height draws it again.
+    static uint32_t LayerVersion(float pixelsPerUnit, uint32_t revision = 0);
     static qe::Color Tinted(qe::Color c, qe::Color tint) {
         return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
     }

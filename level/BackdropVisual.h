@@ -16,8 +16,24 @@ public:
     void Draw(const qe::WorldDrawContext& context) override;
 
 private:
-    void DrawHills(qe::DrawList& list, const qe::RectF& view, float parallax, float base, float amplitude,
-                   float wavelength, qe::Color color, int seed) const;
-    void DrawClouds(qe::DrawList& list, const qe::RectF& view) const;
-    void DrawTrees(qe::DrawList& list, const qe::RectF& view, float parallax, float base, qe::Color color) const;
+    struct Hills {
+        float parallax, base, amplitude, wavelength;
+        qe::Color color;
+        int seed;
+    };
+    struct Layer;
+    static constexpr float kStripPixels = 384;  // width of a kept strip of a parallax layer
+
+    static float HillLine(const qe::RectF& view, float parallax, float base);
+    static Layer LayerAt(const qe::WorldDrawContext& context, float parallax, float line);
+    // The layer's strips across the screen, each kept as an image: `up` and `down` are how far the art
+    // reaches above and below the layer's line; drawStrip(u0, u1) draws the layer between u0 and u1.
+    template <class DrawStrip>
+    void DrawStrips(const qe::WorldDrawContext& context, const Layer& layer, uint64_t id, float up, float down,
+                    uint32_t look, DrawStrip&& drawStrip) const;
+    // `coveredFrom`: window row from which nearer layers are known to hide this one (nothing drawn there).
+    void DrawHills(const qe::WorldDrawContext& context, const Layer& layer, const Hills& hills,
+                   float coveredFrom) const;
+    void DrawClouds(const qe::WorldDrawContext& context) const;
+    void DrawTrees(const qe::WorldDrawContext& context, const Layer& layer, qe::Color color) const;
 };

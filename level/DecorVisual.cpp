@@ -1,6 +1,9 @@
 #include "level/DecorVisual.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -21,6 +24,42 @@ DecorVisual::Kind DecorVisual::KindNamed(std::string_view name) {
     return Kind::Bush;
 }
 
+namespace {
+
+// How far each kind's art reaches from its foot, in units before scaling: either side, below, above.
+struct Reach {
+    float half, below, above;
+};
+
+Reach ReachOf(DecorVisual::Kind kind) {
+    switch (kind) {
+        case DecorVisual::Kind::Tree:
+            return {1.7f, 0.1f, 4.2f};
+        case DecorVisual::Kind::Bush:
+            return {1.0f, 0.1f, 1.15f};
+        case DecorVisual::Kind::Rock:
+            return {0.75f, 0.1f, 0.8f};
+        case DecorVisual::Kind::Flower:
+            return {0.3f, 0.1f, 0.8f};
+        case DecorVisual::Kind::Fence:
+            return {1.7f, 0.1f, 1.1f};
+        case DecorVisual::Kind::Mushroom:
+            return {0.45f, 0.1f, 0.7f};
+        default:
+            return {0.6f, 0.1f, 0.6f};
+    }
+}
+
+// The window-pixel box of a world rectangle, grown to whole pixels and a pixel more for feathers.
+qe::RectF PixelBox(const qe::WorldDrawContext& context, qe::RectF world) {
+    const qe::Vec2 a = context.worldToPixels.Apply({world.x, world.Bottom()});
+    const qe::Vec2 b = context.worldToPixels.Apply({world.Right(), world.y});
+    const float l = std::floor(std::min(a.x, b.x)) - 2, t = std::floor(std::min(a.y, b.y)) - 2;
+    return {l, t, std::ceil(std::max(a.x, b.x)) + 2 - l, std::ceil(std::max(a.y, b.y)) + 2 - t};
+}
+
+}  // namespace
+
 void DecorVisual::Draw(const qe::WorldDrawContext& context) {
     const qe::Vec2 at = GetTransform().Position().XY();
     const float reach = 4 * scale;
@@ -32,9 +71,17 @@ void DecorVisual::Draw(const qe::WorldDrawContext& context) {
     }
     // Scale and mirror about the foot of the decoration.
     list.PushTransform(qe::Affine2D::TRS(at, 0, {flip ? -scale : scale, scale}));
+    // Still decorations are kept as images; grass and a tree's crown sway, so only the trunk is kept.
+    const Reach r = ReachOf(kind);
+    const uint32_t version = ArtDraw::LayerVersion(context.pixelsPerUnit, static_cast<uint32_t>(kind));
+    const bool kept = kind != Kind::Grass;
+    if (kept)
+        list.BeginCached(ArtDraw::LayerKey(this, 0), version,
+                         PixelBox(context, {at.x - r.half * scale, at.y - r.below * scale, 2 * r.half * scale,
+                                            (r.below + (kind == Kind::Tree ? 2.3f : r.above)) * scale}));
     switch (kind) {
         case Kind::Tree:
-            DrawTree(list, {});
+            DrawTrunk(list, {});
             break;
         case Kind::Bush:
             DrawBush(list, {});
@@ -57,16 +104,29 @@ void DecorVisual::Draw(const qe::WorldDrawContext& context) {
         case Kind::Sign:
             break;
     }
+    if (kept) list.EndCached();
+    if (kind == Kind::Tree) {
+        // The crown keeps its look as it sways: its image moves with it.
+        const float sway = 0.05f * std::sin(static_cast<float>(qe::Time::Now()) * 1.3f + GetTransform().Position().x);
+        const float shift = (flip ? -sway : sway) * scale;
+        list.BeginCached(ArtDraw::LayerKey(this, 1), version,
+                         PixelBox(context, {at.x + shift - r.half * scale, at.y + 1.5f * scale, 2 * r.half * scale,
+                                            (r.above - 1.5f) * scale}));
+        DrawCrown(list, {sway, 0});
+        list.EndCached();
+    }
     list.PopTransform();
 }
 
-void DecorVisual::DrawTree(qe::DrawList& list, qe::Vec2 at) const {
-    const float sway = 0.05f * std::sin(static_cast<float>(qe::Time::Now()) * 1.3f + GetTransform().Position().x);
+void DecorVisual::DrawTrunk(qe::DrawList& list, qe::Vec2 at) const {
     ArtDraw::Quad(list, at + qe::Vec2{-0.22f, 0}, at + qe::Vec2{0.22f, 0}, at + qe::Vec2{0.14f, 2.2f},
                   at + qe::Vec2{-0.14f, 2.2f}, qe::Color::FromBytes(140, 90, 56));
+}
+
+void DecorVisual::DrawCrown(qe::DrawList& list, qe::Vec2 at) const {
     const qe::Color dark = qe::Color::FromBytes(56, 150, 76), mid = qe::Color::FromBytes(84, 186, 92),
                     light = qe::Color::FromBytes(140, 220, 110);
-    const qe::Vec2 top = at + qe::Vec2{sway, 2.7f};
+    const qe::Vec2 top = at + qe::Vec2{0, 2.7f};
     list.Circle(top + qe::Vec2{-0.75f, -0.2f}, 0.8f, dark);
     list.Circle(top + qe::Vec2{0.75f, -0.25f}, 0.8f, dark);
     list.Circle(top + qe::Vec2{0, 0.35f}, 1.0f, mid);
@@ -147,14 +207,20 @@ void DecorVisual::DrawSign(const qe::WorldDrawContext& context, qe::Vec2 at) con
     qe::TextBlock block;
     if (!text.empty()) block = qe::TextLayout::Layout(context.graphics.Fonts(), {&run, 1}, style, {inner, 1e5f});
     const float h = std::max(0.9f * scale, block.size.y / ppu + 0.34f);
+    // A sign never changes: kept as one image with its words.
+    list.BeginCached(ArtDraw::LayerKey(this, 0),
+                     ArtDraw::LayerVersion(ppu, static_cast<uint32_t>(std::hash<std::string>{}(text))),
+                     PixelBox(context, {at.x - w * 0.5f - 0.1f, at.y - 0.2f, w + 0.2f, 1.3f + h}));
     list.Rect({at.x - 0.09f, at.y, 0.18f, 1.1f}, qe::Color::FromBytes(140, 90, 56));
     const qe::RectF board{at.x - w * 0.5f, at.y + 1.0f, w, h};
     list.RoundedRect(board.Offset({0.05f, -0.07f}), 0.14f, qe::Color{0, 0, 0, 0.2f});
     list.RoundedRect(board, 0.14f, qe::Color::FromBytes(150, 98, 56));
     list.RoundedRect(board.Inset(0.07f), 0.1f, qe::Color::FromBytes(236, 196, 132));
-    if (text.empty()) return;
-    const qe::Vec2 topLeft = context.worldToPixels.Apply({board.x + 0.17f, board.Bottom() - 0.17f});
-    list.PushTransform(context.worldToPixels.Inverse());
-    qe::TextLayout::Draw(list, block, topLeft);
-    list.PopTransform();
+    if (!text.empty()) {
+        const qe::Vec2 topLeft = context.worldToPixels.Apply({board.x + 0.17f, board.Bottom() - 0.17f});
+        list.PushTransform(context.worldToPixels.Inverse());
+        qe::TextLayout::Draw(list, block, topLeft);
+        list.PopTransform();
+    }
+    list.EndCached();
 }

@@ -21,7 +21,8 @@ public:
     void Draw(const qe::WorldDrawContext& context) override;
 
 private:
-    void DrawTree(qe::DrawList& list, qe::Vec2 at) const;
+    void DrawTrunk(qe::DrawList& list, qe::Vec2 at) const;
+    void DrawCrown(qe::DrawList& list, qe::Vec2 at) const;  // `at` moved by the sway
     void DrawBush(qe::DrawList& list, qe::Vec2 at) const;
     void DrawRock(qe::DrawList& list, qe::Vec2 at) const;
     void DrawFlower(qe::DrawList& list, qe::Vec2 at) const;

@@ -25,6 +25,7 @@ void TerrainVisual::SetCells(int width, int height, std::vector<TerrainMaterial>
     _height = height;
     _materials = std::move(materials);
     _kinds = std::move(kinds);
+    ++_revision;
 }
 
 TerrainMaterial TerrainVisual::At(int x, int y) const {
@@ -41,11 +42,35 @@ bool TerrainVisual::SolidAt(int x, int y) const {
 
 void TerrainVisual::Draw(const qe::WorldDrawContext& context) {
     const qe::RectF view = context.visibleWorld;
-    const int x0 = std::max(0, static_cast<int>(std::floor(view.x)) - 1);
-    const int x1 = std::min(_width - 1, static_cast<int>(std::ceil(view.Right())) + 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(view.y)) - 1);
-    const int y1 = std::min(_height - 1, static_cast<int>(std::ceil(view.Bottom())) + 1);
+    const int cx0 = std::max(0, static_cast<int>(std::floor(view.x / kChunk)));
+    const int cx1 = std::min((_width - 1) / kChunk, static_cast<int>(std::floor(view.Right() / kChunk)));
+    const int cy0 = std::max(0, static_cast<int>(std::floor(view.y / kChunk)));
+    const int cy1 = std::min((_height - 1) / kChunk, static_cast<int>(std::floor(view.Bottom() / kChunk)));
+    const qe::Affine2D& toPixels = context.worldToPixels;
+    const uint32_t version = ArtDraw::LayerVersion(context.pixelsPerUnit, _revision);
     qe::DrawList& list = context.list;
+    for (int cy = cy0; cy <= cy1; ++cy)
+        for (int cx = cx0; cx <= cx1; ++cx) {
+            const float wx = static_cast<float>(cx * kChunk), wy = static_cast<float>(cy * kChunk);
+            // Chunk edges on whole pixels, each shared with the neighbour, so chunks tile without seams.
+            const qe::Vec2 topLeft = toPixels.Apply({wx, wy + kChunk}), bottomRight = toPixels.Apply({wx + kChunk, wy});
+            const float l = std::round(topLeft.x), t = std::round(topLeft.y);
+            const float r = std::round(bottomRight.x), b = std::round(bottomRight.y);
+            list.BeginCached(ArtDraw::LayerKey(this, static_cast<uint64_t>(cy) * 65536 + static_cast<uint64_t>(cx)),
+                             version, {l, t, r - l, b - t});
+            list.PushClip({wx, wy, static_cast<float>(kChunk), static_cast<float>(kChunk)});
+            // Art reaches a little past its cell, so the ring of cells around the chunk is drawn too.
+            DrawCells(list, cx * kChunk - 1, cx * kChunk + kChunk, cy * kChunk - 1, cy * kChunk + kChunk);
+            list.PopClip();
+            list.EndCached();  // a chunk of sky only keeps nothing
+        }
+}
+
+void TerrainVisual::DrawCells(qe::DrawList& list, int x0, int x1, int y0, int y1) {
+    x0 = std::max(0, x0);
+    y0 = std::max(0, y0);
+    x1 = std::min(_width - 1, x1);
+    y1 = std::min(_height - 1, y1);
     for (int x = x0; x <= x1; ++x) DrawColumn(list, x, y0, y1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
@@ -79,14 +104,15 @@ void TerrainVisual::DrawColumn(qe::DrawList& list, int x, int y0, int y1) {
         const int bottom = y + 1;
         int surface = top;
         while (surface + 1 < _height && SolidAt(x, surface + 1)) ++surface;
+        // The sides are shaded by what lies beside the run's real top, wherever the drawn range cuts it.
         const float ground = static_cast<float>(surface + 1);
         auto colorAt = [&](float height) {
             return ArtDraw::Mix(kDirtTop, kDirtBottom, std::clamp((ground - height) / 5.0f, 0.0f, 1.0f));
         };
         const float hi = static_cast<float>(top + 1), lo = static_cast<float>(bottom);
         ArtDraw::VGradient(list, {fx - 0.01f, lo, 1.02f, hi - lo}, colorAt(hi), colorAt(lo));
-        if (!SolidAt(x - 1, top)) list.Rect({fx, lo, 0.07f, hi - lo}, ArtDraw::Shade(kDirtBottom, 0.85f));
-        if (!SolidAt(x + 1, top)) list.Rect({fx + 0.93f, lo, 0.07f, hi - lo}, ArtDraw::Shade(kDirtBottom, 0.85f));
+        if (!SolidAt(x - 1, surface)) list.Rect({fx, lo, 0.07f, hi - lo}, ArtDraw::Shade(kDirtBottom, 0.85f));
+        if (!SolidAt(x + 1, surface)) list.Rect({fx + 0.93f, lo, 0.07f, hi - lo}, ArtDraw::Shade(kDirtBottom, 0.85f));
         if (bottom > 0 && !SolidAt(x, bottom - 1)) list.Rect({fx, lo, 1, 0.1f}, ArtDraw::Shade(kDirtBottom, 0.8f));
     }
 }

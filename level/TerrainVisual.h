@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/TileKind.h"
@@ -6,7 +7,8 @@
 #include "level/TerrainMaterial.h"
 
 // The level's ground, painted from its cells: earth with a rounded grass top, stone blocks, plank and
-// ledge platforms. Only the cells in view are drawn.
+// ledge platforms. It is drawn in square chunks of cells that the renderer keeps as images, so a
+// scrolling level paints a chunk once when it comes into view and then only copies it.
 class TerrainVisual final : public qe::WorldVisual {
 public:
     TerrainVisual() { drawOrder = 10; }
@@ -19,6 +21,9 @@ public:
     void Draw(const qe::WorldDrawContext& context) override;
 
 private:
+    static constexpr int kChunk = 4;  // cells along a chunk's side
+    // Every cell in [x0, x1] x [y0, y1], in the order the art is layered: earth, details, tops.
+    void DrawCells(qe::DrawList& list, int x0, int x1, int y0, int y1);
     void DrawColumn(qe::DrawList& list, int x, int y0, int y1);
     void DrawDetails(qe::DrawList& list, int x, int y);
     void DrawGrassCap(qe::DrawList& list, int x, int y);
@@ -29,4 +34,5 @@ private:
     int _height = 0;
     std::vector<TerrainMaterial> _materials;
     std::vector<qe::TileKind> _kinds;
+    uint32_t _revision = 0;  // new cells, new chunk images
 };

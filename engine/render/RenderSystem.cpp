@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/World.h"
 #include "engine/render/DrawList.h"
@@ -57,7 +58,14 @@ void RenderSystem::DrawWorld(World& world, DrawList& out) {
     for (OrthoCamera* camera : cameras) {
         const float ppu = camera->PixelsPerUnit(_viewport);
         const Vec2 eye = camera->GetTransform().Position().XY();
-        const Affine2D toPixels{ppu, 0, 0, -ppu, _viewport.x * 0.5f - eye.x * ppu, _viewport.y * 0.5f + eye.y * ppu};
+        // The camera stands on whole pixels: what is kept as an image (terrain chunks, parallax strips)
+        // then lands exactly where drawing it afresh would have put it.
+        const Affine2D toPixels{ppu,
+                                0,
+                                0,
+                                -ppu,
+                                std::round(_viewport.x * 0.5f - eye.x * ppu),
+                                std::round(_viewport.y * 0.5f + eye.y * ppu)};
         WorldDrawContext context{out, *this, toPixels, ppu, camera->VisibleWorld(_viewport)};
         out.PushTransform(toPixels);
         for (const Item& item : items)

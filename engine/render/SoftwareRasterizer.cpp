@@ -18,6 +18,17 @@ inline uint32_t Over(uint32_t dst, float r, float g, float b, float a) {
     return c(a + da * k) << 24 | c(r + dr * k) << 16 | c(g + dg * k) << 8 | c(b + db * k);
 }
 
+// Premultiplied source over destination in integers, two channels at a time: d * (255 - sa) / 255,
+// rounded, plus the source.
+inline uint32_t OverPremultiplied(uint32_t dst, uint32_t src) {
+    const uint32_t k = 255 - (src >> 24);
+    uint32_t rb = (dst & 0x00FF00FFu) * k + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((dst >> 8) & 0x00FF00FFu) * k + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return src + (rb | ag);
+}
+
 // A row's span [x0, x1) inside the three edges, from each edge's crossing of the row's centre line.
 bool Span(const float ex[3], const float ey[3], const float ec[3], float y, int& x0, int& x1) {
     float lo = static_cast<float>(x0), hi = static_cast<float>(x1);
@@ -64,6 +75,49 @@ void SoftwareRasterizer::Composite(const PixelTarget& t, const uint32_t* image, 
             }
             *dst = Over(*dst, static_cast<float>((s >> 16) & 0xFF), static_cast<float>((s >> 8) & 0xFF),
                         static_cast<float>(s & 0xFF), static_cast<float>(sa));
+        }
+    }
+}
+
+void SoftwareRasterizer::FindRuns(const uint32_t* image, int w, int h, Runs& out) {
+    out.runs.clear();
+    out.rowFirst.assign(static_cast<size_t>(h) + 1, 0);
+    for (int y = 0; y < h; ++y) {
+        out.rowFirst[static_cast<size_t>(y)] = static_cast<uint32_t>(out.runs.size());
+        const uint32_t* row = image + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w;) {
+            const uint32_t a = row[x] >> 24;
+            if (a == 0) {
+                ++x;
+                continue;
+            }
+            const bool blend = a != 255;
+            const int start = x;
+            while (x < w && (row[x] >> 24) != 0 && ((row[x] >> 24) != 255) == blend) ++x;
+            out.runs.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(x - start), blend});
+        }
+    }
+    out.rowFirst[static_cast<size_t>(h)] = static_cast<uint32_t>(out.runs.size());
+}
+
+void SoftwareRasterizer::Composite(const PixelTarget& t, const uint32_t* image, int w, int h, int x, int y,
+                                   const Runs& runs) {
+    const int y0 = std::max(0, y), y1 = std::min(t.height, y + h);
+    if (static_cast<int>(runs.rowFirst.size()) != h + 1) return;
+    for (int row = y0; row < y1; ++row) {
+        const uint32_t* src = image + static_cast<size_t>(row - y) * w;
+        uint32_t* dst = t.pixels + static_cast<size_t>(row) * t.pitch;
+        for (uint32_t i = runs.rowFirst[static_cast<size_t>(row - y)];
+             i < runs.rowFirst[static_cast<size_t>(row - y) + 1]; ++i) {
+            const Run& run = runs.runs[i];
+            const int from = std::max(0, x + static_cast<int>(run.start));
+            const int to = std::min(t.width, x + static_cast<int>(run.start + run.length));
+            if (to <= from) continue;
+            if (!run.blend) {
+                std::memcpy(dst + from, src + (from - x), static_cast<size_t>(to - from) * 4);
+                continue;
+            }
+            for (int col = from; col < to; ++col) dst[col] = OverPremultiplied(dst[col], src[col - x]);
         }
     }
 }
@@ -219,27 +273,35 @@ void SoftwareRasterizer::Triangle(const PixelTarget& target, const Corner c[3], 
             }
             continue;
         }
-        for (int x = x0; x < x1; ++x) {
-            const float w0 = w[0], w1 = w[1], w2 = w[2];
-            float r = w0 * c[0].r + w1 * c[1].r + w2 * c[2].r;
-            float g = w0 * c[0].g + w1 * c[1].g + w2 * c[2].g;
-            float b = w0 * c[0].b + w1 * c[1].b + w2 * c[2].b;
-            float a = w0 * c[0].a + w1 * c[1].a + w2 * c[2].a;
-            if (texture) {
-                const float u = w0 * c[0].u + w1 * c[1].u + w2 * c[2].u, v = w0 * c[0].v + w1 * c[1].v + w2 * c[2].v;
-                const int tx = std::clamp(static_cast<int>(u * tw), 0, tw - 1);
-                const int ty = std::clamp(static_cast<int>(v * th), 0, th - 1);
-                const uint8_t* texel = texture->image.At(tx, ty);
-                const float ta = texel[3] * (1.0f / 255.0f), k = ta * (1.0f / 255.0f);
-                r *= texel[0] * k;
-                g *= texel[1] * k;
-                b *= texel[2] * k;
-                a *= ta;
+        // Colour and texture coordinates stepped along the row rather than weighed again at every pixel.
+        float r = w[0] * c[0].r + w[1] * c[1].r + w[2] * c[2].r, g = w[0] * c[0].g + w[1] * c[1].g + w[2] * c[2].g;
+        float b = w[0] * c[0].b + w[1] * c[1].b + w[2] * c[2].b, a = w[0] * c[0].a + w[1] * c[1].a + w[2] * c[2].a;
+        const float dr = dw[0] * c[0].r + dw[1] * c[1].r + dw[2] * c[2].r,
+                    dg = dw[0] * c[0].g + dw[1] * c[1].g + dw[2] * c[2].g;
+        const float db = dw[0] * c[0].b + dw[1] * c[1].b + dw[2] * c[2].b,
+                    da = dw[0] * c[0].a + dw[1] * c[1].a + dw[2] * c[2].a;
+        if (!texture) {
+            for (int x = x0; x < x1; ++x, r += dr, g += dg, b += db, a += da) {
+                if (a >= 254.5f)  // opaque: stored without blending
+                    row[x] = 0xFF000000u | static_cast<uint32_t>(std::min(255.0f, r + 0.5f)) << 16 |
+                             static_cast<uint32_t>(std::min(255.0f, g + 0.5f)) << 8 |
+                             static_cast<uint32_t>(std::min(255.0f, b + 0.5f));
+                else if (a > 0.5f)
+                    row[x] = Over(row[x], r, g, b, a);
             }
-            if (a > 0.5f) row[x] = Over(row[x], r, g, b, a);
-            w[0] += dw[0];
-            w[1] += dw[1];
-            w[2] += dw[2];
+            continue;
+        }
+        float u = w[0] * c[0].u + w[1] * c[1].u + w[2] * c[2].u, v = w[0] * c[0].v + w[1] * c[1].v + w[2] * c[2].v;
+        const float du = dw[0] * c[0].u + dw[1] * c[1].u + dw[2] * c[2].u,
+                    dv = dw[0] * c[0].v + dw[1] * c[1].v + dw[2] * c[2].v;
+        for (int x = x0; x < x1; ++x, r += dr, g += dg, b += db, a += da, u += du, v += dv) {
+            const int tx = std::clamp(static_cast<int>(u * tw), 0, tw - 1);
+            const int ty = std::clamp(static_cast<int>(v * th), 0, th - 1);
+            const uint8_t* texel = texture->image.At(tx, ty);
+            if (texel[3] == 0) continue;
+            const float ta = texel[3] * (1.0f / 255.0f), k = ta * (1.0f / 255.0f);
+            const float pa = a * ta;
+            if (pa > 0.5f) row[x] = Over(row[x], r * texel[0] * k, g * texel[1] * k, b * texel[2] * k, pa);
         }
     }
 }

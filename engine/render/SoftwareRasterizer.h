@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RectF.h"
@@ -26,6 +27,21 @@ public:
     // Source-over of a premultiplied image at (x, y); opaque images are copied.
     static void Composite(const PixelTarget& target, const uint32_t* image, int w, int h, int x, int y, bool opaque);
     static void Clear(const PixelTarget& target, uint32_t pixel);
+
+    // A kept image's rows as runs of pixels to copy (all opaque) or to blend (partly covered); what is
+    // left out is clear. Found once when the image is drawn, so that compositing it skips the clear
+    // parts, copies the opaque ones without blending and blends only the edges.
+    struct Run {
+        uint32_t start = 0, length = 0;
+        bool blend = false;
+    };
+    struct Runs {
+        std::vector<Run> runs;
+        std::vector<uint32_t> rowFirst;  // runs of row y are [rowFirst[y], rowFirst[y + 1])
+    };
+    static void FindRuns(const uint32_t* image, int w, int h, Runs& out);
+    static void Composite(const PixelTarget& target, const uint32_t* image, int w, int h, int x, int y,
+                          const Runs& runs);
 
 private:
     struct Corner {

@@ -1,0 +1,83 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "tests/game/LevelFixture.h"
+
+namespace game::test {
+namespace {
+
+// The GPU path is what phones ship: a level frame drawn through SDL's GL renderer (Mesa's software GL
+// where the machine has no GPU) must look like the one our rasterizer draws, kept layers and all.
+// Skipped where no GL renderer can be made at all.
+class GpuMatchesCpuTest : public LevelWorld {
+protected:
+    void SetUp() override {
+        LevelWorld::SetUp();
+        // Without an X display, SDL's offscreen driver can still make a GL context through EGL.
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        video = true;
+        window = SDL_CreateWindow("test", 0, 0, kW, kH, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    void TearDown() override {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+        LevelWorld::TearDown();
+    }
+
+    static constexpr int kW = 640, kH = 360;
+    bool video = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(GpuMatchesCpuTest, ALevelFrameLooksTheSameOnBothPaths) {
+    if (!renderer) GTEST_SKIP() << "no GL renderer here: " << SDL_GetError();
+    ASSERT_TRUE(world->Scenes().Load("Level 1"));
+    auto& graphics = qe::RenderSystem::Of(*world);
+    graphics.SetViewport({kW, kH});
+    Frames(30);
+    qe::DrawList list;
+    graphics.BuildFrame(*world, list);
+    const qe::Color clear = graphics.FrameClearColor(*world);
+
+    qe::OffscreenTarget cpu(kW, kH);
+    cpu.Draw(list, graphics.Textures(), clear);
+    qe::SdlRenderBackend gpu(renderer);
+    gpu.Draw(list, graphics.Textures(), clear);
+    gpu.Draw(list, graphics.Textures(), clear);  // the second frame draws the kept layers from textures
+    std::vector<uint32_t> pixels(static_cast<size_t>(kW) * kH);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4), 0)
+        << SDL_GetError();
+
+    // Edges may fall a pixel apart and blending round differently; shapes, colours and layers may not.
+    double total = 0;
+    int far = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const uint32_t p = pixels[static_cast<size_t>(y) * kW + x];
+            const qe::Color c = cpu.PixelAt(x, y);
+            const int dr = std::abs(static_cast<int>((p >> 16) & 0xFF) - static_cast<int>(c.r * 255 + 0.5f));
+            const int dg = std::abs(static_cast<int>((p >> 8) & 0xFF) - static_cast<int>(c.g * 255 + 0.5f));
+            const int db = std::abs(static_cast<int>(p & 0xFF) - static_cast<int>(c.b * 255 + 0.5f));
+            const int d = std::max({dr, dg, db});
+            total += d;
+            far += d > 48;
+        }
+    const double pixelsCount = static_cast<double>(kW) * kH;
+    EXPECT_LT(total / pixelsCount, 1.5) << "mean difference per pixel";
+    EXPECT_LT(far / pixelsCount, 0.005) << far << " pixels differ by more than 48 levels";
+}
+
+}  // namespace
+}  // namespace game::test
