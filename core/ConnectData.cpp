@@ -16,8 +16,8 @@ using qe::Store;
 void ConnectData::OnCreate() {
     if (!Claim(this)) return;
     UtilsLocal::Cn = qe::Ref<ConnectData>(this);
-    if (isDeleteAllData) WipeSave();
-    LoadData();
+    LoadTables();
+    if (loadSavedOnCreate) LoadSaved();
 }
 
 void ConnectData::WipeSave() {
@@ -27,14 +27,22 @@ void ConnectData::WipeSave() {
 }
 
 void ConnectData::LoadData() {
-    LoadUser();
+    LoadTables();
+    LoadSaved();
+}
+
+void ConnectData::LoadTables() {
     LoadBooster();
     LoadRewardArena();
     LoadUpdateSkill();
     LoadCharacter();
-    LoadHeroInfo();
     LoadSpinReward();
     LoadMissionDaily();
+}
+
+void ConnectData::LoadSaved() {
+    LoadUser();
+    LoadHeroInfo();
 }
 
 void ConnectData::SetDefaultBoosters() {
@@ -68,12 +76,12 @@ void ConnectData::LoadUser() {
 
     const std::string heroText = Store::GetString(UtilsLocal::TBL_HERO_USE);
     if (heroText.empty()) return;
-    if (auto heroes = HeroUse::Parse(heroText)) {
-        TblHeroUse = std::move(*heroes);
-    } else {
-        // Left empty, the roster is rebuilt from the hero table and saved over the damaged text.
-        DamagedSave::Keep(UtilsLocal::TBL_HERO_USE, UtilsLocal::TBL_HERO_USE_DAMAGED, heroText);
-    }
+    std::vector<std::string> damaged;
+    TblHeroUse = HeroUse::Recover(heroText, damaged);
+    if (damaged.empty()) return;
+    // The entries keep what did read; the roster is saved again from them once it is complete.
+    DamagedSave::Keep(UtilsLocal::TBL_HERO_USE, UtilsLocal::TBL_HERO_USE_DAMAGED, heroText, damaged);
+    _heroUseRecovered = true;
 }
 
 void ConnectData::SaveUser() {
@@ -210,6 +218,8 @@ void ConnectData::LoadMissionDaily() {
 }
 
 void ConnectData::LoadHeroInfo() {
+    if (_heroUseRecovered) SaveHero();
+    _heroUseRecovered = false;
     AddMissingHeroUse();
     if (TblHeroUse.size() == TblHeroCharacters.size()) BuildInfoHero();
     SaveHeroSelect();

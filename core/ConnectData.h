@@ -36,17 +36,21 @@ public:
     std::vector<CharacterDetail> TblInfoHero;
     std::vector<RewardClaim> ClaimRewards;
 
-    // Development switch: wipe the whole store when this object is created.
-    bool isDeleteAllData = false;
+    // Off when the start-up reads every table of the game before any saved state (StartUp does that).
+    bool loadSavedOnCreate = true;
     // Opens the reward-claim dialog; set by that dialog's owner. Until then ShowReward only fills ClaimRewards.
     std::function<void()> openRewardClaim;
 
     void OnCreate() override;
 
-    // Deletes every stored value at once (the development wipe).
+    // Deletes every stored value at once (the development wipe, --wipe-save).
     static void WipeSave();
 
+    // The tables, then the saved profile and roster. Reading a table never writes to the save; LoadSaved does
+    // (first-launch grants, the rebuilt roster).
     void LoadData();
+    void LoadTables();
+    void LoadSaved();
     void LoadUser();
     void SaveUser();
     void SetDefaultBoosters();
@@ -85,6 +89,8 @@ private:
     // Calls read(row) for every row of the "data" list of the table nameDb.
     void ForEachRow(std::string_view nameDb, const std::function<void(const TableRow&)>& read) const;
 
+    // The saved roster was damaged and recovered in part; it is written again once loaded.
+    bool _heroUseRecovered = false;
     std::string _dbNameBooster = "Booster";
     std::string _dbNameRewardArena = "RewardArena";
     std::string _dbNameCharacter = "Hero";

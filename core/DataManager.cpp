@@ -25,9 +25,17 @@ size_t AppendRows(const std::string& resource, std::vector<Record>& list, Read r
 
 void DataManager::OnCreate() {
     if (!Claim(this)) return;
+    LoadTables();
+    if (loadSavedOnCreate) LoadSaved();
+}
+
+void DataManager::LoadTables() {
     LoadShopData();
     LoadLevelData();
     LoadHeroDetails();
+}
+
+void DataManager::LoadSaved() {
     LoadPlayerData();
     LoadHeroData();
 }
@@ -43,10 +51,16 @@ void DataManager::LoadHeroDetails() {
 
 void DataManager::LoadPlayerData() {
     const std::string text = Store::GetString(UtilsLocal::SAVEDPLAYERDATA);
+    std::vector<std::string> damaged;
     if (text.empty()) {
         playerData = PlayerData{};
-    } else if (auto loaded = PlayerData::FromJson(text)) {
+    } else if (auto loaded = PlayerData::FromJson(text, &damaged)) {
         playerData = std::move(*loaded);
+        // What did read is kept; the damaged text is kept beside it, and the record is written afresh.
+        if (!damaged.empty()) {
+            DamagedSave::Keep(UtilsLocal::SAVEDPLAYERDATA, UtilsLocal::SAVEDPLAYERDATA_DAMAGED, text, damaged);
+            SavePlayerData();
+        }
     } else {
         DamagedSave::Keep(UtilsLocal::SAVEDPLAYERDATA, UtilsLocal::SAVEDPLAYERDATA_DAMAGED, text);
         playerData = PlayerData{};
@@ -57,18 +71,16 @@ void DataManager::LoadPlayerData() {
 void DataManager::SavePlayerData() { Store::SetString(UtilsLocal::SAVEDPLAYERDATA, playerData.ToJson()); }
 
 void DataManager::LoadHeroData() {
-    std::string text = Store::GetString(UtilsLocal::HERO_DATA_SAVE);
-    if (!text.empty() && !HeroDataSave::FromJson(text)) {
-        DamagedSave::Keep(UtilsLocal::HERO_DATA_SAVE, UtilsLocal::HERO_DATA_SAVE_DAMAGED, text);
-        text.clear();
-    }
-    if (text.empty()) {
-        const HeroDetail& base = ListHeroDetails.empty() ? HeroDetail{} : ListHeroDetails.front();
-        const int healthBase = Store::GetInt(UtilsLocal::PlayerHPBase);
-        HeroDataSave = {1, base.Attack, healthBase != 0 ? healthBase : 40, base.Defense};
-        SaveHero();
-    }
-    HeroDataSave = *HeroDataSave::FromJson(Store::GetString(UtilsLocal::HERO_DATA_SAVE));
+    const HeroDetail& base = ListHeroDetails.empty() ? HeroDetail{} : ListHeroDetails.front();
+    const int healthBase = Store::GetInt(UtilsLocal::PlayerHPBase);
+    const ::HeroDataSave fresh{1, base.Attack, healthBase != 0 ? healthBase : 40, base.Defense};
+    const std::string text = Store::GetString(UtilsLocal::HERO_DATA_SAVE);
+    std::vector<std::string> damaged;
+    const std::optional<::HeroDataSave> loaded =
+        text.empty() ? std::nullopt : HeroDataSave::FromJson(text, &damaged, &fresh);
+    if (!text.empty() && (!loaded || !damaged.empty()))
+        DamagedSave::Keep(UtilsLocal::HERO_DATA_SAVE, UtilsLocal::HERO_DATA_SAVE_DAMAGED, text, damaged);
+    HeroDataSave = loaded.value_or(fresh);
     SaveHero();
 }
 

@@ -37,7 +37,13 @@ public:
     std::vector<LevelData> ListLevelData;
     std::vector<HeroDetail> ListHeroDetails;
 
+    // Off when the start-up reads every table of the game before any saved state (StartUp does that).
+    bool loadSavedOnCreate = true;
+
     void OnCreate() override;
+    // The three tables (never writing to the save), then the player data and the map hero.
+    void LoadTables();
+    void LoadSaved();
 
     void LoadShopData();
     void LoadLevelData();

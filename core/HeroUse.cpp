@@ -31,6 +31,9 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
+// Far more heroes than the game has; past this a damaged text is noise, and it is kept whole anyway.
+constexpr size_t kMaxRecovered = 1000;
+
 }  // namespace
 
 std::string HeroUse::ToText(const std::vector<HeroUse>& heroes) {
@@ -55,6 +58,39 @@ std::optional<std::vector<HeroUse>> HeroUse::Parse(std::string_view text) {
         const auto unlock = ParseInt(Trim(fields[2]));
         if (!id || !level || !unlock) return std::nullopt;
         heroes.push_back({*id, *level, *unlock});
+    }
+    return heroes;
+}
+
+std::vector<HeroUse> HeroUse::Recover(std::string_view text, std::vector<std::string>& damaged) {
+    if (auto whole = Parse(text)) return std::move(*whole);
+    text = Trim(text);
+    if (!text.empty() && text.back() == UtilsLocal::LineSeparate) text.remove_suffix(1);
+    std::vector<HeroUse> heroes;
+    if (text.empty()) return heroes;
+    // The roster is by position (entry n is hero n + 1), so a damaged entry keeps its place: the fields that
+    // read are kept and the others take a new hero's values.
+    for (std::string_view record : Split(text, UtilsLocal::LineSeparate)) {
+        const size_t index = heroes.size();
+        if (index == kMaxRecovered) {
+            damaged.push_back("the entries after hero " + std::to_string(kMaxRecovered));
+            break;
+        }
+        const std::string name = "hero " + std::to_string(index + 1);
+        const auto fields = Split(record, UtilsLocal::WordSeparate);
+        if (fields.size() != 3) damaged.push_back(name + ": " + std::to_string(fields.size()) + " fields");
+        // Hero 1 is owned from the start, as on a first launch.
+        HeroUse hero{static_cast<int>(index + 1), 1, index == 0 ? 1 : 0};
+        const char* names[] = {"Id", "Level", "Unlock"};
+        int* targets[] = {&hero.Id, &hero.Level, &hero.Unlock};
+        for (size_t f = 0; f < 3; ++f) {
+            const auto value = f < fields.size() ? ParseInt(Trim(fields[f])) : std::nullopt;
+            if (value)
+                *targets[f] = *value;
+            else
+                damaged.push_back(name + "." + names[f]);
+        }
+        heroes.push_back(hero);
     }
     return heroes;
 }

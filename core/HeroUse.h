@@ -16,4 +16,7 @@ struct HeroUse {
     static std::string ToText(const std::vector<HeroUse>& heroes);
     // The list written by ToText, or nothing when the text does not follow that form.
     static std::optional<std::vector<HeroUse>> Parse(std::string_view text);
+    // Every entry of a text that may be damaged: fields that read are kept, the others take a new hero's
+    // values (id from the position, level 1, owned only for hero 1) and are named in `damaged` ("hero 2.Level").
+    static std::vector<HeroUse> Recover(std::string_view text, std::vector<std::string>& damaged);
 };

@@ -2,75 +2,122 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
+
+#include "engine/BoundedJson.h"
 
 namespace {
 
 using nlohmann::ordered_json;
 
+// A saved record is a few levels deep; a deeper text is damage and is refused before anything walks it.
+constexpr qe::JsonLimits kLimits{1u << 20, 8, 200'000};
+
 ordered_json StarsToJson(const LevelStars& s) { return ordered_json{{"level", s.level}, {"star", s.star}}; }
 
 ordered_json CheckpointToJson(const CheckpointId& c) { return ordered_json{{"level", c.level}, {"id", c.id}}; }
 
-// Thrown inside FromJson when a member holds the wrong kind of value; the whole text is then refused.
-struct WrongKind {};
+// Reads one saved record member by member: a member that does not read keeps its new-record value and its
+// name is noted, so that one damaged member never costs the others.
+class Reader {
+public:
+    explicit Reader(std::vector<std::string>* damaged) : _damaged(damaged) {}
 
-template <class T>
-void ReadValue(const ordered_json& value, T& field) {
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!value.is_boolean()) throw WrongKind{};
-    } else {
-        if (!value.is_number()) throw WrongKind{};
+    // Ints must be numbers that fit an int (a fraction is cut off as older saves had it); bools must be bools.
+    template <class T>
+    bool Value(const ordered_json& value, T& field, const std::string& name) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!value.is_boolean()) return Damaged(name);
+            field = value.get<bool>();
+        } else {
+            if (!value.is_number()) return Damaged(name);
+            if (value.is_number_integer()) {
+                if (value.is_number_unsigned() ? value.get<uint64_t>() > uint64_t{std::numeric_limits<int>::max()}
+                                               : value.get<int64_t>() < std::numeric_limits<int>::min() ||
+                                                     value.get<int64_t>() > std::numeric_limits<int>::max())
+                    return Damaged(name);
+                field = static_cast<T>(value.get<int64_t>());
+            } else {
+                const double number = std::trunc(value.get<double>());
+                if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()))
+                    return Damaged(name);
+                field = static_cast<T>(number);
+            }
+        }
+        return true;
     }
-    field = value.get<T>();
-}
 
-template <class T>
-void Read(const ordered_json& object, const char* name, T& field) {
-    if (const auto it = object.find(name); it != object.end()) ReadValue(*it, field);
-}
+    template <class T>
+    void Member(const ordered_json& object, const char* name, T& field) {
+        if (const auto it = object.find(name); it != object.end()) Value(*it, field, name);
+    }
 
-const ordered_json::array_t& AsArray(const ordered_json& value) {
-    if (!value.is_array()) throw WrongKind{};
-    return value.get_ref<const ordered_json::array_t&>();
-}
+    // Fixed-size arrays take the elements the text has and keep the defaults for the rest.
+    template <class T, size_t N>
+    void Fixed(const ordered_json& value, std::array<T, N>& field, const std::string& name) {
+        if (!value.is_array()) {
+            Damaged(name);
+            return;
+        }
+        for (size_t i = 0; i < N && i < value.size(); ++i) Value(value[i], field[i], Element(name, i));
+    }
 
-// Fixed-size arrays take the elements the text has and keep the defaults for the rest.
-template <class T, size_t N>
-void ReadFixed(const ordered_json& value, std::array<T, N>& field) {
-    const auto& elements = AsArray(value);
-    for (size_t i = 0; i < N && i < elements.size(); ++i) ReadValue(elements[i], field[i]);
-}
+    // An element that does not read is left out; the others keep their order.
+    void IntList(const ordered_json& object, const char* name, std::vector<int>& field) {
+        const auto it = object.find(name);
+        if (it == object.end()) return;
+        if (!it->is_array()) {
+            Damaged(name);
+            return;
+        }
+        field.clear();
+        for (size_t i = 0; i < it->size(); ++i)
+            if (int value = 0; Value((*it)[i], value, Element(name, i))) field.push_back(value);
+    }
 
-std::vector<int> ReadIntList(const ordered_json& value) {
-    std::vector<int> out;
-    for (const auto& element : AsArray(value)) ReadValue(element, out.emplace_back());
-    return out;
-}
+    template <class T, class F>
+    void ObjectList(const ordered_json& object, const char* name, std::vector<T>& field, F readOne) {
+        const auto it = object.find(name);
+        if (it == object.end()) return;
+        if (!it->is_array()) {
+            Damaged(name);
+            return;
+        }
+        field.clear();
+        for (size_t i = 0; i < it->size(); ++i) {
+            if ((*it)[i].is_object())
+                field.push_back(readOne(*this, (*it)[i], Element(name, i)));
+            else
+                Damaged(Element(name, i));
+        }
+    }
 
-LevelStars ReadStars(const ordered_json& value) {
+    bool Damaged(const std::string& name) {
+        if (_damaged) _damaged->push_back(name);
+        return false;
+    }
+
+private:
+    static std::string Element(const std::string& name, size_t i) { return name + "[" + std::to_string(i) + "]"; }
+
+    std::vector<std::string>* _damaged;
+};
+
+LevelStars ReadStars(Reader& read, const ordered_json& value, const std::string& name) {
     LevelStars s;
-    Read(value, "level", s.level);
-    if (const auto it = value.find("star"); it != value.end()) ReadFixed(*it, s.star);
+    if (const auto it = value.find("level"); it != value.end()) read.Value(*it, s.level, name + ".level");
+    if (const auto it = value.find("star"); it != value.end()) read.Fixed(*it, s.star, name + ".star");
     return s;
 }
 
-CheckpointId ReadCheckpoint(const ordered_json& value) {
+CheckpointId ReadCheckpoint(Reader& read, const ordered_json& value, const std::string& name) {
     CheckpointId c;
-    Read(value, "level", c.level);
-    Read(value, "id", c.id);
+    if (const auto it = value.find("level"); it != value.end()) read.Value(*it, c.level, name + ".level");
+    if (const auto it = value.find("id"); it != value.end()) read.Value(*it, c.id, name + ".id");
     return c;
-}
-
-template <class T, class F>
-void ReadList(const ordered_json& object, const char* name, std::vector<T>& field, F readOne) {
-    const auto it = object.find(name);
-    if (it == object.end()) return;
-    field.clear();
-    for (const auto& element : AsArray(*it)) {
-        if (!element.is_object()) throw WrongKind{};
-        field.push_back(readOne(element));
-    }
 }
 
 }  // namespace
@@ -97,28 +144,26 @@ std::string PlayerData::ToJson() const {
     return j.dump();
 }
 
-std::optional<PlayerData> PlayerData::FromJson(std::string_view text) {
-    const ordered_json j = ordered_json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+std::optional<PlayerData> PlayerData::FromJson(std::string_view text, std::vector<std::string>* damaged) {
+    const std::optional<ordered_json> parsed = qe::ParseBoundedJson<ordered_json>(text, kLimits);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const ordered_json& j = *parsed;
     PlayerData d;
-    try {
-        Read(j, "level", d.level);
-        Read(j, "res", d.res);
-        Read(j, "gold", d.gold);
-        Read(j, "gem", d.gem);
-        Read(j, "potion", d.potion);
-        Read(j, "shield", d.shield);
-        Read(j, "margnet", d.margnet);
-        if (const auto it = j.find("pieceHand"); it != j.end()) d.pieceHand = ReadIntList(*it);
-        if (const auto it = j.find("levelCPHand"); it != j.end()) d.levelCPHand = ReadIntList(*it);
-        ReadList(j, "listLevelStars", d.listLevelStars, ReadStars);
-        if (const auto it = j.find("listTuts"); it != j.end()) ReadFixed(*it, d.listTuts);
-        ReadList(j, "listCheckPoint", d.listCheckPoint, ReadCheckpoint);
-        Read(j, "isUnlockChapter", d.isUnlockChapter);
-        Read(j, "amountSpinFree", d.amountSpinFree);
-        Read(j, "dayDailyRwd", d.dayDailyRwd);
-    } catch (const WrongKind&) {
-        return std::nullopt;
-    }
+    Reader read(damaged);
+    read.Member(j, "level", d.level);
+    read.Member(j, "res", d.res);
+    read.Member(j, "gold", d.gold);
+    read.Member(j, "gem", d.gem);
+    read.Member(j, "potion", d.potion);
+    read.Member(j, "shield", d.shield);
+    read.Member(j, "margnet", d.margnet);
+    read.IntList(j, "pieceHand", d.pieceHand);
+    read.IntList(j, "levelCPHand", d.levelCPHand);
+    read.ObjectList(j, "listLevelStars", d.listLevelStars, ReadStars);
+    if (const auto it = j.find("listTuts"); it != j.end()) read.Fixed(*it, d.listTuts, "listTuts");
+    read.ObjectList(j, "listCheckPoint", d.listCheckPoint, ReadCheckpoint);
+    read.Member(j, "isUnlockChapter", d.isUnlockChapter);
+    read.Member(j, "amountSpinFree", d.amountSpinFree);
+    read.Member(j, "dayDailyRwd", d.dayDailyRwd);
     return d;
 }

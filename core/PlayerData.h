@@ -41,7 +41,8 @@ struct PlayerData {
     bool operator==(const PlayerData&) const = default;
 
     std::string ToJson() const;
-    // Members missing from the text keep their new-record values; nothing when the text is not a
-    // JSON object or a member has the wrong kind of value.
-    static std::optional<PlayerData> FromJson(std::string_view text);
+    // Members missing from the text keep their new-record values, and so do members that do not read (the
+    // wrong kind of value, a number no int holds); their names go to `damaged` ("gold", "pieceHand[2]").
+    // A list keeps the elements that read. Nothing when the text is not a JSON object at all.
+    static std::optional<PlayerData> FromJson(std::string_view text, std::vector<std::string>* damaged = nullptr);
 };

@@ -1,9 +1,8 @@
 #include "engine/Resources.h"
 
-#include <SDL_rwops.h>
-
 #include <map>
 
+#include "engine/BoundedFile.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -20,21 +19,9 @@ std::map<std::string, Resources::TemplateBuilder, std::less<>>& Templates() {
     return templates;
 }
 
-std::optional<std::vector<uint8_t>> ReadWhole(const std::filesystem::path& file) {
-    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!rw) return std::nullopt;
-    std::vector<uint8_t> data;
-    const Sint64 size = SDL_RWsize(rw);
-    if (size > 0) data.reserve(static_cast<size_t>(size));
-    uint8_t buffer[16384];
-    for (;;) {
-        const size_t n = SDL_RWread(rw, buffer, 1, sizeof buffer);
-        if (n == 0) break;
-        data.insert(data.end(), buffer, buffer + n);
-    }
-    SDL_RWclose(rw);
-    return data;
-}
+// Nothing the game ships comes near these; a larger file is damage, or something that is no file at all.
+constexpr size_t kMaxTextBytes = 16u << 20;
+constexpr size_t kMaxBinaryBytes = 64u << 20;
 
 }  // namespace
 
@@ -58,14 +45,18 @@ std::optional<std::filesystem::path> Resources::LocateRoot(const std::filesystem
 std::filesystem::path Resources::PathOf(std::string_view relativeFile) { return RootPath() / relativeFile; }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view relativeFile) {
-    return ReadWhole(PathOf(relativeFile));
+    std::string why;
+    const std::optional<std::string> bytes = BoundedFile::Read(PathOf(relativeFile), kMaxBinaryBytes, &why);
+    if (!bytes) return std::nullopt;
+    return std::vector<uint8_t>(bytes->begin(), bytes->end());
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     std::filesystem::path file = PathOf(path);
     if (!file.has_extension()) file += ".json";
-    if (auto bytes = ReadWhole(file)) return std::string(bytes->begin(), bytes->end());
-    Log::Warning("Missing text asset '" + std::string(path) + "' (looked for " + file.string() + ")");
+    std::string why;
+    if (auto text = BoundedFile::Read(file, kMaxTextBytes, &why)) return text;
+    Log::Warning("Text asset '" + std::string(path) + "' " + why + " (looked for " + file.string() + ")");
     return std::nullopt;
 }
 

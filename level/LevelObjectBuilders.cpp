@@ -141,6 +141,13 @@ Result BuildBounds(LevelBuildContext& c, const qe::TiledObject& o) {
     return std::nullopt;
 }
 
+// A decoration is drawn at its scale; a huge one would cover (and cost) far more than any screen.
+Result CheckDecor(const LevelBuildContext& c, const qe::TiledObject& o) {
+    const double scale = o.properties.Float("scale", 1);
+    if (!(scale >= 0.05 && scale <= 20)) return c.ErrorAt(o, "'scale' must lie between 0.05 and 20");
+    return std::nullopt;
+}
+
 Result BuildDecor(LevelBuildContext& c, const qe::TiledObject& o) {
     const qe::Vec2 at = o.shape == qe::TiledShape::Point ? c.ToWorld(o.x, o.y) : c.Foot(o);
     qe::SceneObject& decor = c.Create("Decor", at, 1);
@@ -202,6 +209,7 @@ void LevelObjectBuilders::RegisterAll() {
     LevelObjectFactory::Register("VictoryPoint", BuildVictory);
     LevelObjectFactory::Register("LevelBounds", BuildBounds);
     LevelObjectFactory::Register("Decor", BuildDecor);
+    LevelObjectFactory::RegisterCheck("Decor", CheckDecor);
     LevelObjectFactory::Register("Slope", BuildSlope);
     LevelObjectFactory::RegisterCheck("Slope", CheckSlope);
 }

@@ -35,6 +35,18 @@ const qe::TiledProjectTypes* ProjectTypes(std::string& error) {
     return types.get();
 }
 
+// The camera's half height in tiles sizes everything drawn each frame (the backdrop most of all), so a map
+// may only pick it within what a screen can show.
+constexpr double kMinCameraSize = 1;
+constexpr double kMaxCameraSize = 40;
+
+std::optional<std::string> CheckMapProperties(const qe::TiledMap& map) {
+    const double camera = map.properties.Float("cameraSize", 6);
+    if (!(camera >= kMinCameraSize && camera <= kMaxCameraSize))
+        return map.file + ": 'cameraSize' must lie between 1 and 40 tiles";
+    return std::nullopt;
+}
+
 int ThemeOf(const qe::TiledMap& map) {
     const std::string theme = map.properties.String("theme", "Meadow");
     return theme == "Forest" ? 1 : theme == "Dusk" ? 2 : 0;
@@ -80,6 +92,10 @@ std::optional<std::string> LevelScene::Build(qe::World& world, std::string_view 
         return loaded.Error().message;
     }
     const qe::TiledMap& map = loaded.Value();
+    if (auto refused = CheckMapProperties(map)) {
+        ShowError(world, *refused);
+        return refused;
+    }
     qe::PhysicsSystem::Of(world);
     // Everything is made under an inactive root: on an error it goes without a single callback having run.
     qe::SceneObject& root = world.CreateObject("Level");

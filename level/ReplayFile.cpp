@@ -1,9 +1,13 @@
 #include "level/ReplayFile.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "engine/BoundedFile.h"
 
 namespace {
 constexpr std::string_view kMagic = "quorrel-replay 1";
@@ -41,6 +45,36 @@ std::string Number(float v) {
     return text;
 }
 
+// A whole number written in plain digits; anything else (signs, spaces, too large) is nothing.
+template <class T>
+std::optional<T> Whole(std::string_view text) {
+    T value{};
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || problem != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> Axis(std::string_view text) {
+    float value = 0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || problem != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (!(std::fabs(value) <= 1)) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t at = 0;
+    while (words.size() <= 4) {
+        at = line.find_first_not_of(" \t", at);
+        if (at == std::string_view::npos) break;
+        const size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
 bool Fail(std::string* error, std::string why) {
     if (error) *error = std::move(why);
     return false;
@@ -61,47 +95,69 @@ std::string ReplayFile::ToText() const {
 }
 
 std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string* error) {
-    std::istringstream in{std::string(text)};
-    std::string line;
+    if (text.size() > kMaxBytes)
+        return Fail(error, "is larger than " + std::to_string(kMaxBytes) + " bytes"), std::nullopt;
     ReplayFile file;
-    size_t declared = 0;
-    if (!std::getline(in, line) || line != kMagic) return Fail(error, "not a replay file"), std::nullopt;
-    while (std::getline(in, line)) {
+    std::optional<size_t> declared;
+    size_t lineNumber = 0;
+    const auto bad = [&](std::string why) {
+        return Fail(error, "line " + std::to_string(lineNumber) + ": " + std::move(why)), std::nullopt;
+    };
+    std::string_view rest = text;
+    bool first = true;
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (first) {
+            if (line != kMagic) return Fail(error, "not a replay file"), std::nullopt;
+            first = false;
+            continue;
+        }
         if (line.empty() || line[0] == '#') continue;
-        if (line.rfind("scene ", 0) == 0)
-            file.scene = line.substr(6);
-        else if (line.rfind("seed ", 0) == 0)
-            file.seed = static_cast<uint32_t>(std::stoul(line.substr(5)));
-        else if (line.rfind("frames ", 0) == 0)
-            declared = std::stoul(line.substr(7));
-        else {
-            std::istringstream row(line);
-            size_t count = 0;
-            ReplayFrame frame;
-            std::string buttons;
-            if (!(row >> count >> frame.horizontal >> frame.vertical >> buttons) || count == 0)
-                return Fail(error, "bad frame line: " + line), std::nullopt;
-            const auto b = ParseButtons(buttons);
-            if (!b || std::fabs(frame.horizontal) > 1 || std::fabs(frame.vertical) > 1)
-                return Fail(error, "bad frame line: " + line), std::nullopt;
-            frame.buttons = *b;
-            file.frames.insert(file.frames.end(), count, frame);
+        if (line.starts_with("scene ")) {
+            file.scene = std::string(line.substr(6));
+        } else if (line.starts_with("seed ")) {
+            const auto seed = Whole<uint32_t>(line.substr(5));
+            if (!seed) return bad("the seed is not a whole number from 0 to 4294967295");
+            file.seed = *seed;
+        } else if (line.starts_with("frames ")) {
+            declared = Whole<size_t>(line.substr(7));
+            if (!declared || *declared > kMaxFrames)
+                return bad("the frame count is not a whole number up to " + std::to_string(kMaxFrames));
+        } else {
+            const std::vector<std::string_view> words = Words(line);
+            if (words.size() != 4) return bad("a frame line is <count> <horizontal> <vertical> <buttons>");
+            const auto count = Whole<size_t>(words[0]);
+            if (!count || *count == 0 || *count > kMaxFrames - file.frames.size())
+                return bad("the repeat count is not a whole number from 1 to the " + std::to_string(kMaxFrames) +
+                           " frames a replay may hold");
+            const auto horizontal = Axis(words[1]);
+            const auto vertical = Axis(words[2]);
+            const auto buttons = ParseButtons(std::string(words[3]));
+            if (!horizontal || !vertical) return bad("an axis is not a number from -1 to 1");
+            if (!buttons) return bad("the buttons are not \"-\" or letters of JATP");
+            file.frames.insert(file.frames.end(), *count, ReplayFrame{*horizontal, *vertical, *buttons});
         }
     }
+    if (first) return Fail(error, "not a replay file"), std::nullopt;
     if (file.scene.empty()) return Fail(error, "the replay names no scene"), std::nullopt;
-    if (declared != file.frames.size())
-        return Fail(error, "the replay declares " + std::to_string(declared) + " frames but holds " +
+    const size_t frames = declared.value_or(0);
+    if (frames != file.frames.size())
+        return Fail(error, "the replay declares " + std::to_string(frames) + " frames but holds " +
                                std::to_string(file.frames.size())),
                std::nullopt;
     return file;
 }
 
 std::optional<ReplayFile> ReplayFile::Load(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(error, "cannot read " + path.string()), std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), error);
+    // The caller names the file in front of the reason.
+    std::string why;
+    const std::optional<std::string> text = qe::BoundedFile::Read(path, kMaxBytes, &why);
+    if (!text) return Fail(error, why), std::nullopt;
+    return Parse(*text, error);
 }
 
 bool ReplayFile::Save(const std::filesystem::path& path) const {

@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libcpp-httplib-dev
   xvfb xauth
   libgl1-mesa-dri libegl-mesa0 libegl1 xdotool linux-perf
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "services/DesktopServiceSdk.h"
 
+#include "services/RemoteConfigManager.h"
+
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 
@@ -55,7 +57,8 @@ void DesktopServiceSdk::Fetched(const qe::HttpResponse& response) {
         return;
     }
     std::string error;
-    auto values = RemoteConfigDocument::Parse(response.body, error);
+    // Only the keys the game reads decide whether the document is usable.
+    auto values = RemoteConfigDocument::Parse(response.body, error, RemoteConfigManager::FetchedKeys);
     if (!values) {
         Failed("malformed document at " + Shown(_options.remoteConfigUrl) + ": " + error);
         return;

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/BoundedFile.h"
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 
 namespace qe {
@@ -75,15 +77,24 @@ std::string KeyBindings::ToJson() const {
     return j.dump(2);
 }
 
-void KeyBindings::MergeJson(std::string_view text) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Warning("input bindings: not a JSON object; defaults kept");
+void KeyBindings::MergeJson(std::string_view text, std::string_view file) {
+    const std::string where = file.empty() ? "input bindings" : "input bindings " + std::string(file);
+    std::string why;
+    // Two tables of lists of names: anything deeper or larger is not a bindings file.
+    const auto parsed = ParseBoundedJson(text, JsonLimits{kMaxFileBytes, 4, 100'000}, &why);
+    if (!parsed || !parsed->is_object()) {
+        Log::Warning(where + ": " + (parsed ? std::string("not a JSON object") : "the text " + why) +
+                     "; defaults kept");
         return;
     }
-    auto read = [](const nlohmann::json& table, auto&& toCode, auto& into) {
+    const nlohmann::json& j = *parsed;
+    auto read = [&where](const nlohmann::json& table, auto&& toCode, auto& into) {
         if (!table.is_object()) return;
         for (const auto& [name, list] : table.items()) {
+            if (!list.is_array()) {
+                Log::Warning(where + ": '" + name + "' is not a list of names; skipped");
+                continue;
+            }
             std::vector<int> codes;
             for (const auto& entry : list)
                 if (entry.is_string()) {
@@ -91,15 +102,14 @@ void KeyBindings::MergeJson(std::string_view text) {
                     if (code >= 0)
                         codes.push_back(code);
                     else
-                        Log::Warning("input bindings: unknown key or button '" + entry.template get<std::string>() +
-                                     "'");
+                        Log::Warning(where + ": unknown key or button '" + entry.template get<std::string>() + "'");
                 }
             into[name] = std::move(codes);
         }
     };
     if (j.contains("keys"))
         read(
-            j["keys"],
+            j.at("keys"),
             [](const std::string& n) {
                 const SDL_Scancode s = SDL_GetScancodeFromName(n.c_str());
                 return s == SDL_SCANCODE_UNKNOWN ? -1 : static_cast<int>(s);
@@ -107,17 +117,21 @@ void KeyBindings::MergeJson(std::string_view text) {
             _keys);
     if (j.contains("controller"))
         read(
-            j["controller"],
+            j.at("controller"),
             [](const std::string& n) { return static_cast<int>(SDL_GameControllerGetButtonFromString(n.c_str())); },
             _pad);
 }
 
 bool KeyBindings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return false;
-    std::stringstream text;
-    text << in.rdbuf();
-    MergeJson(text.str());
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return false;
+    std::string why;
+    const std::optional<std::string> text = BoundedFile::Read(file, kMaxFileBytes, &why);
+    if (!text) {
+        Log::Warning("input bindings " + file.string() + ": " + why + "; defaults kept");
+        return false;
+    }
+    MergeJson(*text, file.string());
     return true;
 }
 

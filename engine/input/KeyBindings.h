@@ -22,11 +22,14 @@ public:
     std::vector<std::string> ButtonNames() const;
 
     // {"keys": {"Jump": ["Space", "K"]}, "controller": {"Jump": ["a"]}}. A missing file keeps the defaults;
-    // unknown names are skipped with a warning.
+    // unknown names are skipped with a warning. A file that is not a regular file of at most kMaxFileBytes,
+    // or not such a JSON object, keeps the defaults with a warning naming it.
+    static constexpr size_t kMaxFileBytes = 64u << 10;
     bool Load(const std::filesystem::path& file);
     bool Save(const std::filesystem::path& file) const;
     std::string ToJson() const;
-    void MergeJson(std::string_view json);
+    // `file` names the text in warnings.
+    void MergeJson(std::string_view json, std::string_view file = {});
 
 private:
     std::map<std::string, std::vector<int>, std::less<>> _keys;

@@ -21,6 +21,8 @@ TiledResult<TiledMap> ParseNamed(std::string_view json, const std::string& name,
         return map;
     } catch (const TiledError& error) {
         return error;
+    } catch (const std::bad_alloc&) {
+        return TiledError{name, std::nullopt, name + ": needs more memory than there is"};
     } catch (const std::exception& error) {
         return TiledError{name, std::nullopt, name + ": " + error.what()};
     }
@@ -28,8 +30,10 @@ TiledResult<TiledMap> ParseNamed(std::string_view json, const std::string& name,
 
 TiledResult<TiledMap> LoadNamed(const std::string& name, const std::filesystem::path& file,
                                 const TiledLoadOptions& options) {
-    const std::optional<std::string> text = options.readFile ? options.readFile(file) : TiledFileReader::Read(file);
-    if (!text) return TiledError{name, std::nullopt, name + ": cannot be read (looked for " + file.string() + ")"};
+    std::string why = "cannot be read";
+    const std::optional<std::string> text =
+        options.readFile ? options.readFile(file) : TiledFileReader::Read(file, &why);
+    if (!text) return TiledError{name, std::nullopt, name + ": " + why + " (looked for " + file.string() + ")"};
     return ParseNamed(*text, name, file, options);
 }
 

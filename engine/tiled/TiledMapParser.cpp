@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/tiled/TiledLimits.h"
 #include "engine/tiled/TiledObjectParser.h"
 #include "engine/tiled/TiledTileData.h"
 #include "engine/tiled/TiledTilesetParser.h"
@@ -14,17 +16,15 @@ TiledMapParser::TiledMapParser(std::string name, std::filesystem::path file, con
     : _context(std::move(name)), _properties(_context, options.types), _options(options), _file(std::move(file)) {}
 
 TiledMap TiledMapParser::Parse(std::string_view json) {
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& error) {
-        _context.Fail(std::string("not JSON (") + error.what() + ")");
-    }
+    std::string why;
+    std::optional<nlohmann::json> parsed = ParseBoundedJson(json, TiledLimits::Json(), &why);
+    if (!parsed) _context.Fail("not JSON within the limits (the text " + why + ")");
+    const nlohmann::json& root = *parsed;
     if (!root.is_object()) _context.Fail("not a Tiled map (the document is not a JSON object)");
     _map.file = _context.File();
     ReadHeader(root);
     ReadTilesets(root);
-    _map.layers = ReadLayers(_context.Array(root, "layers"), {});
+    _map.layers = ReadLayers(_context.Array(root, "layers"), {}, 0);
     return std::move(_map);
 }
 
@@ -40,6 +40,10 @@ void TiledMapParser::ReadHeader(const nlohmann::json& root) {
     _map.tileHeight = _context.RequireInt(root, "tileheight");
     if (_map.width <= 0 || _map.height <= 0 || _map.tileWidth <= 0 || _map.tileHeight <= 0)
         _context.Fail("the map and tile sizes must be positive");
+    CheckSize(_map.width, _map.height, "map");
+    if (_map.tileWidth > TiledLimits::kMaxSide || _map.tileHeight > TiledLimits::kMaxSide)
+        _context.Fail("tiles of " + std::to_string(_map.tileWidth) + "×" + std::to_string(_map.tileHeight) +
+                      " pixels are larger than " + std::to_string(TiledLimits::kMaxSide) + " pixels");
     _map.className = _context.String(root, "class");
     _map.properties = _properties.ParseList(_context.Array(root, "properties"), nullptr);
 }
@@ -47,6 +51,8 @@ void TiledMapParser::ReadHeader(const nlohmann::json& root) {
 void TiledMapParser::ReadTilesets(const nlohmann::json& root) {
     const nlohmann::json* list = _context.Array(root, "tilesets");
     if (!list) return;
+    if (list->size() > TiledLimits::kMaxTilesets)
+        _context.Fail("has more than " + std::to_string(TiledLimits::kMaxTilesets) + " tilesets");
     TiledTilesetParser parser(_context, _properties, _options, _file.parent_path());
     for (const nlohmann::json& entry : *list) _map.tilesets.push_back(parser.Parse(entry));
     std::sort(_map.tilesets.begin(), _map.tilesets.end(),
@@ -57,15 +63,27 @@ void TiledMapParser::ReadTilesets(const nlohmann::json& root) {
                           "' overlap in their tile ids");
 }
 
-std::vector<TiledLayer> TiledMapParser::ReadLayers(const nlohmann::json* list, const std::string& path) {
+std::vector<TiledLayer> TiledMapParser::ReadLayers(const nlohmann::json* list, const std::string& path, int depth) {
     std::vector<TiledLayer> layers;
     if (!list) return layers;
+    if (depth > TiledLimits::kMaxGroupDepth)
+        _context.Fail("group layers nest more than " + std::to_string(TiledLimits::kMaxGroupDepth) + " deep (at '" +
+                      path + "')");
+    _context.Spend(_context.totals.layers, list->size(), TiledLimits::kMaxLayers, "layers");
     layers.reserve(list->size());
-    for (const nlohmann::json& node : *list) layers.push_back(ReadLayer(node, path));
+    for (const nlohmann::json& node : *list) layers.push_back(ReadLayer(node, path, depth));
     return layers;
 }
 
-TiledLayer TiledMapParser::ReadLayer(const nlohmann::json& node, const std::string& path) {
+void TiledMapParser::CheckSize(int width, int height, const char* what) const {
+    const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (width > TiledLimits::kMaxSide || height > TiledLimits::kMaxSide || cells > TiledLimits::kMaxLayerCells)
+        _context.Fail(std::string("a ") + what + " of " + std::to_string(width) + "×" + std::to_string(height) +
+                      " tiles is too large (at most " + std::to_string(TiledLimits::kMaxSide) + " a side and " +
+                      std::to_string(TiledLimits::kMaxLayerCells) + " tiles)");
+}
+
+TiledLayer TiledMapParser::ReadLayer(const nlohmann::json& node, const std::string& path, int depth) {
     if (!node.is_object()) _context.Fail("a layer must be a JSON object");
     TiledLayer layer;
     layer.id = _context.Int(node, "id", 0);
@@ -88,7 +106,7 @@ TiledLayer TiledMapParser::ReadLayer(const nlohmann::json& node, const std::stri
         layer.image = _context.String(node, "image");
     } else if (type == "group") {
         layer.kind = TiledLayerKind::Group;
-        layer.layers = ReadLayers(_context.Array(node, "layers"), where + "/");
+        layer.layers = ReadLayers(_context.Array(node, "layers"), where + "/", depth + 1);
     } else {
         _context.Fail("unknown layer type '" + type + "'");
     }
@@ -101,7 +119,9 @@ void TiledMapParser::ReadTileLayer(TiledLayer& layer, const nlohmann::json& node
     layer.width = _context.RequireInt(node, "width");
     layer.height = _context.RequireInt(node, "height");
     if (layer.width <= 0 || layer.height <= 0) _context.Fail("the layer size must be positive");
+    CheckSize(layer.width, layer.height, "layer");
     const size_t count = static_cast<size_t>(layer.width) * static_cast<size_t>(layer.height);
+    _context.Spend(_context.totals.cells, count, TiledLimits::kMaxMapCells, "tile layer cells");
     layer.cells = TiledTileData::Decode(_context, node, count);
     CheckCells(layer);
 }
@@ -123,6 +143,7 @@ void TiledMapParser::ReadObjectLayer(TiledLayer& layer, const nlohmann::json& no
     layer.kind = TiledLayerKind::Object;
     const nlohmann::json* list = _context.Array(node, "objects");
     if (!list) return;
+    _context.Spend(_context.totals.objects, list->size(), TiledLimits::kMaxObjects, "objects");
     TiledObjectParser parser(_context, _properties, _options, _map);
     layer.objects.reserve(list->size());
     for (const nlohmann::json& object : *list) layer.objects.push_back(parser.Parse(object));

@@ -22,8 +22,11 @@ public:
 private:
     void ReadHeader(const nlohmann::json& root);
     void ReadTilesets(const nlohmann::json& root);
-    std::vector<TiledLayer> ReadLayers(const nlohmann::json* list, const std::string& path);
-    TiledLayer ReadLayer(const nlohmann::json& node, const std::string& path);
+    // `depth` counts the groups around the list; past TiledLimits::kMaxGroupDepth the map is refused.
+    std::vector<TiledLayer> ReadLayers(const nlohmann::json* list, const std::string& path, int depth);
+    TiledLayer ReadLayer(const nlohmann::json& node, const std::string& path, int depth);
+    // Fails for a map or layer larger than TiledLimits allows, before anything is allocated for it.
+    void CheckSize(int width, int height, const char* what) const;
     void ReadTileLayer(TiledLayer& layer, const nlohmann::json& node);
     void ReadObjectLayer(TiledLayer& layer, const nlohmann::json& node);
     void CheckCells(const TiledLayer& layer) const;

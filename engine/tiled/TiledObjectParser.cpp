@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/tiled/TiledLimits.h"
 #include "engine/tiled/TiledMap.h"
 #include "engine/tiled/TiledParseContext.h"
 #include "engine/tiled/TiledProjectTypes.h"
@@ -69,6 +70,9 @@ void TiledObjectParser::ReadShape(TiledObject& object, const nlohmann::json& nod
 }
 
 std::vector<Vec2> TiledObjectParser::ReadPoints(const nlohmann::json& list) const {
+    if (list.size() > TiledLimits::kMaxPointsPerObject)
+        _context.Fail("a shape has more than " + std::to_string(TiledLimits::kMaxPointsPerObject) + " points");
+    _context.Spend(_context.totals.points, list.size(), TiledLimits::kMaxPoints, "shape points");
     std::vector<Vec2> points;
     points.reserve(list.size());
     for (const nlohmann::json& point : list) {

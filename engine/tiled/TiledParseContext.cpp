@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 
 #include "engine/tiled/TiledError.h"
+#include "engine/tiled/TiledLimits.h"
 
 namespace qe {
 
@@ -16,21 +18,31 @@ void TiledParseContext::Fail(std::string_view what) const {
     throw TiledError{_file, _objectId, std::move(message)};
 }
 
+void TiledParseContext::Spend(size_t& total, size_t amount, size_t limit, std::string_view what) const {
+    if (amount > limit || total > limit - amount)
+        Fail("holds more than " + std::to_string(limit) + " " + std::string(what) + " (the most a map may have)");
+    total += amount;
+}
+
 int TiledParseContext::Int(const nlohmann::json& node, const char* key, int fallback) const {
     auto it = node.find(key);
     if (it == node.end()) return fallback;
     if (!it->is_number_integer()) Fail(std::string("'") + key + "' must be an integer");
-    const int64_t value = it->get<int64_t>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        Fail(std::string("'") + key + "' is out of range");
-    return static_cast<int>(value);
+    // An unsigned number past the int64 range would wrap when read as signed.
+    const bool fits = it->is_number_unsigned() ? it->get<uint64_t>() <= uint64_t{std::numeric_limits<int>::max()}
+                                               : it->get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                                     it->get<int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) Fail(std::string("'") + key + "' is out of range");
+    return static_cast<int>(it->get<int64_t>());
 }
 
 double TiledParseContext::Number(const nlohmann::json& node, const char* key, double fallback) const {
     auto it = node.find(key);
     if (it == node.end()) return fallback;
     if (!it->is_number()) Fail(std::string("'") + key + "' must be a number");
-    return it->get<double>();
+    const double value = it->get<double>();
+    if (!(std::fabs(value) <= TiledLimits::kMaxMagnitude)) Fail(std::string("'") + key + "' is out of range");
+    return value;
 }
 
 bool TiledParseContext::Bool(const nlohmann::json& node, const char* key, bool fallback) const {

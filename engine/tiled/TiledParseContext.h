@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +21,21 @@ public:
     void SetWhere(std::string where) { _where = std::move(where); }
 
     [[noreturn]] void Fail(std::string_view what) const;
+    // Adds `amount` to a running total of the file (layers, cells, objects, points) and fails once the total
+    // passes `limit`, naming `what`.
+    void Spend(size_t& total, size_t amount, size_t limit, std::string_view what) const;
 
-    // Optional fields give the fallback when absent and fail when present with another JSON type.
+    // What the whole file has used so far, against the limits of TiledLimits.
+    struct Totals {
+        size_t layers = 0;
+        size_t cells = 0;
+        size_t objects = 0;
+        size_t points = 0;
+    };
+    Totals totals;
+
+    // Optional fields give the fallback when absent and fail when present with another JSON type. Numbers
+    // beyond TiledLimits::kMaxMagnitude fail too.
     int Int(const nlohmann::json& node, const char* key, int fallback) const;
     double Number(const nlohmann::json& node, const char* key, double fallback) const;
     bool Bool(const nlohmann::json& node, const char* key, bool fallback) const;

@@ -1,14 +1,23 @@
 #include "engine/tiled/TiledProjectReader.h"
 
+#include <optional>
+
+#include "engine/tiled/TiledLimits.h"
+
 namespace qe {
 
 TiledProjectTypes TiledProjectReader::Read(std::string_view json) {
-    nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) _context.Fail("not JSON (or not a JSON object)");
+    std::string why;
+    std::optional<nlohmann::json> parsed = ParseBoundedJson(json, TiledLimits::Json(), &why);
+    if (!parsed) _context.Fail("not JSON within the limits (the text " + why + ")");
+    const nlohmann::json& root = *parsed;
+    if (!root.is_object()) _context.Fail("not JSON (or not a JSON object)");
     const nlohmann::json* list = _context.Array(root, "propertyTypes");
     if (!list) return _types;
+    if (list->size() > TiledLimits::kMaxProjectTypes)
+        _context.Fail("declares more than " + std::to_string(TiledLimits::kMaxProjectTypes) + " property types");
     for (const nlohmann::json& entry : *list) Declare(entry);
-    for (const auto& [name, members] : _members) Resolve(name);
+    for (const auto& [name, members] : _members) Resolve(name, 0);
     return std::move(_types);
 }
 
@@ -44,18 +53,23 @@ std::vector<std::string> TiledProjectReader::Strings(const nlohmann::json& entry
     return strings;
 }
 
-void TiledProjectReader::Resolve(const std::string& name) {
+void TiledProjectReader::Resolve(const std::string& name, int depth) {
     State& state = _state[name];
     if (state == State::Done) return;
     if (state == State::Resolving) _context.Fail("class '" + name + "' contains itself");
+    if (depth > TiledLimits::kMaxClassDepth)
+        _context.Fail("class '" + name + "' lies more than " + std::to_string(TiledLimits::kMaxClassDepth) +
+                      " classes deep");
+    if (_members.at(name).size() > TiledLimits::kMaxProperties)
+        _context.Fail("class '" + name + "' has more than " + std::to_string(TiledLimits::kMaxProperties) + " members");
     state = State::Resolving;
     TiledPropertyType type = *_types.Find(name);
-    for (const nlohmann::json& member : _members.at(name)) type.members.Set(ReadMember(name, member));
+    for (const nlohmann::json& member : _members.at(name)) type.members.Set(ReadMember(name, member, depth));
     _types.Add(std::move(type));
     _state[name] = State::Done;
 }
 
-TiledProperty TiledProjectReader::ReadMember(const std::string& owner, const nlohmann::json& member) {
+TiledProperty TiledProjectReader::ReadMember(const std::string& owner, const nlohmann::json& member, int depth) {
     if (!member.is_object()) _context.Fail("class '" + owner + "' has a member that is not a JSON object");
     const std::string name = _context.RequireString(member, "name");
     const std::string path = owner + "." + name;
@@ -66,7 +80,7 @@ TiledProperty TiledProjectReader::ReadMember(const std::string& owner, const nlo
     if (*kind == TiledPropertyKind::Class) {
         if (!_members.contains(propertyType))
             _context.Fail("member '" + path + "' names unknown class '" + propertyType + "'");
-        Resolve(propertyType);
+        Resolve(propertyType, depth + 1);
     }
     auto value = member.find("value");
     const nlohmann::json raw = value != member.end() ? *value : EmptyValue(*kind);

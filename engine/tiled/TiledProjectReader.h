@@ -25,8 +25,9 @@ private:
 
     void Declare(const nlohmann::json& entry);
     std::vector<std::string> Strings(const nlohmann::json& entry, const char* key) const;
-    void Resolve(const std::string& name);
-    TiledProperty ReadMember(const std::string& owner, const nlohmann::json& member);
+    // `depth` counts the classes whose members led here.
+    void Resolve(const std::string& name, int depth);
+    TiledProperty ReadMember(const std::string& owner, const nlohmann::json& member, int depth);
     static nlohmann::json EmptyValue(TiledPropertyKind kind);
 
     TiledParseContext _context;

@@ -19,15 +19,17 @@ TiledResult<TiledProjectTypes> TiledProjectTypes::Parse(std::string_view json, s
 }
 
 TiledResult<TiledProjectTypes> TiledProjectTypes::LoadFile(const std::filesystem::path& file) {
-    const std::optional<std::string> text = TiledFileReader::Read(file);
-    if (!text) return TiledError{file.string(), std::nullopt, file.string() + ": cannot be read"};
+    std::string why = "cannot be read";
+    const std::optional<std::string> text = TiledFileReader::Read(file, &why);
+    if (!text) return TiledError{file.string(), std::nullopt, file.string() + ": " + why};
     return Parse(*text, file.string());
 }
 
 TiledResult<TiledProjectTypes> TiledProjectTypes::LoadAsset(std::string_view relativeFile) {
-    const std::optional<std::string> text = TiledFileReader::Read(Resources::PathOf(relativeFile));
+    std::string why = "cannot be read";
+    const std::optional<std::string> text = TiledFileReader::Read(Resources::PathOf(relativeFile), &why);
     const std::string name(relativeFile);
-    if (!text) return TiledError{name, std::nullopt, name + ": cannot be read"};
+    if (!text) return TiledError{name, std::nullopt, name + ": " + why};
     return Parse(*text, name);
 }
 

@@ -8,7 +8,7 @@
 
 namespace qe {
 
-class TiledProperty;
+struct TiledProperty;
 
 // The custom properties of a map, layer, tileset, tile, object or class value, in the order Tiled wrote them.
 // The typed readers give the fallback when the name is absent or holds another kind of value.

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
+#include "engine/tiled/TiledLimits.h"
 #include "engine/tiled/TiledParseContext.h"
 #include "engine/tiled/TiledProjectTypes.h"
 
@@ -56,6 +59,8 @@ TiledProperties TiledPropertyParser::ParseList(const nlohmann::json* list, const
     TiledProperties properties;
     if (!list) return properties;
     if (!list->is_array()) _context.Fail("'properties' must be an array");
+    if (list->size() > TiledLimits::kMaxProperties)
+        _context.Fail("a property list holds more than " + std::to_string(TiledLimits::kMaxProperties) + " entries");
     for (const nlohmann::json& entry : *list) properties.Set(ParseEntry(entry, classType));
     return properties;
 }
@@ -120,11 +125,17 @@ void TiledPropertyParser::ReadScalar(TiledProperty& property, const nlohmann::js
             break;
         case TiledPropertyKind::Int:
         case TiledPropertyKind::Object:
-            if (!raw.is_number_integer()) WrongValue(property, raw, path);
+            // The game keeps ints and object ids as int; a larger value would change when it is stored.
+            if (!raw.is_number_integer() ||
+                (raw.is_number_unsigned() ? raw.get<uint64_t>() > uint64_t{std::numeric_limits<int>::max()}
+                                          : raw.get<int64_t>() < std::numeric_limits<int>::min() ||
+                                                raw.get<int64_t>() > std::numeric_limits<int>::max()))
+                WrongValue(property, raw, path);
             property.value = raw.get<int64_t>();
             break;
         case TiledPropertyKind::Float:
-            if (!raw.is_number()) WrongValue(property, raw, path);
+            if (!raw.is_number() || !(std::fabs(raw.get<double>()) <= TiledLimits::kMaxMagnitude))
+                WrongValue(property, raw, path);
             property.value = raw.get<double>();
             break;
         case TiledPropertyKind::Bool:
@@ -202,6 +213,9 @@ void TiledPropertyParser::ReadClass(TiledProperty& property, const nlohmann::jso
 
 void TiledPropertyParser::InferMembers(TiledProperty& property, const nlohmann::json& raw,
                                        const std::string& path) const {
+    if (raw.size() > TiledLimits::kMaxProperties)
+        _context.Fail("property " + Quoted(path) + " holds more than " + std::to_string(TiledLimits::kMaxProperties) +
+                      " members");
     for (auto it = raw.begin(); it != raw.end(); ++it) {
         const nlohmann::json& value = *it;
         TiledPropertyKind kind = TiledPropertyKind::String;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -40,13 +41,13 @@ std::vector<TiledCell> TiledTileData::Decode(const TiledParseContext& context, c
     const std::string encoding = context.String(layer, "encoding", "csv");
     std::vector<TiledCell> cells;
     if (data->is_array())
-        cells = FromArray(context, *data);
+        cells = FromArray(context, *data, count);
     else if (!data->is_string())
         context.Fail("'data' must be an array or a string");
     else if (encoding == "base64")
         cells = FromBase64(context, layer, data->get_ref<const std::string&>(), count);
     else if (encoding == "csv")
-        cells = FromCsv(context, data->get_ref<const std::string&>());
+        cells = FromCsv(context, data->get_ref<const std::string&>(), count);
     else
         context.Fail("unknown tile data encoding '" + encoding + "'");
     if (cells.size() != count)
@@ -54,7 +55,9 @@ std::vector<TiledCell> TiledTileData::Decode(const TiledParseContext& context, c
     return cells;
 }
 
-std::vector<TiledCell> TiledTileData::FromArray(const TiledParseContext& context, const nlohmann::json& data) {
+std::vector<TiledCell> TiledTileData::FromArray(const TiledParseContext& context, const nlohmann::json& data,
+                                                size_t count) {
+    if (data.size() != count) TooMany(context, data.size(), count);
     std::vector<TiledCell> cells;
     cells.reserve(data.size());
     for (const nlohmann::json& value : data) {
@@ -65,8 +68,9 @@ std::vector<TiledCell> TiledTileData::FromArray(const TiledParseContext& context
     return cells;
 }
 
-std::vector<TiledCell> TiledTileData::FromCsv(const TiledParseContext& context, std::string_view text) {
+std::vector<TiledCell> TiledTileData::FromCsv(const TiledParseContext& context, std::string_view text, size_t count) {
     std::vector<TiledCell> cells;
+    cells.reserve(count);
     const char* at = text.data();
     const char* end = at + text.size();
     while (at < end) {
@@ -75,6 +79,7 @@ std::vector<TiledCell> TiledTileData::FromCsv(const TiledParseContext& context, 
         uint32_t raw = 0;
         auto [next, ec] = std::from_chars(at, end, raw);
         if (ec != std::errc()) context.Fail("cell " + std::to_string(cells.size()) + " is not a tile id");
+        if (cells.size() == count) TooMany(context, count + 1, count);
         cells.push_back(TiledCell::FromRaw(raw));
         at = next;
     }
@@ -94,6 +99,7 @@ std::vector<TiledCell> TiledTileData::FromBase64(const TiledParseContext& contex
         context.Fail("unsupported tile data compression '" + compression + "'");
     }
     if (bytes->size() % 4 != 0) context.Fail("'data' does not hold whole 32-bit tile ids");
+    if (bytes->size() / 4 != count) TooMany(context, bytes->size() / 4, count);
     std::vector<TiledCell> cells(bytes->size() / 4);
     for (size_t i = 0; i < cells.size(); ++i) {
         const uint8_t* b = bytes->data() + i * 4;
@@ -130,20 +136,34 @@ std::optional<std::vector<uint8_t>> TiledTileData::Base64(std::string_view text)
 }
 
 std::optional<std::vector<uint8_t>> TiledTileData::Inflate(std::span<const uint8_t> packed, size_t size, bool gzip) {
+    if (packed.size() > std::numeric_limits<uInt>::max()) return std::nullopt;
     z_stream stream{};
     if (inflateInit2(&stream, gzip ? 15 + 16 : 15) != Z_OK) return std::nullopt;
-    // One spare byte shows a stream that holds more than the layer needs.
-    std::vector<uint8_t> out(size + 1);
     stream.next_in = const_cast<Bytef*>(packed.data());
     stream.avail_in = static_cast<uInt>(packed.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    const int result = inflate(&stream, Z_FINISH);
-    const size_t produced = out.size() - stream.avail_out;
+    // The output grows a step at a time with what the stream really holds, and stops one byte past the size
+    // the layer declares: a small stream that claims a huge layer costs nothing, nor does a stream that
+    // inflates far beyond its layer.
+    constexpr size_t kStep = 64u << 10;
+    std::vector<uint8_t> out;
+    int result = Z_OK;
+    while (result == Z_OK && out.size() <= size) {
+        const size_t before = out.size();
+        out.resize(std::min(before + kStep, size + 1));
+        stream.next_out = out.data() + before;
+        stream.avail_out = static_cast<uInt>(out.size() - before);
+        result = inflate(&stream, Z_NO_FLUSH);
+        out.resize(out.size() - stream.avail_out);
+        if (result == Z_BUF_ERROR && stream.avail_in == 0) break;
+    }
     inflateEnd(&stream);
-    if (result != Z_STREAM_END || produced != size) return std::nullopt;
-    out.resize(size);
+    if (result != Z_STREAM_END || out.size() != size) return std::nullopt;
     return out;
+}
+
+void TiledTileData::TooMany(const TiledParseContext& context, size_t found, size_t count) {
+    const std::string held = found > count ? "more than " + std::to_string(count) : std::to_string(found);
+    context.Fail("holds " + held + " cells, not width × height = " + std::to_string(count));
 }
 
 }  // namespace qe

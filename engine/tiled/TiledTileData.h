@@ -24,8 +24,9 @@ public:
     static std::optional<std::vector<uint8_t>> Inflate(std::span<const uint8_t> packed, size_t size, bool gzip);
 
 private:
-    static std::vector<TiledCell> FromArray(const TiledParseContext& context, const nlohmann::json& data);
-    static std::vector<TiledCell> FromCsv(const TiledParseContext& context, std::string_view text);
+    static std::vector<TiledCell> FromArray(const TiledParseContext& context, const nlohmann::json& data, size_t count);
+    static std::vector<TiledCell> FromCsv(const TiledParseContext& context, std::string_view text, size_t count);
+    [[noreturn]] static void TooMany(const TiledParseContext& context, size_t found, size_t count);
     static std::vector<TiledCell> FromBase64(const TiledParseContext& context, const nlohmann::json& layer,
                                              std::string_view text, size_t count);
 };

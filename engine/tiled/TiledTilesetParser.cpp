@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/BoundedFile.h"
 #include "engine/tiled/TiledFileReader.h"
+#include "engine/tiled/TiledLimits.h"
 #include "engine/tiled/TiledParseContext.h"
 #include "engine/tiled/TiledProjectTypes.h"
 #include "engine/tiled/TiledPropertyParser.h"
@@ -17,12 +19,6 @@ std::filesystem::path Folder(std::filesystem::path path) {
     // "levels/" and "levels" must compare as the same folder.
     if (!path.empty() && path.filename().empty()) path = path.parent_path();
     return path;
-}
-
-bool Inside(const std::filesystem::path& file, const std::filesystem::path& root) {
-    if (file.is_absolute() != root.is_absolute()) return false;
-    const std::filesystem::path relative = file.lexically_relative(root);
-    return !relative.empty() && *relative.begin() != "..";
 }
 
 }  // namespace
@@ -52,10 +48,16 @@ TiledTileset TiledTilesetParser::Parse(const nlohmann::json& entry) const {
 TiledTileset TiledTilesetParser::ReadExternal(TiledTileset tileset) const {
     _context.SetWhere("tileset '" + tileset.source + "'");
     const std::filesystem::path file = Resolve(tileset.source);
-    const std::optional<std::string> text = _options.readFile ? _options.readFile(file) : TiledFileReader::Read(file);
-    if (!text) _context.Fail("missing external tileset (looked for " + file.string() + ")");
-    nlohmann::json node = nlohmann::json::parse(*text, nullptr, false);
-    if (node.is_discarded() || !node.is_object()) _context.Fail("external tileset is not JSON");
+    std::string why;
+    const std::optional<std::string> text =
+        _options.readFile ? _options.readFile(file) : TiledFileReader::Read(file, &why);
+    if (!text && (why.empty() || why == BoundedFile::kMissing))
+        _context.Fail("missing external tileset (looked for " + file.string() + ")");
+    if (!text) _context.Fail("external tileset " + why + " (looked for " + file.string() + ")");
+    std::optional<nlohmann::json> parsed = ParseBoundedJson(*text, TiledLimits::Json(), &why);
+    if (!parsed) _context.Fail("external tileset is not JSON within the limits (the text " + why + ")");
+    const nlohmann::json& node = *parsed;
+    if (!node.is_object()) _context.Fail("external tileset is not a JSON object");
     const std::string type = _context.String(node, "type", "tileset");
     if (type != "tileset") _context.Fail("external tileset has type '" + type + "'");
     ReadBody(tileset, node, file.parent_path());
@@ -68,7 +70,8 @@ std::filesystem::path TiledTilesetParser::Resolve(const std::string& source) con
     if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
         _context.Fail("an external tileset must be named relative to the map");
     const std::filesystem::path file = (_mapFolder / relative).lexically_normal();
-    if (!Inside(file, _root)) _context.Fail("external tileset lies outside " + _root.string());
+    // Compared with every symbolic link resolved: a link inside the folder may point anywhere.
+    if (!BoundedFile::Inside(file, _root)) _context.Fail("external tileset lies outside " + _root.string());
     return file;
 }
 
@@ -87,17 +90,30 @@ void TiledTilesetParser::ReadBody(TiledTileset& tileset, const nlohmann::json& n
     tileset.imageWidth = _context.Int(node, "imagewidth", 0);
     tileset.imageHeight = _context.Int(node, "imageheight", 0);
     if (tileset.tileCount < 0) _context.Fail("'tilecount' must not be negative");
+    if (tileset.tileCount > TiledLimits::kMaxTileId)
+        _context.Fail("'tilecount' is more than " + std::to_string(TiledLimits::kMaxTileId));
     tileset.properties = _properties.ParseList(_context.Array(node, "properties"), nullptr);
     ReadTiles(tileset, node);
+    // Global ids are firstgid plus the local id; they must stay clear of the four flip bits.
+    const int64_t span = std::max<int64_t>(tileset.tileCount, tileset.tiles.empty() ? 0 : tileset.tiles.back().id + 1);
+    if (tileset.firstGid + span - 1 > TiledLimits::kMaxGid)
+        _context.Fail("tile ids run past " + std::to_string(TiledLimits::kMaxGid) + " (firstgid " +
+                      std::to_string(tileset.firstGid) + ")");
 }
 
 void TiledTilesetParser::ReadTiles(TiledTileset& tileset, const nlohmann::json& node) const {
     const nlohmann::json* tiles = _context.Array(node, "tiles");
     if (!tiles) return;
+    if (tiles->size() > static_cast<size_t>(TiledLimits::kMaxTileId))
+        _context.Fail("has more than " + std::to_string(TiledLimits::kMaxTileId) + " tiles");
     for (const nlohmann::json& entry : *tiles) {
+        if (!entry.is_object()) _context.Fail("a tile must be a JSON object");
         TiledTile tile;
         tile.id = _context.RequireInt(entry, "id");
         if (tile.id < 0) _context.Fail("tile ids must not be negative");
+        if (tile.id >= TiledLimits::kMaxTileId)
+            _context.Fail("tile id " + std::to_string(tile.id) + " is not below " +
+                          std::to_string(TiledLimits::kMaxTileId));
         tile.className = _context.ClassName(entry);
         tile.image = _context.String(entry, "image");
         const TiledPropertyType* type = _options.types ? _options.types->FindClass(tile.className) : nullptr;

@@ -62,6 +62,25 @@ json& Coin(json& map) { return map["layers"][1]["objects"][1]; }
 json& Ground(json& map) { return map["layers"][0]; }
 void SetTileset(json& map, const char* source) { map["tilesets"][0] = {{"firstgid", 1}, {"source", source}}; }
 
+// A map whose one property holds a class value nested 100000 deep: walking or printing it would overflow the
+// stack, so it must be refused while it is read.
+const char* DeepValueMap() {
+    static const std::string text = [] {
+        const std::string good = GoodMap().dump();
+        const std::string marker = R"("properties":[)";
+        const size_t at = good.find(marker) + marker.size();
+        std::string out(good, 0, at);
+        out.append(R"({"name":"Deep","type":"class","value":)");
+        for (int i = 0; i < 100000; ++i) out.append(R"({"a":)");
+        out.push_back('1');
+        out.append(100000, '}');
+        out.append("},");
+        out.append(good, at, std::string::npos);
+        return out;
+    }();
+    return text.c_str();
+}
+
 struct BadMap {
     const char* name;
     void (*breakIt)(json& map);
@@ -209,6 +228,67 @@ const BadMap kBadMaps[] = {
     {"Chunks", [](json& m) { Ground(m)["chunks"] = json::array(); }, "chunked (infinite) layers", std::nullopt},
     {"UnknownLayerType", [](json& m) { Ground(m)["type"] = "hexlayer"; }, "unknown layer type 'hexlayer'",
      std::nullopt},
+    // Sizes a file declares are checked before anything is allocated for them.
+    {"HugeMap", [](json& m) { m["width"] = 46341, m["height"] = 46341; }, "a map of 46341×46341 tiles is too large",
+     std::nullopt},
+    {"LongMap", [](json& m) { m["width"] = 2147483647, m["height"] = 1; }, "is too large", std::nullopt},
+    {"HugeCompressedLayer",
+     [](json& m) {
+         Ground(m)["width"] = 46341, Ground(m)["height"] = 46341;
+         Ground(m)["encoding"] = "base64", Ground(m)["compression"] = "zlib", Ground(m)["data"] = "eJxjZIAAAAAQAAI=";
+     },
+     "layer 'Ground': a layer of 46341×46341 tiles is too large", std::nullopt},
+    {"MoreCellsThanDeclared", [](json& m) { Ground(m)["encoding"] = "csv", Ground(m)["data"] = "1,0,1,0,1,0"; },
+     "holds more than 2 cells, not width × height = 2", std::nullopt},
+    {"TileIdNearTwoToThe31",
+     [](json& m) {
+         m["tilesets"][0]["tiles"] = json::array({{{"id", 2147483647}}});
+     },
+     "tile id 2147483647 is not below", std::nullopt},
+    {"HugeTileCount", [](json& m) { m["tilesets"][0]["tilecount"] = 2147483647; }, "'tilecount' is more than",
+     std::nullopt},
+    {"TileIdsIntoTheFlipBits", [](json& m) { m["tilesets"][0]["firstgid"] = 268435455; }, "tile ids run past",
+     std::nullopt},
+    {"DeepGroups",
+     [](json& m) {
+         json layer = Ground(m);
+         for (int i = 0; i < 20; ++i) layer = {{"type", "group"}, {"name", "g"}, {"layers", json::array({layer})}};
+         Ground(m) = layer;
+     },
+     "group layers nest more than 16 deep", std::nullopt},
+    {"TooManyObjects",
+     [](json& m) {
+         json& objects = m["layers"][1]["objects"];
+         for (int id = 100; id < 10100; ++id) objects.push_back({{"id", id}, {"x", 0}, {"y", 0}});
+     },
+     "more than 10000 objects", std::nullopt},
+    {"TooManyPoints",
+     [](json& m) {
+         json points = json::array();
+         for (int i = 0; i < 5000; ++i) points.push_back({{"x", i}, {"y", i % 2}});
+         Coin(m)["polygon"] = points;
+     },
+     "more than 4096 points", 7},
+    {"FarAwayObject", [](json& m) { Coin(m)["x"] = 1e300; }, "'x' is out of range", 7},
+    {"IntPropertyPastInt", [](json& m) { Coin(m)["properties"][0]["value"] = 10000000000LL; },
+     "declared int but holds 10000000000", 7},
+    {"HugeFloatProperty",
+     [](json& m) {
+         Coin(m)["properties"][0] = {{"name", "Boost"}, {"type", "float"}, {"value", 1e30}};
+     },
+     "property 'Boost' is declared float but holds 1e+30", 7},
+    {"TooManyProperties",
+     [](json& m) {
+         json& list = Coin(m)["properties"];
+         for (int i = 0; i < 600; ++i) {
+             json entry = {{"value", "x"}};
+             entry["name"] = std::to_string(i);
+             list.push_back(entry);
+         }
+     },
+     "holds more than 512 entries", 7},
+    {"DeepPropertyValue", nullptr, "nests values more than 64 deep", std::nullopt, DeepValueMap()},
+    {"NumberPastDouble", nullptr, "not JSON", std::nullopt, R"({"type": "map", "width": 1e999})"},
 };
 
 TEST(TiledLoaderOptionsTest, CallerGivenClassesReplaceTheProjectsList) {

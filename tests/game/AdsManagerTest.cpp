@@ -85,13 +85,16 @@ TEST_F(AdsManagerTest, TheIntervalRefusesEarlyRequestsAndRunsTheirCallBackAtOnce
         log.clear();
         ads->ShowInterstitialAd("popup_win", Note("shown"), Note("no ad"));
         clock.Advance(c.secondsApart);
-        ads->ShowInterstitialAd("popup_lose", Note("shown"), Note("no ad"));
         // Nothing is ready, so a request that passes the interval ends in its callBack too; the difference is
         // the load it starts.
-        EXPECT_EQ(log, (std::vector<std::string>{"no ad", "no ad"}));
-        const int loadsBefore = sdk->interstitialLoads;
+        int loadsBefore = sdk->interstitialLoads;
         ads->ShowInterstitialAd("popup_lose", Note("shown"), Note("no ad"));
-        EXPECT_EQ(sdk->interstitialLoads, loadsBefore) << "a refused request starts no load";
+        EXPECT_EQ(log, (std::vector<std::string>{"no ad", "no ad"}));
+        EXPECT_EQ(sdk->interstitialLoads - loadsBefore, c.secondPasses ? 1 : 0)
+            << (c.secondPasses ? "the second request passes the interval" : "a refused request starts no load");
+        loadsBefore = sdk->interstitialLoads;
+        ads->ShowInterstitialAd("popup_lose", Note("shown"), Note("no ad"));
+        EXPECT_EQ(sdk->interstitialLoads, loadsBefore) << "a request at once after it is refused";
         clock.Advance(1000);
     }
 }

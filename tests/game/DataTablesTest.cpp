@@ -144,6 +144,12 @@ TEST_F(DataTablesTest, MenuTableWithoutDataOrNotAnObjectStaysEmpty) {
     }
 }
 
+static const char* DeepMember() {
+    static const std::string text =
+        R"([{"id":1,"mission1":)" + std::string(200000, '[') + std::string(200000, ']') + "}]";
+    return text.c_str();
+}
+
 TEST_F(DataTablesTest, BrokenTablesStopTheStartUpNamingTheFile) {
     struct Case {
         const char* resource;
@@ -164,6 +170,12 @@ TEST_F(DataTablesTest, BrokenTablesStopTheStartUpNamingTheFile) {
          R"("Defense_Up":1,"Gold_Upgrade":1}])",
          [](ConnectData&, DataManager& d) { d.LoadHeroDetails(); }},
         {"Json/HeroDetail", "[]", [](ConnectData&, DataManager& d) { d.LoadHeroDetails(); }},
+        // A number no double holds, and a member nested far deeper than a row needs (turned into text it
+        // would overflow the stack).
+        {"Json/Booster", R"({"data":[{"id":1e999}]})", [](ConnectData& c, DataManager&) { c.LoadBooster(); }},
+        {"Json/Level", DeepMember(), [](ConnectData&, DataManager& d) { d.LoadLevelData(); }},
+        {"Json/Booster", R"({"data":[{"id":1,"name":[[[[[[[[["x"]]]]]]]]]}]})",
+         [](ConnectData& c, DataManager&) { c.LoadBooster(); }},
     };
     Launch();
     for (const Case& c : cases) {

@@ -25,3 +25,26 @@ TEST(HeroUseText, RefusesTextsThatDoNotFollowTheGrammar) {
         EXPECT_FALSE(HeroUse::Parse(text)) << '"' << text << '"';
     }
 }
+
+// A damaged roster keeps every field that reads; entries keep their places, so hero n stays hero n.
+TEST(HeroUseText, RecoversEveryFieldThatReads) {
+    const struct {
+        const char* text;
+        std::vector<HeroUse> heroes;
+        std::vector<std::string> damaged;
+    } cases[] = {
+        {"1|4|1#2|1|0#", {{1, 4, 1}, {2, 1, 0}}, {}},
+        {"1|4|1#2|x|1#3|2|1#", {{1, 4, 1}, {2, 1, 1}, {3, 2, 1}}, {"hero 2.Level"}},
+        {"1|4|1#2|3", {{1, 4, 1}, {2, 3, 0}}, {"hero 2: 2 fields", "hero 2.Unlock"}},
+        {"x|x|x#2|5|1#", {{1, 1, 1}, {2, 5, 1}}, {"hero 1.Id", "hero 1.Level", "hero 1.Unlock"}},
+        {"1|99999999999|1#", {{1, 1, 1}}, {"hero 1.Level"}},
+        {"", {}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> damaged;
+        EXPECT_EQ(HeroUse::Recover(c.text, damaged), c.heroes) << c.text;
+        EXPECT_EQ(damaged, c.damaged) << c.text;
+    }
+    std::vector<std::string> damaged;
+    EXPECT_EQ(HeroUse::Recover(std::string(50000, '#'), damaged).size(), 1000u);
+}

@@ -39,6 +39,13 @@ std::string Object(int id, const std::string& cls, const std::string& properties
            (properties.empty() ? "" : R"(,"properties":[)" + properties + "]") + extra + "}";
 }
 
+// The map with one float map property.
+std::string WithMapFloat(std::string map, const std::string& name, const std::string& value) {
+    const std::string at = R"("type":"map",)";
+    return map.insert(map.find(at) + at.size(),
+                      R"("properties":[{"name":")" + name + R"(","type":"float","value":)" + value + "}],");
+}
+
 class LevelLoadTest : public LevelWorld {
 protected:
     void SetUp() override {
@@ -103,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMap{"PathToACoin",
                              Map(Object(22, "MovingPlatform", R"({"name":"Path","type":"object","value":23})") + "," +
                                  Object(23, "Coin")),
-                             "22"}),
+                             "22"},
+                      // Values that size what is drawn each frame stay within what a screen can show.
+                      BadMap{"HugeCamera", WithMapFloat(Map(""), "cameraSize", "1e30"), "cameraSize"},
+                      BadMap{"WideCamera", WithMapFloat(Map(""), "cameraSize", "100"), "'cameraSize' must lie"},
+                      BadMap{"HugeDecor", Map(Object(24, "Decor", R"({"name":"scale","type":"float","value":5000})")),
+                             "24"}),
     [](const ::testing::TestParamInfo<BadMap>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -49,5 +49,37 @@ TEST(ReplayFileTest, TextRoundTripsExactlyAndBadTextIsRefused) {
     EXPECT_FALSE(ReplayFile::Parse("frames 1\n1 1 0 J\n", &error));
 }
 
+// Mistyped or hostile numbers are refused with the line they stand on, never thrown or allocated for.
+TEST(ReplayFileTest, BadNumbersAreRefusedNamingTheLine) {
+    const struct {
+        const char* body;
+        const char* fragment;
+    } cases[] = {
+        {"seed x\nframes 1\n1 0 0 -\n", "line 3: the seed is not a whole number"},
+        {"seed 99999999999999999999\nframes 1\n1 0 0 -\n", "line 3: the seed"},
+        {"seed -1\nframes 1\n1 0 0 -\n", "line 3: the seed"},
+        {"frames lots\n1 0 0 -\n", "line 3: the frame count"},
+        {"frames 99999999999999999999\n1 0 0 -\n", "line 3: the frame count"},
+        {"frames 1\n-1 0 0 -\n", "line 4: the repeat count"},
+        {"frames 1\n18446744073709551615 0 0 -\n", "line 4: the repeat count"},
+        {"frames 1\n500000 0 0 -\n", "line 4: the repeat count"},
+        {"frames 2\n300000 0 0 -\n300000 0 0 -\n", "line 5: the repeat count"},
+        {"frames 1\n0 0 0 -\n", "line 4: the repeat count"},
+        {"frames 1\n1 nan 0 -\n", "line 4: an axis"},
+        {"frames 1\n1 0 1e40 -\n", "line 4: an axis"},
+        {"frames 1\n1 0 0\n", "line 4: a frame line is"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const std::string text = std::string("quorrel-replay 1\nscene Level 1\n") + c.body;
+        EXPECT_FALSE(ReplayFile::Parse(text, &error)) << c.body;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << c.body << " gave: " << error;
+    }
+    std::string error;
+    EXPECT_FALSE(ReplayFile::Parse(std::string(ReplayFile::kMaxBytes + 1, '1'), &error));
+    EXPECT_TRUE(
+        ReplayFile::Parse("quorrel-replay 1\r\nscene Level 1\r\nseed 4294967295\r\nframes 2\r\n2 -1 1 JATP\r\n"));
+}
+
 }  // namespace
 }  // namespace game::test

@@ -252,12 +252,39 @@ TEST_F(RemoteConfigFetchTest, ATimeoutAMalformedDocumentOrAMissingOneWriteNothin
 
 TEST_F(RemoteConfigFetchTest, ADevelopmentDocumentOnDiskIsReadThroughAFileUrl) {
     qe::test::ScratchDir dir;
-    std::ofstream(dir / "remote.json") << R"({"LevelPopup": 2, "CheckPointAds": 1})";
+    // Members the game does not read do not spoil the document.
+    std::ofstream(dir / "remote.json")
+        << R"({"LevelPopup": 2, "CheckPointAds": 1, "comment": "tuned in December", "abTest": {"arm": [1]}})";
     Start(Desktop("file://" + (dir / "remote.json").string(), std::chrono::seconds(3)));
     ASSERT_TRUE(FramesUntil([] { return Store::Backend().Find("PlayerHPUp") != nullptr; }));
     EXPECT_EQ(Store::GetInt("LevelPopup"), 2);
     EXPECT_EQ(Store::GetInt("CheckPointAds"), 1);
     EXPECT_EQ(Store::GetInt("TimeInterval"), 0);
+}
+
+// Members the game does not read may hold anything; only one of its seven keys can make the document malformed.
+TEST(RemoteConfigDocumentTest, OnlyTheKeysTheGameReadsMustBeNumbers) {
+    const struct {
+        const char* text;
+        bool valid;
+        const char* error;
+    } cases[] = {
+        {R"({"LevelPopup": 5, "note": "hello", "abTest": {"arm": [1, 2]}, "on": true, "x": null})", true, ""},
+        {R"({"LevelPopup": 5, "deep": [[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]})", true, ""},
+        {R"({"LevelPopup": "5", "note": 1})", false, "member \"LevelPopup\" is not a number"},
+        {R"({"Banner": {"value": 1}})", false, "member \"Banner\" holds an object or a list"},
+        {R"({"note": [1], "PlayerHPUp": [2]})", false, "member \"PlayerHPUp\" holds an object or a list"},
+        {R"({"note": 1e999})", false, "not JSON"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto values = RemoteConfigDocument::Parse(c.text, error, RemoteConfigManager::FetchedKeys);
+        EXPECT_EQ(values.has_value(), c.valid) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+        if (values) {
+            EXPECT_EQ(*values, (RemoteConfigDocument::Values{{"LevelPopup", 5.0}})) << c.text;
+        }
+    }
 }
 
 TEST(RemoteConfigDocumentTest, AcceptsOnlyAFlatObjectOfNumbers) {

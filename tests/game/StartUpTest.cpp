@@ -1,3 +1,4 @@
+#include "core/DataTableError.h"
 #include "core/PlayGameFirstTime.h"
 #include "core/UtilsLocal.h"
 #include "tests/game/CoreTestSupport.h"
@@ -172,4 +173,21 @@ TEST_F(StartUpTest, MigrationMapsEveryOldHero) {
     Launch();
     Frames(70);
     EXPECT_EQ(Store::GetString("TblHeroUserSave"), "1|1|1#2|1|1#3|1|1#4|1|1#5|1|1#6|1|1#7|1|1#8|1|0#");
+}
+
+// A broken install stops the start-up; the save it stopped on must be exactly as it was, first-launch
+// grants included, whichever loader's table broke.
+TEST_F(StartUpTest, ABrokenTableStopsTheStartUpBeforeAnythingIsSaved) {
+    for (const char* resource : {"Json/HeroDetail", "Json/Spin"}) {
+        SCOPED_TRACE(resource);
+        Store::DeleteAll();
+        Store::SetString("SAVEDPLAYERDATA", R"({"level":3,"gold":"x"})");
+        const auto before = Store::Backend().Snapshot();
+        UseAssetsWith(resource, "[");
+        EXPECT_THROW(Launch(), DataTableError);
+        EXPECT_EQ(Store::Backend().Snapshot(), before);
+        std::filesystem::copy_file(std::filesystem::path(QUORREL_SOURCE_ASSETS) / (std::string(resource) + ".json"),
+                                   qe::Resources::PathOf(std::string(resource) + ".json"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 }

@@ -1,8 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "tests/engine/ScratchDir.h"
+
 #include <fstream>
 
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
 
@@ -154,6 +157,30 @@ TEST_F(InputSystemTest, ReboundKeysReplaceTheDefaultsAndReachEveryButtonUser) {
     KeyBindings copy;
     copy.MergeJson(input.Bindings().ToJson());
     EXPECT_EQ(copy.Keys("Jump"), input.Bindings().Keys("Jump"));
+}
+
+// input.json lies beside the save where anyone can replace it: what is no bindings file keeps the defaults
+// and says which file it was.
+TEST(KeyBindingsFileTest, AFileThatIsNoBindingsFileKeepsTheDefaults) {
+    test::ScratchDir dir;
+    std::ofstream(dir / "deep.json") << std::string(100000, '[') + std::string(100000, ']');
+    std::ofstream(dir / "big.json") << R"({"keys": {"Jump": ["W"]}, "pad": ")" << std::string(100000, 'x') << "\"}";
+    std::ofstream(dir / "odd.json") << R"({"keys": {"Jump": "W", "Attack": ["Q"]}})";
+    std::filesystem::create_directory(dir / "folder.json");
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.json");
+    const KeyBindings defaults = KeyBindings::Defaults();
+    for (const char* name : {"deep.json", "big.json", "folder.json", "zero.json"}) {
+        LogCapture log;
+        KeyBindings bindings = KeyBindings::Defaults();
+        bindings.Load(dir / name);
+        EXPECT_EQ(bindings.Keys("Jump"), defaults.Keys("Jump")) << name;
+        EXPECT_TRUE(log.Contains((dir / name).string())) << name;
+    }
+    // A name that is not a list is skipped; the other names of the file still count.
+    KeyBindings bindings = KeyBindings::Defaults();
+    ASSERT_TRUE(bindings.Load(dir / "odd.json"));
+    EXPECT_EQ(bindings.Keys("Jump"), defaults.Keys("Jump"));
+    EXPECT_EQ(bindings.Keys("Attack"), std::vector<int>{SDL_SCANCODE_Q});
 }
 
 TEST_F(InputSystemTest, MousePointerReportsPressMoveAndRelease) {
