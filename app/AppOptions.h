@@ -22,5 +22,6 @@ struct AppOptions {
     bool analyticsDump = false;
     std::optional<std::filesystem::path> recordReplay;  // write the run's input here when it ends
     std::optional<std::filesystem::path> playReplay;    // replay this recorded run headless and report
+    std::optional<std::filesystem::path> scenario;      // run this scripted flow headless and report
     std::filesystem::path executable;
 };

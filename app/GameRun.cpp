@@ -7,6 +7,7 @@
 #include "app/EngineSystems.h"
 #include "app/Platform.h"
 #include "app/Replay.h"
+#include "app/ScenarioRun.h"
 #include "app/Screenshot.h"
 #include "app/WindowRunner.h"
 #include "core/ConnectData.h"
@@ -44,6 +45,11 @@ int RunWorld(const AppOptions& options) {
     if (!options.headless && !options.screenshot) AdsDebugKeys::Install(world);
     RegisterBuildList(world.Scenes());
     if (options.playReplay) return PlayReplay(options, world);
+    if (options.scenario) {
+        const int code = RunScenario(options, world);
+        world.Quit();
+        return code;
+    }
     ReplayRecording recording(options, world);
     if (!world.Scenes().Load(options.scene)) {
         std::cerr << "quorrel: unknown scene '" << options.scene << "'\n";
@@ -58,7 +64,18 @@ int RunWorld(const AppOptions& options) {
 
 }  // namespace
 
-int RunGame(const AppOptions& options) {
+int RunGame(const AppOptions& given) {
+    // A scenario without a save folder plays on a fresh one: a first launch, and the player's save untouched.
+    std::optional<ScenarioScratch> scratch;
+    AppOptions options = given;
+    if (options.scenario && !options.dataDir) {
+        scratch.emplace();
+        if (!scratch->Dir()) {
+            std::cerr << "quorrel: cannot make a folder for the scenario's save\n";
+            return 2;
+        }
+        options.dataDir = scratch->Dir();
+    }
     const auto assets = qe::Resources::LocateRoot(options.executable, options.assetsDir);
     if (!assets) {
         std::cerr << "quorrel: cannot find the assets folder (use --assets DIR)\n";

@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
     app.add_option("--play-replay", options.playReplay,
                    "Replay a recorded run headless; exit 0 when it reaches the victory point")
         ->check(CLI::ExistingFile);
+    app.add_option("--scenario", options.scenario,
+                   "Run a scenario file headless (lines of taps, key presses and checks); exit 0 when every line holds")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
+    if (options.scenario) options.headless = true;
     return RunGame(options);
 }

@@ -49,7 +49,11 @@ bool Fail(std::string* error, std::string why) {
 
 std::string ReplayFile::ToText() const {
     std::ostringstream out;
-    out << kMagic << "\nscene " << scene << "\nseed " << seed << "\nframes " << frames.size() << "\n";
+    out << kMagic << "\nscene " << scene << "\nseed " << seed << "\n";
+    if (handOver)
+        out << "handover " << handOver->level << ' ' << handOver->gold << ' ' << handOver->gem << ' '
+            << handOver->reward << ' ' << (handOver->replay ? 1 : 0) << "\n";
+    out << "frames " << frames.size() << "\n";
     for (size_t i = 0; i < frames.size();) {
         size_t j = i;
         while (j < frames.size() && frames[j] == frames[i]) ++j;
@@ -72,7 +76,17 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string* 
             file.scene = line.substr(6);
         else if (line.rfind("seed ", 0) == 0)
             file.seed = static_cast<uint32_t>(std::stoul(line.substr(5)));
-        else if (line.rfind("frames ", 0) == 0)
+        else if (line.rfind("handover ", 0) == 0) {
+            std::istringstream row(line.substr(9));
+            ReplayHandOver h;
+            int replayFlag = 0;
+            std::string rest;
+            if (!(row >> h.level >> h.gold >> h.gem >> h.reward >> replayFlag) || (row >> rest) || replayFlag < 0 ||
+                replayFlag > 1)
+                return Fail(error, "bad handover line: " + line), std::nullopt;
+            h.replay = replayFlag == 1;
+            file.handOver = h;
+        } else if (line.rfind("frames ", 0) == 0)
             declared = std::stoul(line.substr(7));
         else {
             std::istringstream row(line);

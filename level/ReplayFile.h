@@ -15,11 +15,24 @@ struct ReplayFrame {
     bool operator==(const ReplayFrame&) const = default;
 };
 
+// What the map hands a level when it starts one (the level number, its rewards, whether it is a replay), so
+// that a run started from the map replays as one.
+struct ReplayHandOver {
+    int level = 0;
+    int gold = 0;
+    int gem = 0;
+    int reward = 0;
+    bool replay = false;
+    bool operator==(const ReplayHandOver&) const = default;
+};
+
 // A recorded run: the scene, the random seed and the input of every frame. As text, runs of equal frames
 // share a line: "<count> <horizontal> <vertical> <buttons>" where buttons are letters J A T P or "-".
+// An optional "handover <level> <gold> <gem> <reward> <0|1>" line keeps the map's hand-over values.
 struct ReplayFile {
     std::string scene;
     uint32_t seed = 1;
+    std::optional<ReplayHandOver> handOver;
     std::vector<ReplayFrame> frames;
 
     std::string ToText() const;
