@@ -38,15 +38,21 @@ int RunHeadless(const AppOptions& options, qe::World& world) {
 }
 
 int RunWorld(const AppOptions& options) {
+    // A scenario is read first: a malformed one is turned away before anything starts.
+    std::optional<ScenarioScript> scenario;
+    if (options.scenario && !(scenario = ReadScenario(*options.scenario))) return 2;
     qe::World world;
     InstallEngineSystems(world, !options.headless && !options.screenshot && !options.mute);
-    ServicesStartup::Start(world, ResolveDataDirectory(options.dataDir), options.remoteConfig,
-                           options.headless || options.screenshot ? nullptr : UiAdOverlay::Create(world));
+    if (scenario)
+        StartScenarioServices(options, world, *scenario);
+    else
+        ServicesStartup::Start(world, ResolveDataDirectory(options.dataDir), options.remoteConfig,
+                               options.headless || options.screenshot ? nullptr : UiAdOverlay::Create(world));
     if (!options.headless && !options.screenshot) AdsDebugKeys::Install(world);
     RegisterBuildList(world.Scenes());
     if (options.playReplay) return PlayReplay(options, world);
-    if (options.scenario) {
-        const int code = RunScenario(options, world);
+    if (scenario) {
+        const int code = RunScenario(options, world, std::move(*scenario));
         world.Quit();
         return code;
     }
@@ -75,6 +81,11 @@ int RunGame(const AppOptions& given) {
             return 2;
         }
         options.dataDir = scratch->Dir();
+    }
+    // Scenarios repeat exactly: the same seed every run unless one is asked for.
+    if (options.scenario && !options.seedGiven) {
+        options.seed = 1;
+        options.seedGiven = true;
     }
     const auto assets = qe::Resources::LocateRoot(options.executable, options.assetsDir);
     if (!assets) {

@@ -11,21 +11,28 @@
 #include <sstream>
 
 #include "app/AppOptions.h"
+#include "app/Platform.h"
 #include "app/ScenarioTargets.h"
 #include "app/ScreenSize.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
 #include "engine/Store.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiHit.h"
+#include "engine/ui/UiSelectable.h"
 #include "kit/InputManager.h"
 #include "level/LevelReplay.h"
 #include "level/ReplayFile.h"
 #include "level/ReplayInput.h"
 #include "scenario/ScenarioScript.h"
+#include "services/AdsDebugKeys.h"
+#include "services/ServicesStartup.h"
+#include "services/UiAdOverlay.h"
 
 namespace fs = std::filesystem;
 using Verb = ScenarioCommand::Verb;
@@ -58,6 +65,20 @@ std::string StoredAsText(const qe::StoreValue& value) {
         return out.str();
     }
     return "'" + std::get<std::string>(value) + "' (text)";
+}
+
+// Texts compare with line breaks and runs of blanks as one space, so a scenario line can hold a wrapped text.
+std::string OneLine(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+        if (!blank)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
 }
 
 bool SameNumber(double a, double b) { return std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(b)); }
@@ -257,17 +278,33 @@ void ScenarioRunner::Tick() {
 }
 
 bool ScenarioRunner::Tap(const std::string& target, std::string& seen) {
-    std::optional<qe::Vec2> at;
+    std::optional<qe::Vec2> at, before;
+    std::string covered;
     const bool shown = Until(kTapPatienceSeconds, [&] {
+        at.reset();
         const ScenarioTargets targets = Targets();
-        if (const auto* e = targets.Find(target, true)) at = e->center;
+        const auto* e = targets.Find(target, true);
+        if (!e) return false;
+        // A finger lands on a button once it has settled: one that still springs or slides in may move away
+        // before the press ends.
+        const bool settled = before && (e->center - *before).Length() < 1;
+        before = e->center;
+        if (!settled) return false;
+        // Something drawn over it (a blocker, a transition, an overlay) would take the press a player makes there.
+        const auto hit = qe::UiHit::At(_world, e->center, qe::RenderSystem::Of(_world).Viewport());
+        for (qe::SceneObject* o = hit ? hit->node.object : nullptr; o; o = o->Parent())
+            if (o == &e->handler->Owner()) at = e->center;
+        covered = hit ? hit->node.object->Name() : std::string();
         return at.has_value();
     });
     if (!shown) {
         const ScenarioTargets targets = Targets();
-        seen = (targets.Find(target, false) ? "'" + target + "' is shown but cannot be tapped; "
-                                            : "no '" + target + "'; ") +
-               targets.Describe(true);
+        if (targets.Find(target, true))
+            seen = "'" + target + "' is covered by '" + covered + "'";
+        else
+            seen = (targets.Find(target, false) ? "'" + target + "' is shown but cannot be tapped; "
+                                                : "no '" + target + "'; ") +
+                   targets.Describe(true);
         return false;
     }
     // Through the UI event system, as the mouse gives it: move there, press, and let go on the next frame.
@@ -382,7 +419,11 @@ bool ScenarioRunner::Step(const ScenarioCommand& c, std::string& seen) {
             return true;
         }
         case Verb::UntilScene:
-            if (Until(c.seconds, [&] { return _world.Scenes().ActiveName() == c.args[0]; })) return true;
+            // Once there, the scene's first frame runs too, so that what it sets up when it starts is shown.
+            if (Until(c.seconds, [&] { return _world.Scenes().ActiveName() == c.args[0]; })) {
+                Tick();
+                return true;
+            }
             seen = "after " + std::to_string(static_cast<int>(c.seconds)) + " s the scene is '" +
                    _world.Scenes().ActiveName() + "'";
             return false;
@@ -411,7 +452,7 @@ bool ScenarioRunner::Step(const ScenarioCommand& c, std::string& seen) {
                 return false;
             }
             const std::string text = targets.TextOf(*e);
-            if (text == c.args[1]) return true;
+            if (OneLine(text) == OneLine(c.args[1])) return true;
             seen = "it shows '" + text + "'";
             return false;
         }
@@ -422,6 +463,8 @@ bool ScenarioRunner::Step(const ScenarioCommand& c, std::string& seen) {
         case Verb::SetStore:
             SetStore(c);
             return true;
+        case Verb::SetService:
+            return true;  // applied when the services started
         case Verb::Replay:
             return Replay(c.args[0], seen);
         case Verb::Screenshot:
@@ -448,12 +491,16 @@ int ScenarioRunner::Run() {
     }
     // Lines that set the store before anything else are the save the game starts with.
     size_t next = 0;
-    for (; next < _commands.size() && _commands[next].verb == Verb::SetStore; ++next) SetStore(_commands[next]);
+    for (; next < _commands.size() &&
+           (_commands[next].verb == Verb::SetStore || _commands[next].verb == Verb::SetService);
+         ++next)
+        if (_commands[next].verb == Verb::SetStore) SetStore(_commands[next]);
     qe::Store::Commit();
     if (!_world.Scenes().Load(_options.scene)) {
         std::cerr << "quorrel: unknown scene '" << _options.scene << "'\n";
         return 2;
     }
+    Tick();  // the scene's first frame: what it shows before anyone could touch it
     for (; next < _commands.size(); ++next) {
         const ScenarioCommand& c = _commands[next];
         std::string seen;
@@ -473,24 +520,46 @@ int ScenarioRunner::Run() {
 
 }  // namespace
 
-int RunScenario(const AppOptions& options, qe::World& world) {
-    const fs::path& file = *options.scenario;
+std::optional<ScenarioScript> ReadScenario(const fs::path& file) {
     const auto text = ReadFile(file);
     if (!text) {
         std::cerr << "quorrel: cannot read " << file.string() << "\n";
-        return 2;
+        return std::nullopt;
     }
     ScenarioScript script = ScenarioScript::Parse(*text);
-    if (!script.Ok()) {
-        std::string line;
-        std::istringstream lines(*text);
-        for (int i = 0; i < script.errorLine && std::getline(lines, line); ++i) {
-        }
-        if (line.size() > 200) line = line.substr(0, 200) + "...";
-        std::cerr << file.string() << ":" << script.errorLine << ": " << line << ": " << script.error << "\n";
-        return 2;
+    if (script.Ok()) return script;
+    std::string line;
+    std::istringstream lines(*text);
+    for (int i = 0; i < script.errorLine && std::getline(lines, line); ++i) {
     }
-    return ScenarioRunner(options, world, file, std::move(script.commands)).Run();
+    if (line.size() > 200) line = line.substr(0, 200) + "...";
+    std::cerr << file.string() << ":" << script.errorLine << ": " << line << ": " << script.error << "\n";
+    return std::nullopt;
+}
+
+void StartScenarioServices(const AppOptions& options, qe::World& world, const ScenarioScript& script) {
+    const fs::path dir = ResolveDataDirectory(options.dataDir);
+    ServicesStartup::Launch launch;
+    launch.settings = ServiceSettings::Load(dir);
+    nlohmann::json overrides = nlohmann::json::object();
+    for (const ScenarioCommand& c : script.commands) {
+        if (c.verb != Verb::SetService) continue;
+        // A value that reads as JSON (a number, true, a quoted text) is taken as such, anything else as a text.
+        const auto value = nlohmann::json::parse(c.args[1], nullptr, false);
+        overrides[c.args[0]] = value.is_discarded() ? nlohmann::json(c.args[1]) : value;
+    }
+    std::vector<std::string> problems;
+    if (!overrides.empty()) launch.settings.Apply(overrides.dump(), problems);
+    for (const std::string& p : problems) std::cerr << "quorrel: set service: " << p << "\n";
+    launch.saveFile = dir / "quorrel.db";
+    launch.remoteConfigUrl = options.remoteConfig;
+    launch.adView = UiAdOverlay::Create(world);
+    ServicesStartup::Install(world, launch);
+    AdsDebugKeys::Install(world);
+}
+
+int RunScenario(const AppOptions& options, qe::World& world, ScenarioScript script) {
+    return ScenarioRunner(options, world, *options.scenario, std::move(script.commands)).Run();
 }
 
 ScenarioScratch::ScenarioScratch() {

@@ -35,10 +35,24 @@ std::string LabelOf(qe::SceneObject* object) {
     return text && text->Enabled() ? qe::RichText::Plain(text->text) : std::string{};
 }
 
-bool EndsWithPath(const std::string& path, std::string_view tail) {
-    if (tail.size() > path.size()) return false;
-    if (path.compare(path.size() - tail.size(), tail.size(), tail) != 0) return false;
-    return tail.size() == path.size() || path[path.size() - tail.size() - 1] == '/';
+// "Popup/Close" names a Close whose ancestors include a Popup, at any depth: the names a scenario gives, in order.
+bool MatchesPath(const std::string& path, std::string_view target) {
+    std::vector<std::string_view> want, have;
+    auto split = [](std::string_view s, std::vector<std::string_view>& out) {
+        for (size_t at = 0;;) {
+            const size_t slash = s.find('/', at);
+            out.push_back(s.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at));
+            if (slash == std::string_view::npos) return;
+            at = slash + 1;
+        }
+    };
+    split(target, want);
+    split(path, have);
+    if (want.back() != have.back()) return false;
+    size_t w = want.size() - 1;
+    for (size_t h = have.size() - 1; h-- > 0 && w > 0;)
+        if (have[h] == want[w - 1]) --w;
+    return w == 0;
 }
 
 }  // namespace
@@ -73,7 +87,7 @@ const ScenarioTargets::Element* ScenarioTargets::Find(std::string_view target, b
     const bool isPath = target.find('/') != std::string_view::npos;
     for (const Element& e : _elements) {
         if (tappable && !e.handler) continue;
-        if (e.name == target || (isPath && EndsWithPath(e.path, target)) || (!e.label.empty() && e.label == target))
+        if (e.name == target || (isPath && MatchesPath(e.path, target)) || (!e.label.empty() && e.label == target))
             return &e;
     }
     return nullptr;
@@ -88,8 +102,9 @@ std::string ScenarioTargets::TextOf(const Element& element) const {
 std::string ScenarioTargets::Describe(bool tappable) const {
     std::vector<std::string> seen;
     for (const Element& e : _elements) {
+        const bool isButton = e.handler && &e.handler->Owner() == e.object;
         if (tappable && !e.handler) continue;
-        if (!tappable && e.label.empty() && !e.handler) continue;
+        if (!isButton && e.label.empty()) continue;
         std::string entry = e.name;
         if (!e.label.empty() && e.label != e.name) entry += " '" + e.label + "'";
         if (std::find(seen.begin(), seen.end(), entry) == seen.end()) seen.push_back(std::move(entry));

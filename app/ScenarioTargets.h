@@ -26,8 +26,9 @@ public:
 
     ScenarioTargets(qe::World& world, qe::Vec2 viewport);
 
-    // The topmost shown element that TARGET names: its object name, the end of its path ("Popup/Button"),
-    // or its label. With `tappable`, only one whose press reaches an interactable button or toggle.
+    // The topmost shown element that TARGET names: its object name, its name under named ancestors
+    // ("DialogQuit/Close", at any depth), or its label. With `tappable`, only one whose press reaches an interactable
+    // button or toggle.
     const Element* Find(std::string_view target, bool tappable) const;
     // The text a target shows: its own label, or the first label inside it.
     std::string TextOf(const Element& element) const;

@@ -1,5 +1,6 @@
 #include "scenario/ScenarioScript.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -101,7 +102,15 @@ std::string Build(std::vector<std::string> words, ScenarioCommand& command) {
         if (!shape) return "expect " + words.front() + ": unknown kind (scene, visible, hidden, text, store, json)";
         words.erase(words.begin());
     } else if (verb == "set") {
-        if (words.empty() || Lower(words.front()) != "store") return "usage: set store KEY int|float|text VALUE";
+        if (!words.empty() && Lower(words.front()) == "service") {
+            if (words.size() != 3 || words[1].empty()) return "usage: set service KEY VALUE";
+            words.erase(words.begin());
+            command.verb = Verb::SetService;
+            command.args = std::move(words);
+            return {};
+        }
+        if (words.empty() || Lower(words.front()) != "store")
+            return "usage: set store KEY int|float|text VALUE or set service KEY VALUE";
         words.erase(words.begin());
         if (words.size() != 3) return "usage: set store KEY int|float|text VALUE";
         const std::string type = Lower(words[1]);
@@ -255,6 +264,11 @@ ScenarioScript ScenarioScript::Parse(std::string_view text) {
         command.text = std::string(Trim(raw.substr(0, commentAt)));
         why = Build(std::move(*words), command);
         if (!why.empty()) return fail(number, why);
+        const bool leading = std::all_of(script.commands.begin(), script.commands.end(), [](const ScenarioCommand& c) {
+            return c.verb == Verb::SetStore || c.verb == Verb::SetService;
+        });
+        if (command.verb == Verb::SetService && !leading)
+            return fail(number, "set service belongs at the top, before the game starts");
         script.commands.push_back(std::move(command));
     }
     return script;

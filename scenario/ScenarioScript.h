@@ -24,6 +24,7 @@ struct ScenarioCommand {
         ExpectStore,    // expect store KEY VALUE
         ExpectJson,     // expect json KEY PATH VALUE
         SetStore,       // set store KEY int|float|text VALUE
+        SetService,     // set service KEY VALUE (only at the top: the services start with these settings)
         Replay,         // replay FILE
         Screenshot,     // screenshot FILE [WIDTHxHEIGHT]
     };
