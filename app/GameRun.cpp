@@ -12,12 +12,14 @@
 #include "app/WindowRunner.h"
 #include "core/ConnectData.h"
 #include "core/DataTableError.h"
+#include "core/GameSettings.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SqliteStore.h"
 #include "engine/Store.h"
 #include "engine/World.h"
+#include "engine/input/InputSystem.h"
 #include "level/BuildList.h"
 #include "services/AdsDebugKeys.h"
 #include "services/ServicesStartup.h"
@@ -43,6 +45,9 @@ int RunWorld(const AppOptions& options) {
     if (options.scenario && !(scenario = ReadScenario(*options.scenario))) return 2;
     qe::World world;
     InstallEngineSystems(world, !options.headless && !options.screenshot && !options.mute);
+    // The settings popup rebinds into the file the window run reads; the stored settings apply from the start.
+    qe::InputSystem::Of(world).bindingsFile = ResolveDataDirectory(options.dataDir) / "input.json";
+    GameSettings::Apply(world);
     if (scenario)
         StartScenarioServices(options, world, *scenario);
     else

@@ -14,6 +14,7 @@
 #include "app/Platform.h"
 #include "app/ScenarioTargets.h"
 #include "app/ScreenSize.h"
+#include "core/GameSettings.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -23,6 +24,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiHit.h"
 #include "engine/ui/UiSelectable.h"
 #include "kit/InputManager.h"
@@ -188,7 +190,9 @@ private:
     }
     void Key(int scancode, bool down);
     int ScancodeOf(const std::string& action) const;
-    bool Tap(const std::string& target, std::string& seen);
+    bool Tap(const std::string& target, bool finger, std::string& seen);
+    void Pointer(qe::Vec2 at, bool finger, int change);
+    void PadButton(int button, bool down);
     bool Replay(const std::string& name, std::string& seen);
     bool Screenshot(const ScenarioCommand& c, std::string& seen);
     void SetStore(const ScenarioCommand& c);
@@ -230,6 +234,10 @@ bool ScenarioRunner::Check(const ScenarioCommand& c, std::string& why) {
         case Verb::Key:
             if (SDL_GetScancodeFromName(c.args[0].c_str()) == SDL_SCANCODE_UNKNOWN)
                 why = "unknown key '" + c.args[0] + "'";
+            break;
+        case Verb::Pad:
+            if (SDL_GameControllerGetButtonFromString(c.args[0].c_str()) == SDL_CONTROLLER_BUTTON_INVALID)
+                why = "unknown controller button '" + c.args[0] + "' (a, b, x, y, back, start, dpup, dpdown ...)";
             break;
         case Verb::UntilScene:
         case Verb::ExpectScene:
@@ -277,7 +285,43 @@ void ScenarioRunner::Tick() {
     _world.Tick();
 }
 
-bool ScenarioRunner::Tap(const std::string& target, std::string& seen) {
+// The scripted controller's instance id: any number SDL would not give a real one this early.
+constexpr int kScriptedPad = 4711;
+
+void ScenarioRunner::PadButton(int button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = kScriptedPad;
+    e.cbutton.button = static_cast<Uint8>(button);
+    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    _input.HandleEvent(e);
+}
+
+// change: 1 down, -1 up, 0 a move (the mouse only).
+void ScenarioRunner::Pointer(qe::Vec2 at, bool finger, int change) {
+    SDL_Event e{};
+    if (finger) {
+        const qe::Vec2 view = qe::RenderSystem::Of(_world).Viewport();
+        if (change == 0) return;
+        e.type = change > 0 ? SDL_FINGERDOWN : SDL_FINGERUP;
+        e.tfinger.fingerId = 1;
+        e.tfinger.x = at.x / view.x;
+        e.tfinger.y = at.y / view.y;
+    } else if (change == 0) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = static_cast<int>(at.x);
+        e.motion.y = static_cast<int>(at.y);
+    } else {
+        e.type = change > 0 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = change > 0 ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = static_cast<int>(at.x);
+        e.button.y = static_cast<int>(at.y);
+    }
+    _input.HandleEvent(e);
+}
+
+bool ScenarioRunner::Tap(const std::string& target, bool finger, std::string& seen) {
     std::optional<qe::Vec2> at, before;
     std::string covered;
     const bool shown = Until(kTapPatienceSeconds, [&] {
@@ -307,23 +351,11 @@ bool ScenarioRunner::Tap(const std::string& target, std::string& seen) {
                    targets.Describe(true);
         return false;
     }
-    // Through the UI event system, as the mouse gives it: move there, press, and let go on the next frame.
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = static_cast<int>(at->x);
-    e.motion.y = static_cast<int>(at->y);
-    _input.HandleEvent(e);
-    e = SDL_Event{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.x = static_cast<int>(at->x);
-    e.button.y = static_cast<int>(at->y);
-    _input.HandleEvent(e);
+    // Through the UI event system, as the mouse or a finger gives it: press there, let go on the next frame.
+    Pointer(*at, finger, 0);
+    Pointer(*at, finger, 1);
     Tick();
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    _input.HandleEvent(e);
+    Pointer(*at, finger, -1);
     Tick();
     return true;
 }
@@ -393,7 +425,24 @@ bool ScenarioRunner::Step(const ScenarioCommand& c, std::string& seen) {
             Ticks(c.frames);
             return true;
         case Verb::Tap:
-            return Tap(c.args[0], seen);
+        case Verb::Touch:
+            return Tap(c.args[0], c.verb == Verb::Touch, seen);
+        case Verb::Pad: {
+            const int button = SDL_GameControllerGetButtonFromString(c.args[0].c_str());
+            PadButton(button, true);
+            Tick();
+            PadButton(button, false);
+            Tick();
+            return true;
+        }
+        case Verb::Unplug: {
+            SDL_Event e{};
+            e.type = SDL_CONTROLLERDEVICEREMOVED;
+            e.cdevice.which = kScriptedPad;
+            _input.HandleEvent(e);
+            Tick();
+            return true;
+        }
         case Verb::Press: {
             const int code = ScancodeOf(c.args[0]);
             Key(code, true);
@@ -444,6 +493,18 @@ bool ScenarioRunner::Step(const ScenarioCommand& c, std::string& seen) {
             if (!Targets().Find(c.args[0], false)) return true;
             seen = "'" + c.args[0] + "' is shown";
             return false;
+        case Verb::ExpectSelected: {
+            const ScenarioTargets targets = Targets();
+            const qe::UiSelectable* selected = qe::UiEventSystem::Of(_world).Selected();
+            const auto* wanted = targets.Find(c.args[0], true);
+            if (selected && wanted && wanted->handler == selected) return true;
+            const auto* shown = selected ? targets.Of(&selected->Owner()) : nullptr;
+            seen = !selected ? "nothing is selected"
+                   : shown   ? "'" + shown->name + "'" + (shown->label.empty() ? "" : " '" + shown->label + "'") +
+                                 " is selected"
+                           : "'" + selected->Owner().Name() + "' is selected, not shown";
+            return false;
+        }
         case Verb::ExpectText: {
             const ScenarioTargets targets = Targets();
             const auto* e = targets.Find(c.args[0], false);
@@ -474,6 +535,10 @@ bool ScenarioRunner::Step(const ScenarioCommand& c, std::string& seen) {
 }
 
 int ScenarioRunner::Run() {
+    // The bindings a window run would read (a scenario run writes no defaults there).
+    std::error_code ec;
+    if (!_input.bindingsFile.empty() && fs::exists(_input.bindingsFile, ec))
+        _input.Bindings().Load(_input.bindingsFile);
     for (const ScenarioCommand& c : _commands) {
         std::string why;
         if (!Check(c, why)) {
@@ -487,7 +552,9 @@ int ScenarioRunner::Run() {
             std::cerr << "quorrel: --size wants WIDTHxHEIGHT, e.g. 1920x1080\n";
             return 2;
         }
-        qe::RenderSystem::Of(_world).SetViewport({static_cast<float>(size->width), static_cast<float>(size->height)});
+        const qe::Vec2 pixels{static_cast<float>(size->width), static_cast<float>(size->height)};
+        qe::RenderSystem::Of(_world).SetViewport(pixels);
+        _input.SetDisplay(pixels, pixels);
     }
     // Lines that set the store before anything else are the save the game starts with.
     size_t next = 0;
@@ -496,6 +563,7 @@ int ScenarioRunner::Run() {
          ++next)
         if (_commands[next].verb == Verb::SetStore) SetStore(_commands[next]);
     qe::Store::Commit();
+    GameSettings::Apply(_world);
     if (!_world.Scenes().Load(_options.scene)) {
         std::cerr << "quorrel: unknown scene '" << _options.scene << "'\n";
         return 2;

@@ -93,6 +93,12 @@ const ScenarioTargets::Element* ScenarioTargets::Find(std::string_view target, b
     return nullptr;
 }
 
+const ScenarioTargets::Element* ScenarioTargets::Of(const qe::SceneObject* object) const {
+    for (const Element& e : _elements)
+        if (e.object == object) return &e;
+    return nullptr;
+}
+
 std::string ScenarioTargets::TextOf(const Element& element) const {
     if (!element.label.empty()) return element.label;
     if (auto* text = element.object->GetComponentInChildren<qe::UiText>()) return qe::RichText::Plain(text->text);

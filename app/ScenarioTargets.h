@@ -30,6 +30,8 @@ public:
     // ("DialogQuit/Close", at any depth), or its label. With `tappable`, only one whose press reaches an interactable
     // button or toggle.
     const Element* Find(std::string_view target, bool tappable) const;
+    // The shown element of this object, if it is shown.
+    const Element* Of(const qe::SceneObject* object) const;
     // The text a target shows: its own label, or the first label inside it.
     std::string TextOf(const Element& element) const;
     // What a failure lists: "Name 'LABEL'" for each (tappable) element shown, at most a few dozen.

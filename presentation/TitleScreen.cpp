@@ -71,6 +71,7 @@ void BuildTitleScreen(qe::World& world) {
     screen.soundIcon = qe::Ref<qe::UiIcon>(sound.Owner().GetComponentInChildren<qe::UiIcon>());
     qe::UiButton& settings = UiFactory::IconButton(ui, "Settings", qe::UiIcon::Shape::Gear, {1, 1}, {-210, -50}, 120);
     settings.onClick.Add(&screen, &TitleScreen::OnSettings);
+    screen.settings = qe::Ref<qe::UiButton>(&settings);
 
     qe::UiText& version = UiFactory::Label(ui, "Version", std::string("v") + QUORREL_VERSION, qe::UiTheme::kCaption,
                                            {1, 0}, {-30, 24}, {300, 50});

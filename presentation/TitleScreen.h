@@ -24,6 +24,7 @@ public:
 
     qe::Ref<qe::UiButton> play;
     qe::Ref<qe::UiButton> sound;
+    qe::Ref<qe::UiButton> settings;
     qe::Ref<qe::UiIcon> soundIcon;
     qe::Ref<qe::SceneObject> logo;
     qe::Ref<qe::SkeletonView> hero;

@@ -62,6 +62,9 @@ constexpr Shape kShapes[] = {
     {"wait", Verb::Wait, 1, 1, 0, "wait SECONDS"},
     {"frames", Verb::Frames, 1, 1, -1, "frames N"},
     {"tap", Verb::Tap, 1, 1, -1, "tap TARGET"},
+    {"touch", Verb::Touch, 1, 1, -1, "touch TARGET"},
+    {"pad", Verb::Pad, 1, 1, -1, "pad BUTTON"},
+    {"unplug", Verb::Unplug, 0, 0, -1, "unplug"},
     {"press", Verb::Press, 1, 2, 1, "press ACTION [SECONDS]"},
     {"hold", Verb::Hold, 1, 2, 1, "hold ACTION [SECONDS]"},
     {"release", Verb::Release, 1, 1, -1, "release ACTION"},
@@ -76,6 +79,7 @@ constexpr Shape kExpects[] = {
     {"scene", Verb::ExpectScene, 1, 1, -1, "expect scene NAME"},
     {"visible", Verb::ExpectVisible, 1, 1, -1, "expect visible TARGET"},
     {"hidden", Verb::ExpectHidden, 1, 1, -1, "expect hidden TARGET"},
+    {"selected", Verb::ExpectSelected, 1, 1, -1, "expect selected TARGET"},
     {"text", Verb::ExpectText, 2, 2, -1, "expect text TARGET TEXT"},
     {"store", Verb::ExpectStore, 2, 2, -1, "expect store KEY VALUE"},
     {"json", Verb::ExpectJson, 3, 3, -1, "expect json KEY PATH VALUE"},
@@ -95,11 +99,12 @@ std::string Build(std::vector<std::string> words, ScenarioCommand& command) {
     words.erase(words.begin());
     const Shape* shape = nullptr;
     if (verb == "expect") {
-        if (words.empty()) return "expect wants one of scene, visible, hidden, text, store, json";
+        if (words.empty()) return "expect wants one of scene, visible, hidden, selected, text, store, json";
         const std::string kind = Lower(words.front());
         for (const Shape& s : kExpects)
             if (kind == s.name) shape = &s;
-        if (!shape) return "expect " + words.front() + ": unknown kind (scene, visible, hidden, text, store, json)";
+        if (!shape)
+            return "expect " + words.front() + ": unknown kind (scene, visible, hidden, selected, text, store, json)";
         words.erase(words.begin());
     } else if (verb == "set") {
         if (!words.empty() && Lower(words.front()) == "service") {

@@ -8,25 +8,29 @@
 // numbers where numbers belong. What the arguments name (scenes, keys, files) is checked by the runner.
 struct ScenarioCommand {
     enum class Verb {
-        Wait,           // wait SECONDS
-        Frames,         // frames N
-        Tap,            // tap TARGET
-        Press,          // press ACTION [SECONDS]
-        Hold,           // hold ACTION [SECONDS]
-        Release,        // release ACTION
-        Key,            // key NAME
-        UntilScene,     // until-scene NAME [SECONDS]
-        UntilVisible,   // until-visible TARGET [SECONDS]
-        ExpectScene,    // expect scene NAME
-        ExpectVisible,  // expect visible TARGET
-        ExpectHidden,   // expect hidden TARGET
-        ExpectText,     // expect text TARGET TEXT
-        ExpectStore,    // expect store KEY VALUE
-        ExpectJson,     // expect json KEY PATH VALUE
-        SetStore,       // set store KEY int|float|text VALUE
-        SetService,     // set service KEY VALUE (only at the top: the services start with these settings)
-        Replay,         // replay FILE
-        Screenshot,     // screenshot FILE [WIDTHxHEIGHT]
+        Wait,            // wait SECONDS
+        Frames,          // frames N
+        Tap,             // tap TARGET
+        Touch,           // touch TARGET (as tap, with a finger)
+        Press,           // press ACTION [SECONDS]
+        Hold,            // hold ACTION [SECONDS]
+        Release,         // release ACTION
+        Key,             // key NAME
+        Pad,             // pad BUTTON (a controller button: a, b, x, y, back, start, dpup ...)
+        Unplug,          // unplug (the controller in use goes away)
+        UntilScene,      // until-scene NAME [SECONDS]
+        UntilVisible,    // until-visible TARGET [SECONDS]
+        ExpectScene,     // expect scene NAME
+        ExpectVisible,   // expect visible TARGET
+        ExpectHidden,    // expect hidden TARGET
+        ExpectSelected,  // expect selected TARGET (the element the keyboard and controller focus is on)
+        ExpectText,      // expect text TARGET TEXT
+        ExpectStore,     // expect store KEY VALUE
+        ExpectJson,      // expect json KEY PATH VALUE
+        SetStore,        // set store KEY int|float|text VALUE
+        SetService,      // set service KEY VALUE (only at the top: the services start with these settings)
+        Replay,          // replay FILE
+        Screenshot,      // screenshot FILE [WIDTHxHEIGHT]
     };
 
     Verb verb = Verb::Wait;
