@@ -30,5 +30,5 @@ public:
     qe::Ref<qe::SkeletonView> hero;
 
 private:
-    bool _muted = false;
+    void ShowSound();
 };

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -138,6 +139,35 @@ TEST_F(ScenarioRunTest, LinesAfterTheGameQuitFail) {
     const Outcome out = Run(file);
     EXPECT_EQ(out.code, 1);
     EXPECT_NE(out.output.find(file + ":3: expect scene Menu: the game had quit"), std::string::npos) << out.output;
+}
+
+TEST_F(ScenarioRunTest, SettingsAndRebindingsLastIntoTheNextLaunch) {
+    const std::string save = "--data-dir '" + (dir / "save").string() + "'";
+    const Outcome first = Run(Write("first.scenario",
+                                    "tap Settings\n"
+                                    "tap MUSIC\n"
+                                    "tap JOYSTICK\n"
+                                    "tap CONTROLS\n"
+                                    "tap Jump/Key\n"
+                                    "key H\n"
+                                    "expect text Jump/Key H\n"),
+                              save);
+    ASSERT_EQ(first.code, 0) << first.output;
+    std::ifstream bindings(dir / "save" / "input.json");
+    const auto json = nlohmann::json::parse(bindings, nullptr, false);
+    ASSERT_FALSE(json.is_discarded());
+    EXPECT_EQ(json["keys"]["Jump"], nlohmann::json::array({"H"})) << json.dump();
+
+    const Outcome second = Run(Write("second.scenario",
+                                     "expect store MUSIC 1\n"
+                                     "tap Settings\n"
+                                     "expect text Music/State OFF\n"
+                                     "expect text Sound/State ON\n"
+                                     "tap CONTROLS\n"
+                                     "expect text Jump/Key H\n"
+                                     "expect store ControlMode 2\n"),
+                               save);
+    EXPECT_EQ(second.code, 0) << second.output;
 }
 
 }  // namespace
