@@ -17,9 +17,9 @@ constexpr size_t kListed = 40;
 // The selectable a press on this object reaches: the nearest at or above it, up to its canvas.
 qe::UiSelectable* HandlerOf(qe::SceneObject* object) {
     for (qe::SceneObject* o = object; o; o = o->Parent()) {
-        if (auto* s = o->GetComponent<qe::UiSelectable>(); s && s->IsActiveAndEnabled())
+        if (auto* s = o->Get<qe::UiSelectable>(); s && s->Runs())
             return s->IsInteractable() ? s : nullptr;
-        if (o->GetComponent<qe::UiCanvas>()) break;
+        if (o->Get<qe::UiCanvas>()) break;
     }
     return nullptr;
 }
@@ -31,7 +31,7 @@ std::string PathOf(qe::SceneObject* object) {
 }
 
 std::string LabelOf(qe::SceneObject* object) {
-    const qe::UiText* text = object->GetComponent<qe::UiText>();
+    const qe::UiText* text = object->Get<qe::UiText>();
     return text && text->Enabled() ? qe::RichText::Plain(text->text) : std::string{};
 }
 
@@ -58,10 +58,10 @@ bool MatchesPath(const std::string& path, std::string_view target) {
 }  // namespace
 
 ScenarioTargets::ScenarioTargets(qe::World& world, qe::Vec2 viewport) {
-    auto canvases = world.FindObjectsOfType<qe::UiCanvas>();
+    auto canvases = world.FindAll<qe::UiCanvas>();
     std::erase_if(canvases, [](qe::UiCanvas* c) { return !c->Enabled() || !c->IsSortingRoot(); });
     std::stable_sort(canvases.begin(), canvases.end(),
-                     [](qe::UiCanvas* a, qe::UiCanvas* b) { return a->sortingOrder > b->sortingOrder; });
+                     [](qe::UiCanvas* a, qe::UiCanvas* b) { return a->drawOrder > b->drawOrder; });
     const qe::RectF screen{0, 0, viewport.x, viewport.y};
     for (qe::UiCanvas* canvas : canvases) {
         const auto nodes = qe::UiTree::Layout(*canvas, viewport);
@@ -77,7 +77,7 @@ ScenarioTargets::ScenarioTargets(qe::World& world, qe::Vec2 viewport) {
             e.path = PathOf(n->object);
             e.label = LabelOf(n->object);
             e.center = box.Center();
-            e.handler = n->interactable ? HandlerOf(n->object) : nullptr;
+            e.handler = n->acceptsInput ? HandlerOf(n->object) : nullptr;
             _elements.push_back(std::move(e));
         }
     }
@@ -101,7 +101,7 @@ const ScenarioTargets::Element* ScenarioTargets::Of(const qe::SceneObject* objec
 
 std::string ScenarioTargets::TextOf(const Element& element) const {
     if (!element.label.empty()) return element.label;
-    if (auto* text = element.object->GetComponentInChildren<qe::UiText>()) return qe::RichText::Plain(text->text);
+    if (auto* text = element.object->FindBelow<qe::UiText>()) return qe::RichText::Plain(text->text);
     return {};
 }
 

@@ -21,13 +21,13 @@ public:
         std::string path;                     // "Canvas/Parent/Child"
         std::string label;                    // its own text, rich tags removed
         qe::Vec2 center;                      // window pixels
-        qe::UiSelectable* handler = nullptr;  // the button or toggle a press here reaches, when interactable
+        qe::UiSelectable* handler = nullptr;  // the button or toggle a press here reaches, when acceptsInput
     };
 
     ScenarioTargets(qe::World& world, qe::Vec2 viewport);
 
     // The topmost shown element that TARGET names: its object name, its name under named ancestors
-    // ("DialogQuit/Close", at any depth), or its label. With `tappable`, only one whose press reaches an interactable
+    // ("DialogQuit/Close", at any depth), or its label. With `tappable`, only one whose press reaches an acceptsInput
     // button or toggle.
     const Element* Find(std::string_view target, bool tappable) const;
     // The shown element of this object, if it is shown.

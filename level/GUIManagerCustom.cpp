@@ -29,7 +29,7 @@ namespace {
 constexpr std::array<float, 3> kStarDropHeights{160, 161, 160};
 constexpr std::array<float, 3> kStarDropSeconds{1.0f, 1.2f, 1.4f};
 
-bool IsOpen(const PopupInit* popup) { return popup && popup->Owner().ActiveInHierarchy() && !popup->IsClosing(); }
+bool IsOpen(const PopupInit* popup) { return popup && popup->Owner().IsLiveInTree() && !popup->IsClosing(); }
 
 }  // namespace
 
@@ -56,9 +56,9 @@ void GUIManagerCustom::InitializeGameState() {
 // A level scene shows its popups, toasts and transitions over the HUD; make them if the scene has none.
 void GUIManagerCustom::EnsureScreens() {
     qe::World& world = GetWorld();
-    if (!world.FindObjectOfType<PopupManager>()) PopupManager::Create(world);
-    if (!world.FindObjectOfType<Toast>(true)) Toast::Create(world);
-    if (!world.FindObjectOfType<LoadingSceneRandom>()) LoadingSceneRandom::Create(world);
+    if (!world.FindFirst<PopupManager>()) PopupManager::Create(world);
+    if (!world.FindFirst<Toast>(true)) Toast::Create(world);
+    if (!world.FindFirst<LoadingSceneRandom>()) LoadingSceneRandom::Create(world);
 }
 
 void GUIManagerCustom::OnEnable() {
@@ -193,9 +193,9 @@ void GUIManagerCustom::ShowHand() {
     if (!hand) return;
     const size_t pieces = DataManager::HasInstance() ? DataManager::Instance()->playerData.pieceHand.size() : 0;
     const bool blue = pieces > 4;
-    hand->SetActive(true);
-    if (qe::SceneObject* b = blueHand.Get()) b->SetActive(blue);
-    if (qe::SceneObject* r = redHand.Get()) r->SetActive(!blue);
+    hand->SetLive(true);
+    if (qe::SceneObject* b = blueHand.Get()) b->SetLive(blue);
+    if (qe::SceneObject* r = redHand.Get()) r->SetLive(!blue);
 }
 
 bool GUIManagerCustom::IsLevelBoss() const {
@@ -205,9 +205,9 @@ bool GUIManagerCustom::IsLevelBoss() const {
 }
 
 void GUIManagerCustom::EffectButton() {
-    if (qe::SceneObject* arrows = ArrowsGroup.Get())
+    if (qe::SceneObject* arrows = arrowsGroup.Get())
         qe::Tweens::MoveLocalY(*arrows, 163, 1.0f).WithEase(qe::Ease::OutBounce);
-    if (qe::SceneObject* buttons = ButtonsGroup.Get())
+    if (qe::SceneObject* buttons = buttonsGroup.Get())
         qe::Tweens::MoveLocalY(*buttons, 58, 1.2f).WithEase(qe::Ease::OutBounce);
 }
 
@@ -225,11 +225,11 @@ void GUIManagerCustom::OnUpdate() {
         return;
     }
     if (popups && popups->TopPopup()) return;
-    if (!pause || !pause->Owner().ActiveInHierarchy()) OpenPausePopup();
+    if (!pause || !pause->Owner().IsLiveInTree()) OpenPausePopup();
 }
 
 void GUIManagerCustom::OnClickPause() {
-    if (qe::UiButton* b = pauseButton.Get(); b && !b->interactable) return;
+    if (qe::UiButton* b = pauseButton.Get(); b && !b->acceptsInput) return;
     OpenPausePopup();
 }
 

@@ -12,6 +12,6 @@ void LevelHud::Build(qe::World& world) {
     // The d-pad and A play the level; the controller pauses with Start, not through the HUD's buttons.
     hud.takesFocus = false;
     qe::SceneObject& canvas = hud.Owner();
-    auto& gui = canvas.AddComponent<GUIManagerCustom>();
+    auto& gui = canvas.Add<GUIManagerCustom>();
     HudLayout::Build(canvas, gui);
 }

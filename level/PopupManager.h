@@ -48,7 +48,7 @@ public:
 private:
     bool HandleBack();
 
-    PopupInit* Instantiate(PopupType type);
+    PopupInit* Create(PopupType type);
     void MarkShown(PopupInit& popup);
 
     std::vector<qe::Ref<PopupInit>> _showOrder;

@@ -42,7 +42,7 @@ qe::UiText& Caption(qe::SceneObject& page, const char* name, const char* text, f
 // A button waiting for its key says so in gold.
 void SetLabel(qe::UiButton* button, const std::string& text, bool waiting) {
     if (!button) return;
-    if (auto* label = button->Owner().GetComponentInChildren<qe::UiText>()) {
+    if (auto* label = button->Owner().FindBelow<qe::UiText>()) {
         label->text = text;
         label->color = waiting ? Theme::kGold : Theme::kSecondary.label;
     }
@@ -108,7 +108,7 @@ std::string SettingsPopup::ControllerButtonName(int button) {
 
 void SettingsPopup::BuildKeys(qe::SceneObject& content) {
     qe::SceneObject& page = UiFactory::Element(content, "KeysPage", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    page.GetComponent<qe::UiRect>()->FillParent();
+    page.Get<qe::UiRect>()->FillParent();
     _keys = qe::Ref<qe::SceneObject>(&page);
     Caption(page, "CaptionAction", "ACTION", -460, 300).align = qe::TextAlign::Left;
     Caption(page, "CaptionKeyboard", "KEYBOARD", kKeyColumn, kKeyButton.x);
@@ -134,7 +134,7 @@ void SettingsPopup::BuildKeys(qe::SceneObject& content) {
         .onClick.Add(this, &SettingsPopup::ShowMain);
     UiFactory::Button(page, "ButtonReset", "DEFAULTS", {0.5f, 0}, {230, 22}, {400, 96}, Theme::kDanger)
         .onClick.Add(this, &SettingsPopup::ResetBindings);
-    page.SetActive(false);
+    page.SetLive(false);
 }
 
 void SettingsPopup::RefreshKeys() {

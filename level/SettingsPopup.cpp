@@ -35,13 +35,13 @@ constexpr qe::Color kTrackOnBottom = qe::Color::FromBytes(40, 164, 76);
 constexpr qe::Color kKnob = qe::Color::FromBytes(252, 250, 244);
 
 qe::UiImage& Pill(qe::SceneObject& object, qe::Color top, qe::Color bottom, float height) {
-    qe::UiImage& image = object.AddComponent<qe::UiImage>();
+    qe::UiImage& image = object.Add<qe::UiImage>();
     image.color = top;
     image.gradientBottom = bottom;
     image.cornerRadius = height * 0.5f;
     image.outlineColor = qe::Color::FromBytes(20, 16, 50, 120);
     image.outlineWidth = 3;
-    image.raycastTarget = false;
+    image.takesPointer = false;
     return image;
 }
 
@@ -57,7 +57,7 @@ void Knob(qe::SceneObject& parent, Vec2 anchor, float x) {
 qe::SceneObject& Row(qe::SceneObject& page, const std::string& name, const std::string& label, int index) {
     qe::SceneObject& row =
         UiFactory::Element(page, name, {0.5f, 1}, {0, -30 - kRowStep * static_cast<float>(index)}, {1180, kRowHeight});
-    qe::UiImage& band = row.AddComponent<qe::UiImage>();
+    qe::UiImage& band = row.Add<qe::UiImage>();
     band.color = kRowColor;
     band.cornerRadius = kRowHeight * 0.5f;
     qe::UiText& text = UiFactory::Label(row, "Label", label, Theme::kHeading * 0.8f, {0, 0.5f}, {48, 0}, {640, 80});
@@ -72,13 +72,13 @@ qe::UiToggle& Segment(qe::SceneObject& row, const std::string& name, const std::
                       qe::UiToggleGroup& group) {
     qe::SceneObject& segment = UiFactory::Element(row, name, {1, 0.5f}, {x, 0}, {236, 84});
     qe::UiImage& back = Pill(segment, kTrackOff, kTrackOffBottom, 84);
-    back.raycastTarget = true;
+    back.takesPointer = true;
     qe::SceneObject& chosen = UiFactory::Element(segment, "Chosen", {0.5f, 0.5f}, {0, 0}, {236, 84});
     Pill(chosen, Theme::kPrimary.top, Theme::kPrimary.bottom, 84);
     qe::UiText& text = UiFactory::Label(segment, "Label", label, Theme::kCaption + 2, {0.5f, 0.5f}, {0, 1}, {220, 70});
     text.weight = qe::FontWeight::Bold;
     text.outlineColor = Theme::kTextRim;
-    qe::UiToggle& toggle = segment.AddComponent<qe::UiToggle>();
+    qe::UiToggle& toggle = segment.Add<qe::UiToggle>();
     toggle.targetGraphic = qe::Ref<qe::UiGraphic>(&back);
     toggle.checkmark = qe::Ref<qe::SceneObject>(&chosen);
     toggle.SetGroup(&group);
@@ -89,7 +89,7 @@ qe::UiToggle& Segment(qe::SceneObject& row, const std::string& name, const std::
 
 void SettingsPopup::Build(qe::SceneObject& root) {
     PopupFrameParts frame = PopupFrame::Build(root, "SETTINGS", kPanel);
-    SettingsPopup& popup = root.AddComponent<SettingsPopup>();
+    SettingsPopup& popup = root.Add<SettingsPopup>();
     popup.shadown = qe::Ref<qe::SceneObject>(frame.shadow);
     popup.root = qe::Ref<qe::SceneObject>(frame.root);
     popup._title = qe::Ref<qe::UiText>(frame.title);
@@ -100,7 +100,7 @@ void SettingsPopup::Build(qe::SceneObject& root) {
 
 void SettingsPopup::BuildMain(qe::SceneObject& content) {
     qe::SceneObject& page = UiFactory::Element(content, "MainPage", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    page.GetComponent<qe::UiRect>()->FillParent();
+    page.Get<qe::UiRect>()->FillParent();
     _main = qe::Ref<qe::SceneObject>(&page);
     const auto switches = GameSettings::Switches();
     for (size_t i = 0; i < switches.size(); ++i) {
@@ -114,15 +114,15 @@ void SettingsPopup::BuildMain(qe::SceneObject& content) {
         Knob(on, {1, 0.5f}, -7);
         qe::UiText& state = UiFactory::Label(track, "State", "", Theme::kCaption + 2, {0.5f, 0.5f}, {0, 1}, {110, 60});
         state.weight = qe::FontWeight::Bold;
-        qe::UiToggle& toggle = row.AddComponent<qe::UiToggle>();
-        toggle.targetGraphic = qe::Ref<qe::UiGraphic>(row.GetComponent<qe::UiImage>());
+        qe::UiToggle& toggle = row.Add<qe::UiToggle>();
+        toggle.targetGraphic = qe::Ref<qe::UiGraphic>(row.Get<qe::UiImage>());
         toggle.checkmark = qe::Ref<qe::SceneObject>(&on);
         toggle.onValueChanged.Add(this, static_cast<int>(i), [this, i](bool value) { OnSwitch(i, value); });
         _switches.push_back({qe::Ref<qe::UiToggle>(&toggle), qe::Ref<qe::UiText>(&state)});
     }
     qe::SceneObject& controls = Row(page, "ControlMode", "TOUCH CONTROLS", static_cast<int>(switches.size()));
-    controls.GetComponent<qe::UiImage>()->raycastTarget = false;
-    qe::UiToggleGroup& group = controls.AddComponent<qe::UiToggleGroup>();
+    controls.Get<qe::UiImage>()->takesPointer = false;
+    qe::UiToggleGroup& group = controls.Add<qe::UiToggleGroup>();
     _arrows = qe::Ref<qe::UiToggle>(&Segment(controls, "Arrows", "ARROWS", -282, group));
     _joystick = qe::Ref<qe::UiToggle>(&Segment(controls, "Joystick", "JOYSTICK", -36, group));
     _arrows->onValueChanged.Add(this, 100, [this](bool on) { OnControlMode(GameSettings::kArrows, on); });
@@ -143,15 +143,15 @@ void SettingsPopup::ShowDialog(PopupManager& host) {
 
 void SettingsPopup::ShowMain() {
     EndCapture();
-    if (qe::SceneObject* keys = _keys.Get()) keys->SetActive(false);
-    if (qe::SceneObject* main = _main.Get()) main->SetActive(true);
+    if (qe::SceneObject* keys = _keys.Get()) keys->SetLive(false);
+    if (qe::SceneObject* main = _main.Get()) main->SetLive(true);
     if (qe::UiText* title = _title.Get()) title->text = "SETTINGS";
     Refresh();
 }
 
 void SettingsPopup::ShowKeys() {
-    if (qe::SceneObject* main = _main.Get()) main->SetActive(false);
-    if (qe::SceneObject* keys = _keys.Get()) keys->SetActive(true);
+    if (qe::SceneObject* main = _main.Get()) main->SetLive(false);
+    if (qe::SceneObject* keys = _keys.Get()) keys->SetLive(true);
     if (qe::UiText* title = _title.Get()) title->text = "CONTROLS";
     RefreshKeys();
 }
@@ -165,7 +165,7 @@ void SettingsPopup::Refresh() {
         if (qe::UiText* state = _switches[i].state.Get()) {
             // The word sits on the side the knob left free.
             state->text = on ? "ON" : "OFF";
-            state->Owner().GetTransform().localPosition.x = on ? -36 : 36;
+            state->Owner().GetTransform().pos.x = on ? -36 : 36;
             state->color = on ? qe::Color::White() : qe::Color::FromBytes(210, 214, 240);
             state->outlineColor = on ? qe::Color::FromBytes(24, 110, 48) : qe::Color::Clear();
         }
@@ -200,7 +200,7 @@ void SettingsPopup::OnEscape() {
         if (!TakeCapture()) EndCapture();
         return;
     }
-    if (qe::SceneObject* keys = _keys.Get(); keys && keys->ActiveSelf()) {
+    if (qe::SceneObject* keys = _keys.Get(); keys && keys->IsLive()) {
         ShowMain();
         return;
     }

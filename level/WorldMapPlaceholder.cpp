@@ -54,7 +54,7 @@ void BuildBoard(WorldMapPlaceholder& map, qe::SceneObject& ui) {
                                               : Theme::kSecondary;
         qe::UiButton& button = UiFactory::Button(board.Owner(), "Level" + std::to_string(id),
                                                  "Level " + std::to_string(id), {0.5f, 0.5f}, at, kCell, colors);
-        button.interactable = open;
+        button.acceptsInput = open;
         button.onClick.Add(&map, 1000 + id, [&map, id] { map.OnClickLevel(id); });
         map.levelButtons.emplace_back(&button);
     }
@@ -65,12 +65,12 @@ void BuildBoard(WorldMapPlaceholder& map, qe::SceneObject& ui) {
 void WorldMapPlaceholder::Build(qe::World& world) {
     qe::SceneObject& camera = world.CreateObject("MainCamera");
     camera.SetTag("MainCamera");
-    camera.AddComponent<qe::OrthoCamera>().orthographicSize = 5.4f;
-    world.CreateObject("Backdrop").AddComponent<TitleBackdrop>();
+    camera.Add<qe::OrthoCamera>().halfHeight = 5.4f;
+    world.CreateObject("Backdrop").Add<TitleBackdrop>();
     qe::SceneObject& ui = UiFactory::Canvas(world, "MapCanvas", 0).Owner();
-    WorldMapPlaceholder& map = ui.AddComponent<WorldMapPlaceholder>();
+    WorldMapPlaceholder& map = ui.Add<WorldMapPlaceholder>();
     BuildBoard(map, ui);
-    ui.AddComponent<QuitGame>();
+    ui.Add<QuitGame>();
     // The map's gear opens the settings popup, as the title's does.
     UiFactory::IconButton(ui, "Settings", qe::UiIcon::Shape::Gear, {1, 1}, {-60, -50}, 120).onClick.Add(&map, 1, [] {
         if (PopupManager* popups = PopupManager::Instance()) popups->SpawnPopup(PopupType::PopupSetting);
@@ -114,7 +114,7 @@ void WorldMapPlaceholder::OnClickLevel(int id) {
     LoadingSceneRandom* transition = LoadingSceneRandom::Instance();
     if (!transition) transition = &LoadingSceneRandom::Create(GetWorld());
     transition->ShowAnim(LoadingType::Int, [self = qe::Ref<WorldMapPlaceholder>(this)] {
-        if (WorldMapPlaceholder* map = self.Get()) map->Invoke(&WorldMapPlaceholder::LoadLevel, kLoadDelay);
+        if (WorldMapPlaceholder* map = self.Get()) map->Schedule(&WorldMapPlaceholder::LoadLevel, kLoadDelay);
     });
 }
 
