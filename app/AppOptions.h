@@ -23,5 +23,6 @@ struct AppOptions {
     std::optional<std::filesystem::path> recordReplay;  // write the run's input here when it ends
     std::optional<std::filesystem::path> playReplay;    // replay this recorded run headless and report
     std::optional<std::string> renderer;                // "auto", "gpu" or "cpu": which drawing path the window uses
+    std::optional<std::filesystem::path> scenario;      // run this scripted flow headless and report
     std::filesystem::path executable;
 };

@@ -7,16 +7,19 @@
 #include "app/EngineSystems.h"
 #include "app/Platform.h"
 #include "app/Replay.h"
+#include "app/ScenarioRun.h"
 #include "app/Screenshot.h"
 #include "app/WindowRunner.h"
 #include "core/ConnectData.h"
 #include "core/DataTableError.h"
+#include "core/GameSettings.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SqliteStore.h"
 #include "engine/Store.h"
 #include "engine/World.h"
+#include "engine/input/InputSystem.h"
 #include "level/BuildList.h"
 #include "services/AdsDebugKeys.h"
 #include "services/ServicesStartup.h"
@@ -37,13 +40,27 @@ int RunHeadless(const AppOptions& options, qe::World& world) {
 }
 
 int RunWorld(const AppOptions& options) {
+    // A scenario is read first: a malformed one is turned away before anything starts.
+    std::optional<ScenarioScript> scenario;
+    if (options.scenario && !(scenario = ReadScenario(*options.scenario))) return 2;
     qe::World world;
     InstallEngineSystems(world, !options.headless && !options.screenshot && !options.mute);
-    ServicesStartup::Start(world, ResolveDataDirectory(options.dataDir), options.remoteConfig,
-                           options.headless || options.screenshot ? nullptr : UiAdOverlay::Create(world));
+    // The settings popup rebinds into the file the window run reads; the stored settings apply from the start.
+    qe::InputSystem::Of(world).bindingsFile = ResolveDataDirectory(options.dataDir) / "input.json";
+    GameSettings::Apply(world);
+    if (scenario)
+        StartScenarioServices(options, world, *scenario);
+    else
+        ServicesStartup::Start(world, ResolveDataDirectory(options.dataDir), options.remoteConfig,
+                               options.headless || options.screenshot ? nullptr : UiAdOverlay::Create(world));
     if (!options.headless && !options.screenshot) AdsDebugKeys::Install(world);
     RegisterBuildList(world.Scenes());
     if (options.playReplay) return PlayReplay(options, world);
+    if (scenario) {
+        const int code = RunScenario(options, world, std::move(*scenario));
+        world.Quit();
+        return code;
+    }
     ReplayRecording recording(options, world);
     if (!world.Scenes().Load(options.scene)) {
         std::cerr << "quorrel: unknown scene '" << options.scene << "'\n";
@@ -58,7 +75,23 @@ int RunWorld(const AppOptions& options) {
 
 }  // namespace
 
-int RunGame(const AppOptions& options) {
+int RunGame(const AppOptions& given) {
+    // A scenario without a save folder plays on a fresh one: a first launch, and the player's save untouched.
+    std::optional<ScenarioScratch> scratch;
+    AppOptions options = given;
+    if (options.scenario && !options.dataDir) {
+        scratch.emplace();
+        if (!scratch->Dir()) {
+            std::cerr << "quorrel: cannot make a folder for the scenario's save\n";
+            return 2;
+        }
+        options.dataDir = scratch->Dir();
+    }
+    // Scenarios repeat exactly: the same seed every run unless one is asked for.
+    if (options.scenario && !options.seedGiven) {
+        options.seed = 1;
+        options.seedGiven = true;
+    }
     const auto assets = qe::Resources::LocateRoot(options.executable, options.assetsDir);
     if (!assets) {
         std::cerr << "quorrel: cannot find the assets folder (use --assets DIR)\n";

@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
     app.add_option("--renderer", options.renderer,
                    "Drawing path of the window: auto, gpu (even on a software GL driver) or cpu")
         ->check(CLI::IsMember({"auto", "gpu", "cpu"}));
+    app.add_option("--scenario", options.scenario,
+                   "Run a scenario file headless (lines of taps, key presses and checks); exit 0 when every line holds")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
+    if (options.scenario) options.headless = true;
     return RunGame(options);
 }

@@ -138,6 +138,7 @@ public:
     static constexpr KeyName SETTING_SOUND = "SOUND";
     static constexpr KeyName SETTING_MUSIC = "MUSIC";
     static constexpr KeyName ControlMode = "ControlMode";
+    static constexpr KeyName SCREEN_SHAKE_OFF = "ScreenShakeOff";  // 1 = the level camera does not shake
     static constexpr KeyName SAVE_RATE = "SaveRate";
     static constexpr KeyName SAVE_TIME_LATER = "SaveTimeLater";
     static constexpr KeyName MESSAGES_NOTIF_LOCAL = "MessagesNotifLocal";

@@ -80,6 +80,7 @@ void CameraController::GetLevelBounds() {
 }
 
 void CameraController::Shake(qe::Vec3 parameters) {
+    if (!ShakeEnabled) return;
     shakeIntensity = parameters.x;
     shakeDuration = parameters.y;
     shakeDecay = parameters.z;

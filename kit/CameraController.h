@@ -27,6 +27,7 @@ public:
     float shakeIntensity = 0;
     float shakeDuration = 0;
     float shakeDecay = 0;
+    bool ShakeEnabled = true;  // off for players who turn screen shake off: requests are ignored
     float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     float Zoom = 6;
     float minimumZoom = 4;

@@ -2,6 +2,7 @@
 
 #include "core/DelegateManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "engine/ui/UiRect.h"
@@ -37,6 +38,7 @@ void DialogManager::OnDestroy() {
 }
 
 void DialogManager::ShowDialog() {
+    _shownFrame = qe::Time::FrameCount();
     if (qe::SceneObject* dim = shadown.Get()) dim->SetLive(true);
     Owner().SetLive(true);
     if (qe::SceneObject* body = root.Get()) {

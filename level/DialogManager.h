@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -26,7 +28,10 @@ public:
     void ShowBanner() {}
 
     bool IsShown() const { return _shown; }
+    // The frame of the latest showing: the key press that opened the dialog must not also close it.
+    uint64_t ShownFrame() const { return _shownFrame; }
 
 private:
     bool _shown = false;
+    uint64_t _shownFrame = 0;
 };

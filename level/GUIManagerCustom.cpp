@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "kit/InputManager.h"
@@ -60,9 +61,24 @@ void GUIManagerCustom::EnsureScreens() {
     if (!world.FindFirst<LoadingSceneRandom>()) LoadingSceneRandom::Create(world);
 }
 
+void GUIManagerCustom::OnEnable() {
+    if (auto* input = GetWorld().GetSystem<qe::InputSystem>())
+        input->controllerLost.Add(this, &GUIManagerCustom::OnControllerLost);
+}
+
+void GUIManagerCustom::OnDisable() {
+    if (auto* input = GetWorld().GetSystem<qe::InputSystem>())
+        input->controllerLost.Remove(this, &GUIManagerCustom::OnControllerLost);
+}
+
+void GUIManagerCustom::OnControllerLost() {
+    PopupManager* popups = PopupManager::Instance();
+    if (!IsOpen(popups ? popups->FindPopup(PopupType::PopupPause) : nullptr)) OpenPausePopup();
+}
+
 void GUIManagerCustom::OnStart() {
-    if (DataManager::LevelSelect == 0)
-        if (qe::UiButton* b = pauseButton.Get()) b->acceptsInput = false;
+    // The first run (straight from the title, LevelSelect 0) keeps its pause button: switched off, it left a
+    // touch player no way to pause while the key still worked.
     LoadControlMode();
     ShowCoins();
     RefreshSwordsItem();
@@ -198,15 +214,17 @@ void GUIManagerCustom::EffectButton() {
 void GUIManagerCustom::OnUpdate() {
     kit::InputManager* input = kit::InputManager::Instance();
     if (!input || !input->PauseButton.IsDown()) return;
+    // When the pause key is also the back key, the press first closes whatever popup or dialog is on top
+    // (the pause popup included); only with nothing open does it pause.
+    if (PopupManager::BackPressed(GetWorld()) && !PopupManager::BackIsForScene(GetWorld())) return;
     PopupManager* popups = PopupManager::Instance();
     PopupInit* pause = popups ? popups->FindPopup(PopupType::PopupPause) : nullptr;
-    // The popup closes itself on the back key; a pause key that is not the back key resumes it here.
+    // A pause key that is not the back key (a controller's Start) resumes from the pause popup on top.
     if (IsOpen(pause)) {
-        if (pause->ShownFrame() != qe::Time::FrameCount()) pause->OnEscape();
+        if (pause == popups->TopPopup() && pause->ShownFrame() != qe::Time::FrameCount()) pause->OnEscape();
         return;
     }
-    // Only the on-screen button is switched off on a first run; the key still reaches the pause popup,
-    // so that a keyboard or controller player is never stuck in the opening level.
+    if (popups && popups->TopPopup()) return;
     if (!pause || !pause->Owner().IsLiveInTree()) OpenPausePopup();
 }
 

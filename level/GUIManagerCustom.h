@@ -71,10 +71,14 @@ public:
     void SetPause(bool state) override;
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void OnUpdate() override;
 
 private:
+    // The controller in use was unplugged: the run stops under the pause popup instead of running on.
+    void OnControllerLost();
     void InitializeGameState();
     void OpenPausePopup();
     void EnsureScreens();

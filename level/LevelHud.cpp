@@ -8,7 +8,10 @@
 #include "level/HudLayout.h"
 
 void LevelHud::Build(qe::World& world) {
-    qe::SceneObject& canvas = qe::UiFactory::Canvas(world, "HUD", 10).Owner();
+    qe::UiCanvas& hud = qe::UiFactory::Canvas(world, "HUD", 10);
+    // The d-pad and A play the level; the controller pauses with Start, not through the HUD's buttons.
+    hud.takesFocus = false;
+    qe::SceneObject& canvas = hud.Owner();
     auto& gui = canvas.Add<GUIManagerCustom>();
     HudLayout::Build(canvas, gui);
 }

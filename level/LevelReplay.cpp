@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/DataManager.h"
 #include "engine/EventBus.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -40,6 +41,15 @@ std::string ReplayOutcome::Describe() const {
     return line;
 }
 
+void LevelReplay::ApplyHandOver(const ReplayFile& replay) {
+    if (!replay.handOver) return;
+    DataManager::LevelSelect = replay.handOver->level;
+    DataManager::GoldLevel = replay.handOver->gold;
+    DataManager::GemLevel = replay.handOver->gem;
+    DataManager::RewardLevel = replay.handOver->reward;
+    DataManager::IsReplay = replay.handOver->replay;
+}
+
 ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int graceFrames, int maxFrames) {
     ReplayInput input(replay.frames);
     Arrival arrival;
@@ -47,6 +57,7 @@ ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int 
     qe::EventBus::Listen<kit::EngineEvent>(&arrival, &Arrival::OnEngineEvent);
     kit::InputManager::SetSourceOverride(&input);
     qe::Random::Seed(replay.seed);
+    ApplyHandOver(replay);
     ReplayOutcome outcome;
     qe::Ref<kit::Character> hero;
     if (world.Scenes().Load(replay.scene)) {

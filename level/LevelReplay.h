@@ -24,4 +24,6 @@ struct ReplayOutcome {
 class LevelReplay final {
 public:
     static ReplayOutcome Play(qe::World& world, const ReplayFile& replay, int graceFrames = 300, int maxFrames = -1);
+    // Puts the map's hand-over values of the recording back, when it has them, before its level loads.
+    static void ApplyHandOver(const ReplayFile& replay);
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "kit/LoadingSceneManager.h"
 #include "level/PopupPause.h"
+#include "level/SettingsPopup.h"
 #include "level/TextEffect.h"
 
 namespace {
@@ -25,5 +26,6 @@ void RegisterLevelTemplates() {
     kit::LoadingSceneManager::LoadingScreenSceneName = std::string(UtilsLocal::SCENE_LOADING);
     qe::Resources::RegisterTemplate("BG/Shadow", BuildShadow);
     qe::Resources::RegisterTemplate("Popup/PopupPause", PopupPause::Build);
+    qe::Resources::RegisterTemplate("Popup/PopupSetting", SettingsPopup::Build);
     qe::Resources::RegisterTemplate(TextEffect::kTemplate, TextEffect::Build);
 }

@@ -8,10 +8,13 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/InputQuery.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
+#include "level/DialogManager.h"
 #include "level/PopupInit.h"
 
 PopupManager& PopupManager::Create(qe::World& world) {
@@ -30,11 +33,44 @@ void PopupManager::OnStart() {
     }
 }
 
+void PopupManager::OnCreate() {
+    Claim(this);
+    if (auto* input = GetWorld().GetSystem<qe::InputSystem>()) qe::BackKey::Bind(input->Bindings());
+}
+
 void PopupManager::OnUpdate() {
-    qe::InputQuery* input = qe::InputQuery::Find(GetWorld());
-    if (!input || !input->GetButtonDown("Cancel")) return;
-    PopupInit* top = TopPopup();
-    if (top && top->isEscape && top->ShownFrame() != qe::Time::FrameCount()) top->OnEscape();
+    if (BackPressed(GetWorld())) HandleBack();
+}
+
+bool PopupManager::BackPressed(qe::World& world) {
+    qe::InputQuery* input = qe::InputQuery::Find(world);
+    return input && (input->GetButtonDown(qe::BackKey::kButton) || input->GetButtonDown("Cancel"));
+}
+
+bool PopupManager::BackIsForScene(qe::World& world) {
+    PopupManager* host = Instance();
+    return !host || &host->GetWorld() != &world || host->HandleBack();
+}
+
+bool PopupManager::HandleBack() {
+    const uint64_t now = qe::Time::FrameCount();
+    if (_backFrame == now) return _backFree;
+    _backFrame = now;
+    _backFree = false;
+    // Popups sit above the scene's dialogs; one opened by this very press stays open.
+    if (PopupInit* top = TopPopup()) {
+        if (top->isEscape && top->ShownFrame() != now) top->OnEscape();
+        return false;
+    }
+    DialogManager* dialog = nullptr;
+    for (DialogManager* d : GetWorld().FindAll<DialogManager>())
+        if (d->IsShown() && (!dialog || d->ShownFrame() >= dialog->ShownFrame())) dialog = d;
+    if (dialog) {
+        if (dialog->isEscape && dialog->ShownFrame() != now) dialog->ExitDialog();
+        return false;
+    }
+    _backFree = true;
+    return true;
 }
 
 PopupInit* PopupManager::FindPopup(PopupType type) const {

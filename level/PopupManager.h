@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -27,7 +28,7 @@ public:
     // A popup canvas filling the screen with a host on it.
     static PopupManager& Create(qe::World& world);
 
-    void OnCreate() override { Claim(this); }
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 
@@ -37,9 +38,20 @@ public:
     // The active popup shown last, which the back key closes.
     PopupInit* TopPopup() const;
 
+    // The back key closes the scene's top popup or dialog before anything else. True when this frame's press is
+    // free for the screen's own use (leave, pause, the exit dialog): nothing was open. Asked any number of times in
+    // a frame, it acts once; a scene without a host has nothing to close.
+    static bool BackIsForScene(qe::World& world);
+    // Whether the back key (or the menus' cancel) went down this frame.
+    static bool BackPressed(qe::World& world);
+
 private:
+    bool HandleBack();
+
     PopupInit* Create(PopupType type);
     void MarkShown(PopupInit& popup);
 
     std::vector<qe::Ref<PopupInit>> _showOrder;
+    uint64_t _backFrame = UINT64_MAX;
+    bool _backFree = true;
 };

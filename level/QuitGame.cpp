@@ -8,6 +8,7 @@
 #include "kit/LoadingSceneManager.h"
 #include "level/DialogManager.h"
 #include "level/ManagerClickDialog.h"
+#include "level/PopupManager.h"
 
 void QuitGame::OnCreate() {
     if (auto* input = GetWorld().GetSystem<qe::InputSystem>()) qe::BackKey::Bind(input->Bindings());
@@ -18,19 +19,21 @@ void QuitGame::OnUpdate() {
     const bool held = input && input->GetButton(kBackButton);
     const bool pressed = held && !_wasHeld;
     _wasHeld = held;
-    if (!held) return;
-    const auto& scene = GetWorld().Scenes().ActiveName();
-    if (scene == UtilsLocal::SCENE_MENU) {
-        if (DialogManager* dialog = exitDialog.Get(); dialog && !dialog->IsShown()) dialog->ShowDialog();
-    }
-    if (!pressed) return;
+    // Only a new press acts, and only when no dialog or popup was open: the back key closes those first.
+    // (Acting while held would open the exit dialog again the moment the same press closed it.)
+    if (!pressed || !PopupManager::BackIsForScene(GetWorld())) return;
     if (++_counter > 1) return;
     StartRoutine(ClearCounter());
     OnPress();
 }
 
 void QuitGame::OnPress() {
-    if (ManagerClickDialog::countClick == 0 && GetWorld().Scenes().ActiveName() == UtilsLocal::SCENE_WORLD_MAP)
+    const auto& scene = GetWorld().Scenes().ActiveName();
+    if (scene == UtilsLocal::SCENE_MENU) {
+        if (DialogManager* dialog = exitDialog.Get(); dialog && !dialog->IsShown()) dialog->ShowDialog();
+        return;
+    }
+    if (ManagerClickDialog::countClick == 0 && scene == UtilsLocal::SCENE_WORLD_MAP)
         kit::LoadingSceneManager::LoadScene(UtilsLocal::SCENE_MENU);
 }
 

@@ -62,10 +62,11 @@ std::optional<float> Axis(std::string_view text) {
     return value;
 }
 
-std::vector<std::string_view> Words(std::string_view line) {
+// At most `limit` + 1 words: one more than a line may hold is enough to refuse it.
+std::vector<std::string_view> Words(std::string_view line, size_t limit = 4) {
     std::vector<std::string_view> words;
     size_t at = 0;
-    while (words.size() <= 4) {
+    while (words.size() <= limit) {
         at = line.find_first_not_of(" \t", at);
         if (at == std::string_view::npos) break;
         const size_t end = std::min(line.find_first_of(" \t", at), line.size());
@@ -83,7 +84,11 @@ bool Fail(std::string* error, std::string why) {
 
 std::string ReplayFile::ToText() const {
     std::ostringstream out;
-    out << kMagic << "\nscene " << scene << "\nseed " << seed << "\nframes " << frames.size() << "\n";
+    out << kMagic << "\nscene " << scene << "\nseed " << seed << "\n";
+    if (handOver)
+        out << "handover " << handOver->level << ' ' << handOver->gold << ' ' << handOver->gem << ' '
+            << handOver->reward << ' ' << (handOver->replay ? 1 : 0) << "\n";
+    out << "frames " << frames.size() << "\n";
     for (size_t i = 0; i < frames.size();) {
         size_t j = i;
         while (j < frames.size() && frames[j] == frames[i]) ++j;
@@ -123,6 +128,13 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string* 
             const auto seed = Whole<uint32_t>(line.substr(5));
             if (!seed) return bad("the seed is not a whole number from 0 to 4294967295");
             file.seed = *seed;
+        } else if (line.starts_with("handover ")) {
+            const std::vector<std::string_view> words = Words(line.substr(9), 5);
+            const auto value = [&](size_t i) { return i < words.size() ? Whole<int>(words[i]) : std::nullopt; };
+            const auto level = value(0), gold = value(1), gem = value(2), reward = value(3), replay = value(4);
+            if (words.size() != 5 || !level || !gold || !gem || !reward || !replay || *replay < 0 || *replay > 1)
+                return bad("a handover line is <level> <gold> <gem> <reward> <replay 0 or 1>, whole numbers");
+            file.handOver = ReplayHandOver{*level, *gold, *gem, *reward, *replay == 1};
         } else if (line.starts_with("frames ")) {
             declared = Whole<size_t>(line.substr(7));
             if (!declared || *declared > kMaxFrames)

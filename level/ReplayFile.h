@@ -15,8 +15,20 @@ struct ReplayFrame {
     bool operator==(const ReplayFrame&) const = default;
 };
 
+// What the map hands a level when it starts one (the level number, its rewards, whether it is a replay), so
+// that a run started from the map replays as one.
+struct ReplayHandOver {
+    int level = 0;
+    int gold = 0;
+    int gem = 0;
+    int reward = 0;
+    bool replay = false;
+    bool operator==(const ReplayHandOver&) const = default;
+};
+
 // A recorded run: the scene, the random seed and the input of every frame. As text, runs of equal frames
 // share a line: "<count> <horizontal> <vertical> <buttons>" where buttons are letters J A T P or "-".
+// An optional "handover <level> <gold> <gem> <reward> <0|1>" line keeps the map's hand-over values.
 struct ReplayFile {
     // Two hours of play at 60 frames a second; a file or a frame line that would hold more is refused.
     static constexpr size_t kMaxFrames = 2 * 60 * 60 * 60;
@@ -24,6 +36,7 @@ struct ReplayFile {
 
     std::string scene;
     uint32_t seed = 1;
+    std::optional<ReplayHandOver> handOver;
     std::vector<ReplayFrame> frames;
 
     std::string ToText() const;

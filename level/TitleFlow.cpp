@@ -28,6 +28,10 @@ void AddTitleFlow(qe::World& world) {
         button->onClick.Remove(screen, &TitleScreen::OnPlay);
         button->onClick.Add(&play, &ButtonPlayMenu::LoadScene);
     }
+    if (qe::UiButton* settings = screen->settings.Get())
+        settings->onClick.Add(screen, 1, [] {
+            if (PopupManager* popups = PopupManager::Instance()) popups->SpawnPopup(PopupType::PopupSetting);
+        });
     QuitGame& quit = screen->Owner().Add<QuitGame>();
     qe::SceneObject& dialogs = qe::UiFactory::Canvas(world, "DialogCanvas", kDialogOrder).Owner();
     DialogQuit::Build(dialogs, quit);

@@ -12,6 +12,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiIcon.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTheme.h"
@@ -70,6 +71,10 @@ void WorldMapPlaceholder::Build(qe::World& world) {
     WorldMapPlaceholder& map = ui.Add<WorldMapPlaceholder>();
     BuildBoard(map, ui);
     ui.Add<QuitGame>();
+    // The map's gear opens the settings popup, as the title's does.
+    UiFactory::IconButton(ui, "Settings", qe::UiIcon::Shape::Gear, {1, 1}, {-60, -50}, 120).onClick.Add(&map, 1, [] {
+        if (PopupManager* popups = PopupManager::Instance()) popups->SpawnPopup(PopupType::PopupSetting);
+    });
     PopupManager::Create(world);
     Toast::Create(world);
     LoadingSceneRandom::Create(world);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/GameSettings.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "kit/Character.h"
@@ -21,6 +22,11 @@ float CameraControllerCustom::AnchorFraction() const {
     const kit::LevelManager* level = kit::LevelManager::Instance();
     const kit::Character* first = level && !level->Players.empty() ? level->Players.front() : Target;
     return !first || first->IsFacingRight() ? PaddingRight : PaddingLeft;
+}
+
+void CameraControllerCustom::OnStart() {
+    kit::CameraController::OnStart();
+    ShakeEnabled = GameSettings::ScreenShakeOn();
 }
 
 void CameraControllerCustom::FollowPlayer() {

@@ -11,6 +11,7 @@ public:
     float PaddingLeft = 0.7f;
     float PaddingRight = 0.3f;
 
+    void OnStart() override;
     void FollowPlayer() override;
     void SnapToTarget() override;
 

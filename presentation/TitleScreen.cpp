@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameSettings.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Tweens.h"
@@ -71,6 +72,7 @@ void BuildTitleScreen(qe::World& world) {
     screen.soundIcon = qe::Ref<qe::UiIcon>(sound.Owner().FindBelow<qe::UiIcon>());
     qe::UiButton& settings = UiFactory::IconButton(ui, "Settings", qe::UiIcon::Shape::Gear, {1, 1}, {-210, -50}, 120);
     settings.onClick.Add(&screen, &TitleScreen::OnSettings);
+    screen.settings = qe::Ref<qe::UiButton>(&settings);
 
     qe::UiText& version = UiFactory::Label(ui, "Version", std::string("v") + QUORREL_VERSION, qe::UiTheme::kCaption,
                                            {1, 0}, {-30, 24}, {300, 50});
@@ -96,6 +98,7 @@ void TitleScreen::OnStart() {
 }
 
 void TitleScreen::OnAfterUpdate() {
+    ShowSound();  // the settings popup may have changed it
     // On narrow screens the hero steps in from the left edge so that nothing of it is cut off.
     qe::SkeletonView* h = hero.Get();
     qe::SceneObject* cameraObject = GetWorld().FindTagged("MainCamera");
@@ -118,13 +121,19 @@ void TitleScreen::OnPlay() {
 }
 
 void TitleScreen::OnSound() {
-    _muted = !_muted;
-    auto& audio = qe::AudioSystem::Of(GetWorld());
-    audio.SetEffectsMuted(_muted);
-    audio.SetMusicMuted(_muted);
-    audio.PlayEffect("Click");
+    // The quick switch of the title sets both of the settings' switches, so the two never disagree.
+    const bool on = !GameSettings::MusicOn() && !GameSettings::SoundOn();
+    GameSettings::SetMusicOn(on);
+    GameSettings::SetSoundOn(on);
+    GameSettings::Apply(GetWorld());
+    qe::AudioSystem::Of(GetWorld()).PlayEffect("Click");
+    ShowSound();
+}
+
+void TitleScreen::ShowSound() {
     if (qe::UiIcon* icon = soundIcon.Get())
-        icon->shape = _muted ? qe::UiIcon::Shape::SoundOff : qe::UiIcon::Shape::SoundOn;
+        icon->shape = GameSettings::MusicOn() || GameSettings::SoundOn() ? qe::UiIcon::Shape::SoundOn
+                                                                         : qe::UiIcon::Shape::SoundOff;
 }
 
 void TitleScreen::OnSettings() {

@@ -24,10 +24,11 @@ public:
 
     qe::Ref<qe::UiButton> play;
     qe::Ref<qe::UiButton> sound;
+    qe::Ref<qe::UiButton> settings;
     qe::Ref<qe::UiIcon> soundIcon;
     qe::Ref<qe::SceneObject> logo;
     qe::Ref<qe::SkeletonView> hero;
 
 private:
-    bool _muted = false;
+    void ShowSound();
 };

@@ -31,7 +31,7 @@ void DesktopServiceSdk::FetchAsync(double cacheExpirationSeconds, Done done) {
     const bool cached = _status == FetchStatus::Success && _fetchedAt && cacheExpirationSeconds > 0 &&
                         now - *_fetchedAt < std::chrono::duration<double>(cacheExpirationSeconds);
     if (cached || _options.remoteConfigUrl.empty() || !_http) {
-        if (!cached) Failed("no address set");
+        if (!cached) NoAddress();
         qe::MainThreadQueue::Post(std::move(done));
         return;
     }
@@ -66,6 +66,14 @@ void DesktopServiceSdk::Fetched(const qe::HttpResponse& response) {
     _fetched = std::move(*values);
     _fetchedAt = std::chrono::steady_clock::now();
     _status = FetchStatus::Success;
+}
+
+void DesktopServiceSdk::NoAddress() {
+    // Running without a configuration server is the normal desktop case, not a fault: say so once.
+    _status = FetchStatus::Failure;
+    if (_toldNoAddress) return;
+    _toldNoAddress = true;
+    qe::Log::Message("remote configuration: no address set, using the stored values");
 }
 
 void DesktopServiceSdk::Failed(const std::string& why) {

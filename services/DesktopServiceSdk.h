@@ -35,12 +35,14 @@ public:
 private:
     void Fetched(const qe::HttpResponse& response);
     void Failed(const std::string& why);
+    void NoAddress();
 
     Options _options;
     std::shared_ptr<qe::HttpTransport> _http;
     std::shared_ptr<AnalyticsRecorder> _recorder;
     std::shared_ptr<DesktopServiceSdk*> _self;  // in-flight fetches hold it weakly
     bool _collecting = true;
+    bool _toldNoAddress = false;
     FetchStatus _status = FetchStatus::Pending;
     std::optional<std::chrono::steady_clock::time_point> _fetchedAt;
     RemoteConfigDocument::Values _fetched;

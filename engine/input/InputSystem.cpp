@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/World.h"
 #include "engine/input/TouchControls.h"
@@ -46,11 +47,13 @@ void InputSystem::Press(RawButton& b, bool down) {
 }
 
 void InputSystem::Key(int scancode, bool down) {
+    if (down && !_keys[scancode].held) _pendingKey = scancode;
     Press(_keys[scancode], down);
     _lastDevice = InputDevice::Keyboard;
 }
 
 void InputSystem::PadButton(int button, bool down) {
+    if (down && !_pad[button].held) _pendingPadButton = button;
     Press(_pad[button], down);
     _lastDevice = InputDevice::Controller;
 }
@@ -187,6 +190,8 @@ void InputSystem::BeginFrame(World& world) {
 }
 
 void InputSystem::SnapshotButtons() {
+    _frameKey = std::exchange(_pendingKey, -1);
+    _framePadButton = std::exchange(_pendingPadButton, -1);
     // A button is the union of its keys, its controller buttons and its synthetic press.
     std::set<std::string, std::less<>> names;
     for (std::string& name : _bindings.ButtonNames()) names.insert(std::move(name));

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -39,6 +40,12 @@ public:
     void SetTouchStick(Vec2 stick) { _touchStick = stick; }
 
     KeyBindings& Bindings() { return _bindings; }
+    // Where the bindings are kept (input.json beside the save), for screens that rebind; empty when nowhere.
+    std::filesystem::path bindingsFile;
+    // The key (SDL scancode) and the controller button that went down in this frame, -1 for none: a
+    // rebinding screen takes the next one the player presses.
+    int KeyPressedThisFrame() const { return _frameKey; }
+    int ControllerButtonPressedThisFrame() const { return _framePadButton; }
     float deadZone = 0.2f;
 
     // InputQuery
@@ -95,6 +102,8 @@ private:
     InputDevice _lastDevice = InputDevice::Keyboard;
     int _lastController = -1;
     bool _lostPending = false;
+    int _pendingKey = -1, _pendingPadButton = -1;
+    int _frameKey = -1, _framePadButton = -1;
 };
 
 }  // namespace qe

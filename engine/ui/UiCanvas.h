@@ -16,6 +16,9 @@ public:
     int drawOrder = 0;
     bool overrideSorting = false;  // for a canvas inside another canvas
     Vec2 referenceSize{1920, 1080};
+    // Off for a canvas whose buttons answer taps only: the keyboard and controller focus skips it (an in-game
+    // HUD, where the d-pad and A play and would otherwise move the focus and press its first button).
+    bool takesFocus = true;
 
     // Uniform scale from canvas units to pixels, and the canvas size in canvas units.
     float ScaleFor(Vec2 viewport) const;

@@ -20,7 +20,7 @@ struct Candidate {
 // Interactable selectables of the highest canvas that has any: a popup takes the keyboard from the screen under it.
 std::vector<Candidate> Candidates(World& world, Vec2 viewport) {
     auto canvases = world.FindAll<UiCanvas>();
-    std::erase_if(canvases, [](UiCanvas* c) { return !c->Enabled() || !c->IsSortingRoot(); });
+    std::erase_if(canvases, [](UiCanvas* c) { return !c->Enabled() || !c->IsSortingRoot() || !c->takesFocus; });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](UiCanvas* a, UiCanvas* b) { return a->drawOrder > b->drawOrder; });
     for (UiCanvas* canvas : canvases) {

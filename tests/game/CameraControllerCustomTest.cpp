@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/GameSettings.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/render/OrthoCamera.h"
@@ -82,6 +83,17 @@ TEST_F(CameraControllerCustomTest, AShakeStartsWithinIntensityTimesDurationAndFa
     EXPECT_LE(first, 0.5f + 0.01f);
     Frames(40);
     EXPECT_LE(camera->shakeDuration, 0.0f) << "decay 2 ends a 1 s shake in half a second";
+}
+
+TEST_F(CameraControllerCustomTest, WithScreenShakeSwitchedOffShakeRequestsAreIgnored) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        GameSettings::SetScreenShakeOn(on);
+        Build({{0, 0}, {200, 40}}, {100, 20});
+        camera->Shake({0.5f, 1, 1});
+        EXPECT_FLOAT_EQ(camera->shakeDuration, on ? 1.0f : 0.0f);
+        EXPECT_EQ(camera->ShakeEnabled, on);
+    }
 }
 
 }  // namespace

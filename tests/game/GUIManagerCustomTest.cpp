@@ -162,15 +162,11 @@ TEST_F(GUIManagerCustomTest, ThePauseButtonAndThePauseKeyOpenThePausePopup) {
     EXPECT_FALSE(pause->IsClosing());
 }
 
-TEST_F(GUIManagerCustomTest, AFirstLaunchRunPausesFromTheKeyButNotFromTheButton) {
+TEST_F(GUIManagerCustomTest, AFirstLaunchRunPausesFromTheButtonAsFromTheKey) {
     DataManager::LevelSelect = 0;
     Start();
-    EXPECT_FALSE(gui->pauseButton->acceptsInput);
+    EXPECT_TRUE(gui->pauseButton->acceptsInput);
     gui->pauseButton->onClick.Raise();
-    EXPECT_EQ(PopupManager::Instance()->FindPopup(PopupType::PopupPause), nullptr);
-    EXPECT_FLOAT_EQ(qe::Time::Scale(), 1);
-    input->held.insert("Pause");
-    Frames(1);
     ASSERT_NE(PopupManager::Instance()->FindPopup(PopupType::PopupPause), nullptr);
     EXPECT_FLOAT_EQ(qe::Time::Scale(), 0);
     EXPECT_EQ(PopupPause::LevelLine(), "Level : 1");  // the first-launch run is level 1, not "Level : 0"

@@ -79,8 +79,8 @@ TEST_F(GameFlowTest, ANewPlayerGoesThroughATipIntoLevelOneAndLeavesToTheMapFromT
     GUIManagerCustom* gui = GUIManagerCustom::Instance();
     ASSERT_NE(gui, nullptr);
     EXPECT_EQ(gui->coinsText->text, "120");
-    // The first run comes straight from the title: its pause button is off, the pause key is not.
-    EXPECT_FALSE(gui->pauseButton->acceptsInput);
+    // The first run comes straight from the title; its pause button works like the pause key.
+    EXPECT_TRUE(gui->pauseButton->acceptsInput);
     input->held.insert("Pause");
     Frames(1);
     input->held.clear();

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "core/DataManager.h"
+
 #include "level/LevelReplay.h"
 #include "level/LevelScene.h"
 #include "level/LevelScenes.h"
@@ -79,6 +81,39 @@ TEST(ReplayFileTest, BadNumbersAreRefusedNamingTheLine) {
     EXPECT_FALSE(ReplayFile::Parse(std::string(ReplayFile::kMaxBytes + 1, '1'), &error));
     EXPECT_TRUE(
         ReplayFile::Parse("quorrel-replay 1\r\nscene Level 1\r\nseed 4294967295\r\nframes 2\r\n2 -1 1 JATP\r\n"));
+}
+
+TEST(ReplayFileTest, TheMapsHandOverValuesTravelInTheHeaderAndAreSetBeforeTheLevel) {
+    ReplayFile replay;
+    replay.scene = "Level 3";
+    replay.frames = {{0, 0, 0}};
+    EXPECT_EQ(replay.ToText().find("handover"), std::string::npos) << "a run started in the level has none";
+    replay.handOver = ReplayHandOver{3, 200, 5, 1, true};
+    const auto back = ReplayFile::Parse(replay.ToText());
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(back->handOver);
+    EXPECT_EQ(*back->handOver, *replay.handOver);
+
+    DataManager::LevelSelect = 0;
+    DataManager::IsReplay = false;
+    LevelReplay::ApplyHandOver(*back);
+    EXPECT_EQ(DataManager::LevelSelect, 3);
+    EXPECT_EQ(DataManager::GoldLevel, 200);
+    EXPECT_EQ(DataManager::GemLevel, 5);
+    EXPECT_EQ(DataManager::RewardLevel, 1);
+    EXPECT_TRUE(DataManager::IsReplay);
+    DataManager::LevelSelect = 0;
+    DataManager::GoldLevel = DataManager::GemLevel = DataManager::RewardLevel = 0;
+    DataManager::IsReplay = false;
+
+    std::string error;
+    for (const char* bad :
+         {"handover 3 200 5", "handover 3 200 5 1 2", "handover 3 200 5 1 1 9", "handover a b c d e"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ReplayFile::Parse(std::string("quorrel-replay 1\nscene Level 1\n") + bad + "\nframes 1\n1 0 0 -\n",
+                                       &error));
+        EXPECT_NE(error.find("line 3: a handover line is"), std::string::npos) << error;
+    }
 }
 
 }  // namespace

@@ -127,6 +127,36 @@ TEST_F(PopupManagerTest, TheBackKeyClosesOnlyThePopupOnTop) {
     EXPECT_TRUE(reward->Owner().IsLive());
 }
 
+TEST_F(PopupManagerTest, TheBackPressGoesToTheScreenOnlyWithNothingOpenAndActsOncePerFrame) {
+    input->held.insert("Back");
+    Frames(1);
+    EXPECT_TRUE(PopupManager::BackIsForScene(world));  // nothing open: the screen's own back
+    input->held.clear();
+    Frames(1);
+
+    PopupInit* reward = host->SpawnPopup(PopupType::PopupReward);
+    qe::Resources::RegisterTemplate("Popup/PopupShop", BuildRewardPopup);
+    PopupInit* shop = host->SpawnPopup(PopupType::PopupShop);
+    EXPECT_FALSE(PopupManager::BackIsForScene(world)) << "one shown in this frame stays open, and counts as open";
+    EXPECT_FALSE(shop->IsClosing());
+    Seconds(0.3);
+    input->held.insert("Back");
+    Frames(1);
+    // Every reader of the same press hears the same answer, and only the top one closed.
+    EXPECT_FALSE(PopupManager::BackIsForScene(world));
+    EXPECT_FALSE(PopupManager::BackIsForScene(world));
+    EXPECT_TRUE(shop->IsClosing());
+    EXPECT_FALSE(reward->IsClosing());
+    input->held.clear();
+    Seconds(0.3);
+    reward->isEscape = false;  // a popup the back key may not close still holds it back from the screen
+    input->held.insert("Back");
+    Frames(1);
+    EXPECT_FALSE(PopupManager::BackIsForScene(world));
+    EXPECT_TRUE(reward->Owner().IsLive());
+    EXPECT_FALSE(reward->IsClosing());
+}
+
 TEST(PopupTypeTest, NamesKeepTheirNumbers) {
     const std::pair<PopupType, const char*> table[] = {{PopupType::PopupShop, "PopupShop"},
                                                        {PopupType::PopupPause, "PopupPause"},

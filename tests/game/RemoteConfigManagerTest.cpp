@@ -320,3 +320,13 @@ TEST(RemoteConfigDocumentTest, AcceptsOnlyAFlatObjectOfNumbers) {
 }
 
 }  // namespace
+
+TEST_F(RemoteConfigFetchTest, NoAddressIsOneInformationLineHoweverOftenItFetches) {
+    qe::LogCapture log;
+    auto sdk = Desktop("", std::chrono::seconds(1));
+    for (int i = 0; i < 3; ++i) sdk->FetchAsync(0, [] {});
+    qe::MainThreadQueue::Drain();
+    EXPECT_EQ(sdk->LastFetchStatus(), Status::Failure);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0], "remote configuration: no address set, using the stored values");
+}

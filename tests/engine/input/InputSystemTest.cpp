@@ -57,6 +57,20 @@ TEST_F(InputSystemTest, ButtonGoesDownHeldAndUpOverFrames) {
     EXPECT_EQ(Jump(), (State{false, false, false}));
 }
 
+TEST_F(InputSystemTest, TheKeyAndControllerButtonPressedInAFrameAreReportedForThatFrameOnly) {
+    world.Tick();
+    EXPECT_EQ(input.KeyPressedThisFrame(), -1);
+    Key(SDL_SCANCODE_H, true);
+    Pad(SDL_CONTROLLER_BUTTON_X, true);
+    world.Tick();
+    EXPECT_EQ(input.KeyPressedThisFrame(), SDL_SCANCODE_H);
+    EXPECT_EQ(input.ControllerButtonPressedThisFrame(), SDL_CONTROLLER_BUTTON_X);
+    Key(SDL_SCANCODE_H, true);  // a repeat of a held key is not a new press
+    world.Tick();
+    EXPECT_EQ(input.KeyPressedThisFrame(), -1);
+    EXPECT_EQ(input.ControllerButtonPressedThisFrame(), -1);
+}
+
 TEST_F(InputSystemTest, APressAndReleaseBetweenTwoFramesIsNotLost) {
     Key(SDL_SCANCODE_K, true);
     Key(SDL_SCANCODE_K, false);
