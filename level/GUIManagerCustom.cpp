@@ -17,6 +17,7 @@
 #include "engine/ui/UiText.h"
 #include "kit/InputManager.h"
 #include "level/GameManagerCustom.h"
+#include "level/LevelLeave.h"
 #include "level/LoadingSceneRandom.h"
 #include "level/PopupManager.h"
 #include "level/PopupPause.h"
@@ -70,7 +71,7 @@ void GUIManagerCustom::OnStart() {
         UpdateMonster(game->monsters);
         UpdateBullet(game->bullet);
     }
-    if (qe::UiText* t = levelText.Get()) t->text = "Level " + std::to_string(std::max(1, DataManager::LevelSelect));
+    if (qe::UiText* t = levelText.Get()) t->text = "Level " + std::to_string(GameManagerCustom::LevelNumber());
 }
 
 void GUIManagerCustom::LoadControlMode() {
@@ -197,7 +198,7 @@ void GUIManagerCustom::EffectButton() {
 
 void GUIManagerCustom::OnUpdate() {
     kit::InputManager* input = kit::InputManager::Instance();
-    if (!input || !input->PauseButton.IsDown()) return;
+    if (!input || !input->PauseButton.IsDown() || LevelLeave::AnyLeaving(GetWorld())) return;
     PopupManager* popups = PopupManager::Instance();
     PopupInit* pause = popups ? popups->FindPopup(PopupType::PopupPause) : nullptr;
     // The popup closes itself on the back key; a pause key that is not the back key resumes it here.

@@ -12,6 +12,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
+#include "level/LevelLeave.h"
 #include "level/PopupInit.h"
 
 PopupManager& PopupManager::Create(qe::World& world) {
@@ -33,6 +34,8 @@ void PopupManager::OnStart() {
 void PopupManager::OnUpdate() {
     qe::InputQuery* input = qe::InputQuery::Find(GetWorld());
     if (!input || !input->GetButtonDown("Cancel")) return;
+    // Under the cover of a chosen leave the back key has nothing left to close.
+    if (LevelLeave::AnyLeaving(GetWorld())) return;
     PopupInit* top = TopPopup();
     if (top && top->isEscape && top->ShownFrame() != qe::Time::FrameCount()) top->OnEscape();
 }
