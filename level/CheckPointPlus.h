@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Routine.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "kit/Checkpoint.h"
 
 namespace qe {

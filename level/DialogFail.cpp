@@ -43,8 +43,9 @@ void DialogFail::Build(qe::SceneObject& root) {
     disc.outlineColor = Theme::kDanger.bottom.WithAlpha(0.9f);
     disc.outlineWidth = 6;
     disc.raycastTarget = false;
-    UiFactory::Element(disc.Owner(), "Skull", {0.5f, 0.5f}, {0, 0}, {150, 150}).Add<HudGlyph>(HudGlyph::Shape::Skull).color =
-        kBone;
+    UiFactory::Element(disc.Owner(), "Skull", {0.5f, 0.5f}, {0, 0}, {150, 150})
+        .Add<HudGlyph>(HudGlyph::Shape::Skull)
+        .color = kBone;
     popup.badge = qe::Ref<qe::SceneObject>(&disc.Owner());
 
     qe::UiText& level = UiFactory::Label(content, "txtLevel", "", Theme::kHeading, {0.5f, 0.5f}, {0, -20}, {900, 70});

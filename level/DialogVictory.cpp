@@ -140,7 +140,8 @@ void DialogVictory::Build(qe::SceneObject& root) {
     qe::SceneObject& content = *frame.content;
     for (size_t i = 0; i < 3; ++i) Star(popup, content, i);
     Pieces(popup, content);
-    for (int i = 0; i < 3; ++i) popup.Rewards[static_cast<size_t>(i)] = qe::Ref<qe::SceneObject>(&RewardSlot(content, i));
+    for (int i = 0; i < 3; ++i)
+        popup.Rewards[static_cast<size_t>(i)] = qe::Ref<qe::SceneObject>(&RewardSlot(content, i));
     qe::SceneObject& goldIcon = SlotIcon(*popup.Rewards[0]);
     goldIcon.Add<qe::UiIcon>(qe::UiIcon::Shape::Coin).color = Theme::kGold;
     popup.iconGold = qe::Ref<qe::SceneObject>(&goldIcon);
@@ -205,8 +206,7 @@ void DialogVictory::ShowSlot(int slot, bool visible, int amount) {
     qe::SceneObject* pill = Rewards[static_cast<size_t>(slot)].Get();
     if (!pill) return;
     pill->SetLive(visible);
-    if (auto* text = pill->GetTransform().Children()[1]->Owner().Get<qe::UiText>())
-        text->text = std::to_string(amount);
+    if (auto* text = pill->GetTransform().Children()[1]->Owner().Get<qe::UiText>()) text->text = std::to_string(amount);
 }
 
 qe::Routine DialogVictory::Present() {

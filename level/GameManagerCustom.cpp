@@ -1,5 +1,7 @@
 #include "level/GameManagerCustom.h"
 
+#include <algorithm>
+#include "core/ConnectData.h"
 #include "core/DataManager.h"
 #include "core/DelegateManager.h"
 #include "engine/EventBus.h"
@@ -7,14 +9,12 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
-#include <algorithm>
+#include "kit/Character.h"
 #include "kit/Checkpoint.h"
 #include "kit/GUIManager.h"
-#include "kit/LevelManager.h"
-#include "core/ConnectData.h"
-#include "kit/Character.h"
 #include "kit/Health.h"
 #include "kit/KitAudio.h"
+#include "kit/LevelManager.h"
 #include "level/GUIManagerCustom.h"
 #include "level/LevelAds.h"
 #include "level/PopupManager.h"

@@ -29,8 +29,8 @@ constexpr int kSkipSortingOrder = 55;
 qe::UiText& Price(qe::SceneObject& parent, const std::string& text, qe::Vec2 at, float size) {
     qe::SceneObject& coin = UiFactory::Element(parent, "Coin", {0.5f, 0.5f}, {at.x - size * 0.9f, at.y}, {size, size});
     coin.Add<qe::UiIcon>(qe::UiIcon::Shape::Coin).color = Theme::kGold;
-    qe::UiText& label =
-        UiFactory::Label(parent, "Price", text, size * 0.8f, {0.5f, 0.5f}, {at.x + size * 0.35f, at.y}, {size * 3, size});
+    qe::UiText& label = UiFactory::Label(parent, "Price", text, size * 0.8f, {0.5f, 0.5f}, {at.x + size * 0.35f, at.y},
+                                         {size * 3, size});
     label.weight = qe::FontWeight::Bold;
     label.outlineColor = Theme::kTextRim;
     label.outlineWidth = 4;

@@ -89,8 +89,7 @@ Result BuildJumper(LevelBuildContext& c, const qe::TiledObject& o) {
     pad.SetLayer(kit::Layers::Triggers);
     Trigger(pad, {width * 0.8f, 0.5f}, {0, 0.25f});
     pad.Add<kit::Animator>();
-    pad.Add<JumperCustom>().JumpPlatformBoost =
-        static_cast<float>(o.properties.Float("JumpPlatformBoost", 40));
+    pad.Add<JumperCustom>().JumpPlatformBoost = static_cast<float>(o.properties.Float("JumpPlatformBoost", 40));
     pad.Add<SpringVisual>().width = width;
     return std::nullopt;
 }
