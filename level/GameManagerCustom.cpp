@@ -135,7 +135,7 @@ int GameManagerCustom::LevelNumber() {
 GameManagerCustom::Progress GameManagerCustom::ObjectiveProgress() const {
     if (DataManager::LevelSelect == 0 && LevelNumber() == 1) return {gold, 10};
     int type = DataManager::typeMission, amount = DataManager::amountMission3;
-    if (DataManager::LevelSelect == 0 && DataManager::HasInstance()) {
+    if ((DataManager::LevelSelect == 0 || type == 0) && DataManager::HasInstance()) {
         // A level started by its scene has no hand-over; its row of the level table says the same.
         const auto& rows = DataManager::Instance()->ListLevelData;
         if (const size_t row = static_cast<size_t>(LevelNumber() - 1); row < rows.size()) {

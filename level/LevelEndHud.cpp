@@ -26,11 +26,13 @@ constexpr qe::Color kTrack = qe::Color::FromBytes(20, 18, 46, 190);
 // Above the popups (50) and under the toast (80): the dialog opens from the HUD over anything in play.
 constexpr int kSkipSortingOrder = 55;
 
+// A coin and an amount after it, the pair about centred on `at`.
 qe::UiText& Price(qe::SceneObject& parent, const std::string& text, qe::Vec2 at, float size) {
-    qe::SceneObject& coin = UiFactory::Element(parent, "Coin", {0.5f, 0.5f}, {at.x - size * 0.9f, at.y}, {size, size});
+    qe::SceneObject& coin = UiFactory::Element(parent, "Coin", {0.5f, 0.5f}, {at.x - size, at.y}, {size, size});
     coin.Add<qe::UiIcon>(qe::UiIcon::Shape::Coin).color = Theme::kGold;
-    qe::UiText& label = UiFactory::Label(parent, "Price", text, size * 0.8f, {0.5f, 0.5f}, {at.x + size * 0.35f, at.y},
-                                         {size * 3, size});
+    qe::UiText& label = UiFactory::Label(parent, "Price", text, size * 0.8f, {0.5f, 0.5f},
+                                         {at.x - size * 0.4f + size * 1.5f, at.y}, {size * 3, size});
+    label.align = qe::TextAlign::Left;
     label.weight = qe::FontWeight::Bold;
     label.outlineColor = Theme::kTextRim;
     label.outlineWidth = 4;
@@ -44,7 +46,7 @@ void FlagButton(qe::SceneObject& canvas, GUIManagerCustom& gui) {
     if (auto* icon = body.FindBelow<qe::UiIcon>(true)) icon->SetEnabled(false);
     UiFactory::Element(body, "Flag", {0.5f, 0.5f}, {0, 6}, {90, 90}).Add<RewardGlyph>(RewardGlyph::Shape::Flag);
     auto& flag = body.Add<ButtonCreateCheckpoint>();
-    Price(body, std::to_string(flag.numGold), {0, -kFlagDiameter * 0.5f - 26}, 40);
+    Price(body, std::to_string(flag.numGold), {10, -kFlagDiameter * 0.5f - 26}, 40);
 
     qe::UiImage& track = UiFactory::Panel(body, "ProgressBar", {0.5f, 0.5f}, {0, kFlagDiameter * 0.5f + 30}, {150, 26});
     track.color = kTrack;
@@ -80,7 +82,7 @@ void SkipLevel(qe::SceneObject& canvas) {
     qe::SceneObject& content = *frame.content;
     PopupFrame::BodyText(content, "txtInfo", "Skip this boss level and win it with one star", {0.5f, 0.5f}, {0, 130},
                          {880, 70});
-    skip.textCoins = qe::Ref<qe::UiText>(&Price(content, "0", {-20, 20}, 80));
+    skip.textCoins = qe::Ref<qe::UiText>(&Price(content, "0", {-30, 20}, 80));
     UiFactory::Button(content, "ButtonClaim", "SKIP", {0.5f, 0}, {0, 40}, {340, 124}, Theme::kSuccess)
         .onClick.Add(&skip, &ButtonCompletelevel::ButtonClaim);
     frame.close->onClick.Add(&skip, &ButtonCompletelevel::Close);

@@ -59,7 +59,7 @@ void PopupPause::Build(qe::SceneObject& root) {
     popup.txtMission1 = qe::Ref<qe::UiText>(&MissionRow(popup, content, 0));
     popup.txtMission2 = qe::Ref<qe::UiText>(&MissionRow(popup, content, 1));
     popup.txtMission3 = qe::Ref<qe::UiText>(&MissionRow(popup, content, 2));
-    qe::UiText& progress = PopupFrame::BodyText(content, "txtProgress3", "", {0.5f, 0.5f}, {450, -60}, {220, 90});
+    qe::UiText& progress = PopupFrame::BodyText(content, "txtProgress3", "", {0.5f, 0.5f}, {420, -60}, {200, 90});
     progress.align = qe::TextAlign::Right;
     progress.weight = qe::FontWeight::Bold;
     progress.color = Theme::kGold;
