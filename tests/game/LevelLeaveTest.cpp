@@ -1,3 +1,4 @@
+#include "core/ItemsEvent.h"
 #include "core/UtilsLocal.h"
 #include "engine/ui/UiIcon.h"
 #include "engine/ui/UiText.h"
@@ -66,6 +67,20 @@ TEST_F(LevelLeaveTest, ADeathUnderTheLeaveCoverDoesNotReloadTheLevel) {
     Seconds(0.3 + 1.5 + 0.2);
     EXPECT_EQ(Scene(), "WorldMap");
     EXPECT_EQ(world->Scenes().ActiveName(), "WorldMap");
+}
+
+TEST_F(LevelLeaveTest, CoinsNotBankedAreLostWhenThePlayerLeaves) {
+    ProfileGold(100);
+    Load("Level 1");
+    ItemsEvent::Trigger(ItemsType::Coin, 30);
+    GUIManagerCustom::Instance()->AddEffect(30);
+    Seconds(0.5);
+    EXPECT_EQ(GUIManagerCustom::Instance()->coinsText->text, "130");
+    OpenPause()->ButtonMenu();
+    Seconds(0.3 + 1.5 + 0.2);
+    ASSERT_EQ(Scene(), "WorldMap");
+    EXPECT_EQ(qe::Store::GetInt(UtilsLocal::SUM_COINS), 100);
+    EXPECT_EQ(ConnectData::Instance()->MyItem.Gold, 100);
 }
 
 TEST_F(LevelLeaveTest, ALevelStartedByItsSceneIsNamedAndScoredAsThatLevel) {

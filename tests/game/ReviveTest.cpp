@@ -6,11 +6,14 @@
 #include "kit/CameraController.h"
 #include "kit/Checkpoint.h"
 #include "kit/PlatformController.h"
+#include "level/CheckPointPlus.h"
 #include "level/DialogFail.h"
 #include "level/DialogRevivePlayer.h"
 #include "level/GameManagerCustom.h"
 #include "level/LoadingSceneRandom.h"
 #include "player/HeroAnimator.h"
+#include "services/FakeAdsSdk.h"
+#include "services/FakeAttribution.h"
 #include "tests/game/LevelEndFixture.h"
 
 namespace game::test {
@@ -140,6 +143,49 @@ TEST_F(ReviveTest, ADeathPlaysOutBeforeTheOfferAndTheReviveHappensUnderTheCover)
     EXPECT_EQ(Hero()->conditionState.Current(), kit::Condition::Dead) << "placed back only once covered";
     Seconds(LoadingSceneRandom::kCoverSeconds + 0.1);
     EXPECT_EQ(Hero()->conditionState.Current(), kit::Condition::Normal);
+    Seconds(LoadingSceneRandom::kUncoverSeconds + 0.1);
+    const LoadingSceneRandom* transition = LoadingSceneRandom::Instance();
+    EXPECT_FALSE(transition->LoadingIn->IsLive()) << "the screen is uncovered again";
+    EXPECT_FALSE(transition->LoadingOut->IsLive());
+    EXPECT_NE(camera->GetTransform().Position(), cameraAtDeath) << "the camera follows the hero again";
+}
+
+TEST_F(ReviveTest, AVideoRevivesOnlyOnceItsRewardIsEarned) {
+    auto ads = std::make_shared<FakeAdsSdk>();
+    ads->rewardedReady = true;
+    world->CreateObject("AdsManager").Add<AdsManager>(ads, std::make_shared<FakeAttribution>(), "key");
+    Player().gem = 70;
+    PassTheFirstFlag();
+    DialogRevivePlayer* dialog = DieAndWaitForTheOffer();
+    ASSERT_NE(dialog, nullptr);
+    dialog->ButtonRevieByVideo();
+    EXPECT_EQ(ads->rewardedShown, std::vector<std::string>{"reward_revive"});
+    Frames(3);
+    EXPECT_EQ(Hero()->conditionState.Current(), kit::Condition::Dead);
+    ads->EarnReward();
+    Seconds(0.6);
+    EXPECT_EQ(Hero()->conditionState.Current(), kit::Condition::Normal);
+    EXPECT_EQ(Player().gem, 70);
+    EXPECT_TRUE(Logged("button_free_revive_video"));
+}
+
+TEST_F(ReviveTest, WithCheckPointAdsAFlagRisesAfterItsInterstitialAndRecordsItsId) {
+    qe::Store::SetInt(UtilsLocal::CheckPointAds, 1);
+    auto ads = std::make_shared<FakeAdsSdk>();
+    ads->interstitialReady = true;
+    world->CreateObject("AdsManager").Add<AdsManager>(ads, std::make_shared<FakeAttribution>(), "key");
+    Frames(1);
+    auto* flag = dynamic_cast<CheckPointPlus*>(PassTheFirstFlag());
+    ASSERT_NE(flag, nullptr);
+    EXPECT_FALSE(flag->Raised());
+    Seconds(2.1);
+    ASSERT_EQ(ads->interstitialsShown.size(), 1u);
+    EXPECT_EQ(ads->interstitialsShown[0], std::optional<std::string>("popup_checkpoint"));
+    EXPECT_FALSE(flag->Raised());
+    ads->CloseInterstitial();
+    Frames(2);
+    EXPECT_TRUE(flag->Raised());
+    EXPECT_EQ(DataManager::listCP, std::vector<int>{flag->id});
 }
 
 }  // namespace
