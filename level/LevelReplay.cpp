@@ -63,7 +63,9 @@ ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int 
     if (world.Scenes().Load(replay.scene)) {
         const uint64_t limit = maxFrames >= 0 ? static_cast<uint64_t>(maxFrames)
                                               : replay.frames.size() + static_cast<uint64_t>(std::max(0, graceFrames));
-        while (outcome.frames < limit && !arrival.reached && !world.QuitRequested()) {
+        // A run asked for up to a given frame goes on past the arrival (to look at the victory popup).
+        const bool stopAtArrival = maxFrames < 0;
+        while (outcome.frames < limit && !(stopAtArrival && arrival.reached) && !world.QuitRequested()) {
             input.Advance();
             world.Tick();
             ++outcome.frames;
