@@ -107,7 +107,8 @@ void DialogRevivePlayer::ShowDialog(PopupManager& host) {
 void DialogRevivePlayer::OnUpdate() {
     GameManagerCustom* game = Game();
     if (!game || !game->isRevive || IsClosing()) return;
-    time -= qe::Time::RealStep();
+    // Game time: the countdown stops while the pause popup is up.
+    time -= qe::Time::Step();
     if (time > 0) {
         const std::string shown = std::to_string(static_cast<int>(std::lround(time)));
         if (qe::UiText* text = txtTime.Get(); text && text->text != shown) {

@@ -18,6 +18,7 @@
 #include "level/GUIManagerCustom.h"
 #include "level/LevelAds.h"
 #include "level/PopupManager.h"
+#include "level/VictoryPoint.h"
 #include "services/AdPlacements.h"
 #include "services/AnalyticsEvents.h"
 
@@ -83,8 +84,9 @@ void GameManagerCustom::AddCoins(int coins) {
 }
 
 void GameManagerCustom::HandleWinLose(bool state) {
-    // A leave already chosen wins over a death under its cover; one death is handed on once.
-    if (state || _leaving || _handlingDeath) return;
+    // A leave already chosen wins over a death under its cover, a won level stays won, and one death is
+    // handed on once.
+    if (state || _leaving || _handlingDeath || VictoryPoint::isWin) return;
     _handlingDeath = true;
     isPlayerDead = true;
     kit::LevelManager* level = kit::LevelManager::Instance();

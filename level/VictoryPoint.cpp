@@ -109,18 +109,22 @@ void VictoryPoint::Win(kit::Character& hero, bool skipped) {
     isWin = true;
     const float ratio = GameManagerCustom::HeroHealthRatio();
     _hero = qe::Ref<kit::Character>(&hero);
+    // A hero skipped out of the defeat lies where it fell; only a living one walks out.
+    _walkOut = hero.conditionState.Current() != kit::Condition::Dead;
     if (kit::GUIManager* gui = kit::GUIManager::Instance()) {
         if (qe::SceneObject* arrows = gui->arrowsGroup.Get()) arrows->SetLive(false);
         if (qe::SceneObject* buttons = gui->buttonsGroup.Get()) buttons->SetLive(false);
     }
-    hero.conditionState.Change(kit::Condition::ControlledMovement);
-    if (auto* walk = hero.FindAbility<kit::RunAbility>()) {
-        walk->readInput = false;
-        walk->SetHorizontalMove(0);
-    }
     // Nothing can hurt the hero on the way out.
     if (kit::Health* health = hero.CharacterHealth()) health->Invulnerable = true;
-    Look(hero, {}, true);
+    if (_walkOut) {
+        hero.conditionState.Change(kit::Condition::ControlledMovement);
+        if (auto* walk = hero.FindAbility<kit::RunAbility>()) {
+            walk->readInput = false;
+            walk->SetHorizontalMove(0);
+        }
+        Look(hero, {}, true);
+    }
     DataManager::isWin = true;
 
     GameManagerCustom* game = GameManagerCustom::Instance();
@@ -140,6 +144,11 @@ void VictoryPoint::Win(kit::Character& hero, bool skipped) {
 
 qe::Routine VictoryPoint::ExitRoutine() {
     co_await qe::Wait(0.5f);
+    if (!_walkOut) {
+        if (kit::Character* hero = _hero.Get()) hero->Owner().SetLive(false);
+        OpenPopupAfterAds();
+        co_return;
+    }
     if (kit::Character* hero = _hero.Get()) Look(*hero, {}, true);
     co_await qe::Wait(1.0f);
     _doorOpen = true;
@@ -163,6 +172,10 @@ qe::Routine VictoryPoint::ExitRoutine() {
         hero->Freeze();
         hero->Owner().SetLive(false);
     }
+    OpenPopupAfterAds();
+}
+
+void VictoryPoint::OpenPopupAfterAds() {
     if (LevelAds::InterstitialsDue())
         LevelAds::Interstitial(AdPlacements::POPUP_WIN, [self = qe::Ref<VictoryPoint>(this)] {
             if (VictoryPoint* point = self.Get()) point->OpenPopup();

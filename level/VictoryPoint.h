@@ -43,9 +43,11 @@ public:
 
 private:
     qe::Routine ExitRoutine();
+    void OpenPopupAfterAds();
     void OpenPopup();
 
     bool _reached = false;
     bool _doorOpen = false;
+    bool _walkOut = true;
     qe::Ref<kit::Character> _hero;
 };

@@ -8,6 +8,7 @@
 #include "level/ButtonCompletelevel.h"
 #include "level/ButtonCreateCheckpoint.h"
 #include "level/CheckPointPlus.h"
+#include "level/DialogFail.h"
 #include "level/DialogVictory.h"
 #include "level/GUIManagerCustom.h"
 #include "level/GameManagerCustom.h"
@@ -126,6 +127,22 @@ TEST_F(LevelPurchaseTest, SkippingLevelTwentyCostsFifteenHundredAndWinsItWithOne
     Seconds(3.1);
     EXPECT_NE(Shown<DialogVictory>(PopupType::PopupVictory), nullptr);
     EXPECT_EQ(Player().gold, 1050) << "level 20's first-win gold";
+}
+
+TEST_F(LevelPurchaseTest, ABossLevelLostCanStillBeSkippedFromTheDefeat) {
+    Start(20, 1500);
+    Kill();
+    Seconds(1.2);
+    auto* defeat = Shown<DialogFail>(PopupType::PopupDefeat);
+    ASSERT_NE(defeat, nullptr);
+    ASSERT_TRUE(defeat->buttonClearLevel->IsLiveInTree());
+    defeat->buttonClearLevel->Get<qe::UiButton>()->onClick.Raise();
+    ButtonCompletelevel::Instance()->ButtonClaim();
+    Seconds(0.7);
+    EXPECT_NE(Shown<DialogVictory>(PopupType::PopupVictory), nullptr);
+    EXPECT_EQ(Shown<DialogFail>(PopupType::PopupDefeat), nullptr);
+    EXPECT_EQ(Player().level, 21);
+    EXPECT_EQ(qe::Store::GetInt(UtilsLocal::SUM_COINS), 0);
 }
 
 // Coins picked up after a purchase are banked at the win; none is paid twice, none is lost.
