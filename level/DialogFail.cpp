@@ -25,11 +25,22 @@ constexpr qe::Vec2 kPanel{1120, 760};
 constexpr qe::Vec2 kButton{320, 124};
 constexpr qe::Color kBadge = qe::Color::FromBytes(20, 18, 46, 170);
 constexpr qe::Color kBone = qe::Color::FromBytes(236, 232, 250);
+constexpr qe::Color kRibbonTop = qe::Color::FromBytes(255, 120, 110);
+constexpr qe::Color kRibbonBottom = qe::Color::FromBytes(208, 46, 60);
+constexpr qe::Color kRibbonRim = qe::Color::FromBytes(118, 20, 34);
 
 }  // namespace
 
 void DialogFail::Build(qe::SceneObject& root) {
     PopupFrameParts frame = PopupFrame::Build(root, "DEFEAT", kPanel, false);
+    // A red ribbon for a lost level.
+    if (auto* ribbon = frame.title->Owner().GetTransform().Parent()->Owner().Get<qe::UiImage>()) {
+        ribbon->color = kRibbonTop;
+        ribbon->gradientBottom = kRibbonBottom;
+        ribbon->outlineColor = kRibbonRim;
+    }
+    frame.title->outlineColor = kRibbonRim;
+    frame.title->shadowColor = kRibbonRim.WithAlpha(0.8f);
     DialogFail& popup = root.Add<DialogFail>();
     popup.shadown = qe::Ref<qe::SceneObject>(frame.shadow);
     popup.root = qe::Ref<qe::SceneObject>(frame.root);

@@ -1,5 +1,6 @@
 #include "level/DialogRevivePlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "level/PopupManager.h"
 #include "level/Toast.h"
 #include "player/HeroAnimator.h"
+#include "presentation/CountdownRing.h"
 #include "presentation/PopupFrame.h"
 #include "presentation/RewardGlyph.h"
 #include "services/AdPlacements.h"
@@ -36,7 +38,7 @@ namespace {
 
 constexpr qe::Vec2 kPanel{1120, 780};
 constexpr qe::Vec2 kButton{360, 130};
-constexpr qe::Color kRingBack = qe::Color::FromBytes(20, 18, 46, 170);
+constexpr qe::Color kRingBack = qe::Color::FromBytes(26, 24, 62);
 
 GameManagerCustom* Game() { return GameManagerCustom::Instance(); }
 
@@ -60,12 +62,17 @@ void DialogRevivePlayer::Build(qe::SceneObject& root) {
     popup.root = qe::Ref<qe::SceneObject>(frame.root);
     qe::SceneObject& content = *frame.content;
 
+    // A gold rim that drains round the countdown as the seconds go.
+    qe::SceneObject& rim = UiFactory::Element(content, "Rim", {0.5f, 0.5f}, {0, 160}, {282, 282});
+    CountdownRing& drain = rim.Add<CountdownRing>();
+    drain.color = Theme::kGold;
+    popup.rimFill = qe::Ref<CountdownRing>(&drain);
     qe::UiImage& disc = UiFactory::Panel(content, "Ring", {0.5f, 0.5f}, {0, 160}, {250, 250});
     disc.color = kRingBack;
     disc.gradientBottom = kRingBack;
     disc.cornerRadius = 125;
-    disc.outlineColor = Theme::kGold;
-    disc.outlineWidth = 10;
+    disc.outlineColor = Theme::kTextRim;
+    disc.outlineWidth = 4;
     disc.raycastTarget = false;
     popup.ring = qe::Ref<qe::SceneObject>(&disc.Owner());
     qe::UiText& time =
@@ -100,6 +107,7 @@ void DialogRevivePlayer::ShowDialog(PopupManager& host) {
     }
     if (qe::SceneObject* hero = GetWorld().FindTagged("Player")) player = qe::Ref<qe::SceneObject>(hero);
     if (qe::UiText* text = txtTime.Get()) text->text = std::to_string(static_cast<int>(std::lround(time)));
+    if (CountdownRing* drain = rimFill.Get()) drain->fraction = time / kSeconds;
     if (qe::UiText* text = txtCount.Get())
         text->text = "Revive " + std::to_string(GameManagerCustom::numRevive) + " of 3";
 }
@@ -109,6 +117,7 @@ void DialogRevivePlayer::OnUpdate() {
     if (!game || !game->isRevive || IsClosing()) return;
     // Game time: the countdown stops while the pause popup is up.
     time -= qe::Time::Step();
+    if (CountdownRing* drain = rimFill.Get()) drain->fraction = std::max(0.0f, time / kSeconds);
     if (time > 0) {
         const std::string shown = std::to_string(static_cast<int>(std::lround(time)));
         if (qe::UiText* text = txtTime.Get(); text && text->text != shown) {

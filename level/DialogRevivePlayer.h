@@ -3,6 +3,7 @@
 #include "engine/Routine.h"
 #include "level/PopupInit.h"
 
+class CountdownRing;
 class LevelLeave;
 
 namespace qe {
@@ -21,6 +22,7 @@ public:
     qe::Ref<qe::UiText> txtTime;
     qe::Ref<qe::UiText> txtCount;
     qe::Ref<qe::SceneObject> ring;
+    qe::Ref<CountdownRing> rimFill;
     float time = kSeconds;
     int count = 0;
     qe::Ref<qe::SceneObject> player;
