@@ -1,16 +1,20 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "core/UtilsLocal.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/ui/UiText.h"
 #include "kit/CameraController.h"
 #include "kit/Checkpoint.h"
+#include "kit/InputManager.h"
 #include "kit/PlatformController.h"
 #include "level/CheckPointPlus.h"
 #include "level/DialogFail.h"
 #include "level/DialogRevivePlayer.h"
 #include "level/GameManagerCustom.h"
+#include "level/LevelReplay.h"
 #include "level/LoadingSceneRandom.h"
+#include "level/ReplayInput.h"
 #include "player/HeroAnimator.h"
 #include "services/FakeAdsSdk.h"
 #include "services/FakeAttribution.h"
@@ -148,6 +152,31 @@ TEST_F(ReviveTest, ADeathPlaysOutBeforeTheOfferAndTheReviveHappensUnderTheCover)
     EXPECT_FALSE(transition->LoadingIn->IsLive()) << "the screen is uncovered again";
     EXPECT_FALSE(transition->LoadingOut->IsLive());
     EXPECT_NE(camera->GetTransform().Position(), cameraAtDeath) << "the camera follows the hero again";
+}
+
+// The revive scenario's steps: the recorded pit run passes the flag and dies; after a revive, running right
+// from the flag ends in the same pit.
+TEST_F(ReviveTest, TheRecordedPitRunIsRevivedAtTheFlagAndRunningOnDiesAgain) {
+    Player().gem = 100;
+    const auto replay = ReplayFile::Load(std::filesystem::path(QUORREL_TEST_FIXTURES) / "replays/level01-pit.replay");
+    ASSERT_TRUE(replay);
+    const ReplayOutcome run = LevelReplay::Play(*world, *replay, 0, static_cast<int>(replay->frames.size()) + 90);
+    EXPECT_EQ(run.deaths, 1);
+    DialogRevivePlayer* dialog = Shown<DialogRevivePlayer>(PopupType::PopupRevive);
+    ASSERT_NE(dialog, nullptr);
+    dialog->ButtonReviveByGem();
+    Seconds(1.5);
+    ReplayInput right(std::vector<ReplayFrame>(300, ReplayFrame{1, 0, 0}));
+    kit::InputManager::SetSourceOverride(&right);
+    for (int i = 0; i < 300; ++i) {
+        right.Advance();
+        world->Tick();
+    }
+    kit::InputManager::SetSourceOverride(nullptr);
+    Seconds(1.1);
+    dialog = Shown<DialogRevivePlayer>(PopupType::PopupRevive);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->txtCount->text, "Revive 2 of 3");
 }
 
 TEST_F(ReviveTest, AVideoRevivesOnlyOnceItsRewardIsEarned) {
