@@ -166,7 +166,8 @@ TEST_F(ReviveTest, TheRecordedPitRunIsRevivedAtTheFlagAndRunningOnDiesAgain) {
     ASSERT_NE(dialog, nullptr);
     dialog->ButtonReviveByGem();
     Seconds(1.5);
-    ReplayInput right(std::vector<ReplayFrame>(300, ReplayFrame{1, 0, 0}));
+    const std::vector<ReplayFrame> runRight(300, ReplayFrame{1, 0, 0});
+    ReplayInput right(runRight);
     kit::InputManager::SetSourceOverride(&right);
     for (int i = 0; i < 300; ++i) {
         right.Advance();
