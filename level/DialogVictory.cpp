@@ -87,17 +87,17 @@ qe::SceneObject& RewardSlot(qe::SceneObject& content, int index) {
 qe::SceneObject& SlotIcon(qe::SceneObject& slot) { return slot.GetTransform().Children()[0]->Owner(); }
 
 void Buttons(DialogVictory& popup, qe::SceneObject& content) {
-    struct Spec {
+    struct Choice {
         const char* name;
         const char* label;
         float x;
         const Theme::ButtonColors& colors;
         void (DialogVictory::*click)();
     };
-    const Spec specs[] = {{"ButtonMenu", "MAP", -380, Theme::kSecondary, &DialogVictory::ButtonMenu},
-                          {"ButtonReplay", "REPLAY", 0, Theme::kSecondary, &DialogVictory::ButtonReplay},
-                          {"ButtonNext", "NEXT", 380, Theme::kSuccess, &DialogVictory::ButtonNext}};
-    for (const Spec& s : specs) {
+    const Choice choices[] = {{"ButtonMenu", "MAP", -380, Theme::kSecondary, &DialogVictory::ButtonMenu},
+                              {"ButtonReplay", "REPLAY", 0, Theme::kSecondary, &DialogVictory::ButtonReplay},
+                              {"ButtonNext", "NEXT", 380, Theme::kSuccess, &DialogVictory::ButtonNext}};
+    for (const Choice& s : choices) {
         qe::UiButton& b = UiFactory::Button(content, s.name, s.label, {0.5f, 0}, {s.x, 40}, kButton, s.colors);
         b.onClick.Add(&popup, s.click);
         popup.listButtons.emplace_back(&b.Owner());
