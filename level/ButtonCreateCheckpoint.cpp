@@ -54,7 +54,7 @@ void ButtonCreateCheckpoint::Refresh() { DisableButtonCheckpoint(PurseNow()); }
 
 void ButtonCreateCheckpoint::DisableButtonCheckpoint(int sumCoins) {
     const bool enabled = sumCoins >= numGold || TutorialCheckpoint::isLevelTuts;
-    if (qe::UiButton* b = button.Get()) b->interactable = enabled;
+    if (qe::UiButton* b = button.Get()) b->acceptsInput = enabled;
     if (qe::UiImage* image = buttonImage.Get())
         image->color = enabled ? qe::Color::FromBytes(255, 255, 255, 255) : qe::Color::FromBytes(77, 77, 77, 255);
 }

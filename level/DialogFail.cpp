@@ -53,7 +53,7 @@ void DialogFail::Build(qe::SceneObject& root) {
     disc.cornerRadius = 115;
     disc.outlineColor = Theme::kDanger.bottom.WithAlpha(0.9f);
     disc.outlineWidth = 6;
-    disc.raycastTarget = false;
+    disc.takesPointer = false;
     UiFactory::Element(disc.Owner(), "Skull", {0.5f, 0.5f}, {0, 0}, {150, 150})
         .Add<HudGlyph>(HudGlyph::Shape::Skull)
         .color = kBone;

@@ -73,7 +73,7 @@ void DialogRevivePlayer::Build(qe::SceneObject& root) {
     disc.cornerRadius = 125;
     disc.outlineColor = Theme::kTextRim;
     disc.outlineWidth = 4;
-    disc.raycastTarget = false;
+    disc.takesPointer = false;
     popup.ring = qe::Ref<qe::SceneObject>(&disc.Owner());
     qe::UiText& time =
         UiFactory::Label(disc.Owner(), "txtTime", "5", Theme::kDisplay, {0.5f, 0.5f}, {0, 4}, {220, 200});

@@ -72,7 +72,7 @@ qe::SceneObject& RewardSlot(qe::SceneObject& content, int index) {
     pill.outlineColor = Theme::kGold.WithAlpha(0.5f);
     pill.outlineWidth = 3;
     pill.shadowColor = qe::Color::Clear();
-    pill.raycastTarget = false;
+    pill.takesPointer = false;
     // Child 0 the icon, child 1 the amount.
     UiFactory::Element(pill.Owner(), "Icon", {0, 0.5f}, {14, 0}, {92, 92});
     qe::UiText& amount =

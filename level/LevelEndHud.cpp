@@ -53,12 +53,12 @@ void FlagButton(qe::SceneObject& canvas, GUIManagerCustom& gui) {
     track.gradientBottom = kTrack;
     track.cornerRadius = 13;
     track.shadowColor = qe::Color::Clear();
-    track.raycastTarget = false;
+    track.takesPointer = false;
     qe::SceneObject& fill = UiFactory::Element(track.Owner(), "Foreground", {0, 0.5f}, {4, 0}, {142, 18});
     qe::UiImage& bar = fill.Add<qe::UiImage>();
     bar.color = Theme::kGold;
     bar.cornerRadius = 9;
-    bar.raycastTarget = false;
+    bar.takesPointer = false;
     fill.GetTransform().scale.x = 0;
     track.Owner().SetLive(false);
 

@@ -5,7 +5,7 @@
 // Under a smaller disc it reads as a rim that drains.
 class CountdownRing final : public qe::UiGraphic {
 public:
-    CountdownRing() { raycastTarget = false; }
+    CountdownRing() { takesPointer = false; }
 
     float fraction = 1;
 

@@ -7,8 +7,8 @@
 class RewardGlyph final : public qe::UiGraphic {
 public:
     enum class Shape { Gem, Potion, Shield, Flag };
-    RewardGlyph() { raycastTarget = false; }
-    explicit RewardGlyph(Shape s) : shape(s) { raycastTarget = false; }
+    RewardGlyph() { takesPointer = false; }
+    explicit RewardGlyph(Shape s) : shape(s) { takesPointer = false; }
 
     Shape shape = Shape::Gem;
 

@@ -54,12 +54,12 @@ TEST_F(LevelPurchaseTest, HoldingTheFlagButtonBuysACheckpointWithThePurseOnlyWhe
     Start(22, 149);
     ButtonCreateCheckpoint* flag = FlagButton();
     ASSERT_TRUE(flag->Owner().IsLiveInTree());
-    EXPECT_FALSE(flag->button->interactable) << "149 coins cannot buy it";
+    EXPECT_FALSE(flag->button->acceptsInput) << "149 coins cannot buy it";
     EXPECT_EQ(flag->buttonImage->color, qe::Color::FromBytes(77, 77, 77, 255));
 
     Start(22, 150);
     flag = FlagButton();
-    ASSERT_TRUE(flag->button->interactable);
+    ASSERT_TRUE(flag->button->acceptsInput);
     Hold(*flag, 50);
     EXPECT_FALSE(ButtonCreateCheckpoint::isChecked) << "let go halfway: nothing bought";
     EXPECT_FLOAT_EQ(flag->CurrentValue, 0);
@@ -71,7 +71,7 @@ TEST_F(LevelPurchaseTest, HoldingTheFlagButtonBuysACheckpointWithThePurseOnlyWhe
     auto* placed = dynamic_cast<CheckPointPlus*>(kit::LevelManager::Instance()->CurrentCheckpoint);
     ASSERT_NE(placed, nullptr);
     EXPECT_NEAR(placed->GetTransform().Position().x, Hero()->GetTransform().Position().x + 0.8f, 0.05f);
-    EXPECT_FALSE(flag->button->interactable);
+    EXPECT_FALSE(flag->button->acceptsInput);
     // A death now is revived at the placed checkpoint.
     Kill();
     Seconds(1.1);
