@@ -28,9 +28,11 @@ int PlayReplay(const AppOptions& options, qe::World& world) {
         still.frames = 0;
         return RunScreenshot(still, world);
     }
-    const ReplayOutcome outcome = LevelReplay::Play(world, *replay);
-    std::cout << replay->scene << ": " << outcome.Describe() << std::endl;
-    return outcome.reached ? 0 : 1;
+    // Long enough for the hero's exit walk and an interstitial before the victory popup.
+    constexpr int kPopupFrames = 10 * 60;
+    const ReplayOutcome outcome = LevelReplay::Play(world, *replay, 300, -1, kPopupFrames);
+    std::cout << replay->scene << ": " << outcome.Describe() << "\n" << outcome.Summary() << std::endl;
+    return outcome.Won() && outcome.victoryPopup ? 0 : 1;
 }
 
 ReplayRecording::ReplayRecording(const AppOptions& options, qe::World& world) {

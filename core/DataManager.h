@@ -25,6 +25,8 @@ public:
     static inline bool isWin = false;
     static inline int typeMission = 0;
     static inline int amountMission3 = 0;
+    // Checkpoint flags whose interstitial was watched in this run of the game (not saved).
+    static inline std::vector<int> listCP;
 
     // Resources of the three tables.
     std::string ShopGemAsset = "Json/ShopGem";

@@ -18,6 +18,7 @@
 #include "engine/ui/UiText.h"
 #include "kit/InputManager.h"
 #include "level/GameManagerCustom.h"
+#include "level/LevelLeave.h"
 #include "level/LoadingSceneRandom.h"
 #include "level/PopupManager.h"
 #include "level/PopupPause.h"
@@ -86,7 +87,7 @@ void GUIManagerCustom::OnStart() {
         UpdateMonster(game->monsters);
         UpdateBullet(game->bullet);
     }
-    if (qe::UiText* t = levelText.Get()) t->text = "Level " + std::to_string(std::max(1, DataManager::LevelSelect));
+    if (qe::UiText* t = levelText.Get()) t->text = "Level " + std::to_string(GameManagerCustom::LevelNumber());
 }
 
 void GUIManagerCustom::LoadControlMode() {
@@ -213,7 +214,7 @@ void GUIManagerCustom::EffectButton() {
 
 void GUIManagerCustom::OnUpdate() {
     kit::InputManager* input = kit::InputManager::Instance();
-    if (!input || !input->PauseButton.IsDown()) return;
+    if (!input || !input->PauseButton.IsDown() || LevelLeave::AnyLeaving(GetWorld())) return;
     // When the pause key is also the back key, the press first closes whatever popup or dialog is on top
     // (the pause popup included); only with nothing open does it pause.
     if (PopupManager::BackPressed(GetWorld()) && !PopupManager::BackIsForScene(GetWorld())) return;

@@ -44,12 +44,41 @@ public:
     void SetSword(int swords);
     void AddSword(int swords);
     void AddStar(int stars);
-    void AddCoins(int coins) { Coins += coins; }
+    void AddCoins(int coins);
     void HandleWinLose(bool state);
     void ShowMission();
-    // The revive offer after a death. Until the revive dialog exists this is the plain fallback: back to the
-    // current checkpoint, or the level again from the start.
+    // After a death and a beat for the death animation: the revive offer when the hero has passed a
+    // checkpoint (at most three in a row), else the defeat.
     virtual qe::Routine HandleRevive();
+    // The defeat popup, after the "popup_lose" interstitial once the player's level has reached "LevelPopup".
+    static void ShowDefeat();
+
+    // The number of the level being played: the selected one, else the scene's own (a level started by its
+    // scene, a replay), and 1 for the first-launch run.
+    static int LevelNumber();
+
+    // The third objective as counted so far and its target (coin pickups or defeated enemies); the
+    // first-launch run's is ten coin pickups.
+    struct Progress {
+        int current = 0;
+        int target = 0;
+        bool Met() const { return target > 0 && current >= target; }
+    };
+    Progress ObjectiveProgress() const;
+    // The hero's current over maximum health (1 without a hero).
+    static float HeroHealthRatio();
+
+    // The coins picked up in this run (their values), banked or not; the replay report shows them.
+    int CoinsCollected() const { return _coinsCollected; }
+    // Pays the unbanked coins of the run into the profile gold and saves, once; the amount paid.
+    int BankCoins();
+    int CoinsBanked() const { return _coinsBanked; }
+
+    // The player chose to leave or replay: from now on no death, damage or revive is handled, and the
+    // players hold still under the cover.
+    void BeginLeave();
+    bool IsLeaving() const { return _leaving; }
+    std::string deathSfx = "HeroDeath";
 
     void OnItemsEvent(ItemsEvent event);
     void OnCustomGameEvent(CustomGameEvent event);
@@ -59,4 +88,11 @@ public:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    int _coinsCollected = 0;
+    int _coinsBanked = 0;
+    bool _banked = false;
+    bool _leaving = false;
+    bool _handlingDeath = false;
 };

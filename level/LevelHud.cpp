@@ -6,6 +6,7 @@
 #include "engine/ui/UiFactory.h"
 #include "level/GUIManagerCustom.h"
 #include "level/HudLayout.h"
+#include "level/LevelEndHud.h"
 
 void LevelHud::Build(qe::World& world) {
     qe::UiCanvas& hud = qe::UiFactory::Canvas(world, "HUD", 10);
@@ -14,4 +15,5 @@ void LevelHud::Build(qe::World& world) {
     qe::SceneObject& canvas = hud.Owner();
     auto& gui = canvas.Add<GUIManagerCustom>();
     HudLayout::Build(canvas, gui);
+    LevelEndHud::Build(canvas, gui);
 }

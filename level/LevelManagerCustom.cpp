@@ -7,6 +7,8 @@
 #include "kit/EngineEvent.h"
 #include "kit/GameEvent.h"
 #include "kit/GameManager.h"
+#include "kit/LoadingSceneManager.h"
+#include "level/GameManagerCustom.h"
 
 void LevelManagerCustom::OnCreate() {
     kit::LevelManager::OnCreate();
@@ -38,7 +40,11 @@ void LevelManagerCustom::SetCurrentCheckpoint(kit::Checkpoint* newCheckPoint) {
     kit::LevelManager::SetCurrentCheckpoint(newCheckPoint);
 }
 
-void LevelManagerCustom::SoloModeRestart() { StartRoutine(RespawnAfterDeath()); }
+void LevelManagerCustom::SoloModeRestart() {
+    // Under the cover of a chosen leave a death changes nothing.
+    if (GameManagerCustom* game = GameManagerCustom::Instance(); game && game->IsLeaving()) return;
+    StartRoutine(RespawnAfterDeath());
+}
 
 qe::Routine LevelManagerCustom::RespawnAfterDeath() {
     if (playerPrefabs.empty()) co_return;
@@ -46,14 +52,21 @@ qe::Routine LevelManagerCustom::RespawnAfterDeath() {
         game->LoseLife();
         if (game->currentLives <= 0) {
             kit::EngineEvent::Trigger(kit::EngineEventType::GameOver);
-            if (!GameOverScene.empty()) GotoLevel(GameOverScene);
+            if (!GameOverScene.empty()) kit::LoadingSceneManager::LoadScene(GameOverScene);
             co_return;
         }
     }
+    // The camera holds where the hero died; the revive starts it again under the cover.
     StopCamera();
     co_await qe::Wait(respawnDelay);
-    StartCamera();
     StartTime = UtcNow();
     if (kit::GameManager* game = kit::GameManager::Instance()) game->SetPoints(0);
     kit::EngineEvent::Trigger(kit::EngineEventType::RespawnComplete);
+}
+
+void LevelManagerCustom::RespawnAtCheckpoint() {
+    if (Players.empty() || !CurrentCheckpoint) return;
+    CurrentCheckpoint->SpawnPlayer(*Players.front());
+    StartCamera();
+    if (levelCameraController) levelCameraController->SnapToTarget();
 }

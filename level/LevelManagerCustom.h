@@ -15,6 +15,8 @@ public:
     void SoloModeRestart() override;
 
     void OnCreate() override;
+    // The hero back at the current checkpoint, the camera on it again.
+    void RespawnAtCheckpoint();
 
 protected:
     qe::Routine RespawnAfterDeath() override;

@@ -13,6 +13,7 @@
 #include "kit/Checkpoint.h"
 #include "kit/KitLayers.h"
 #include "kit/MovingPlatform.h"
+#include "level/CheckPointPlus.h"
 #include "level/DecorVisual.h"
 #include "level/FlagVisual.h"
 #include "level/GoalVisual.h"
@@ -48,7 +49,10 @@ Result BuildCheckpoint(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& flag = c.Create("Checkpoint " + std::to_string(o.properties.Int("id")), c.Foot(o), 0.5f);
     flag.SetLayer(kit::Layers::Triggers);
     Trigger(flag, size, {0, size.y * 0.5f});
-    flag.Add<kit::Checkpoint>();
+    auto& checkpoint = flag.Add<CheckPointPlus>();
+    checkpoint.id = static_cast<int>(o.properties.Int("id"));
+    checkpoint.isNormal = o.properties.Bool("isNormal", true);
+    checkpoint.isTutArena = o.properties.Bool("isTutArena", false);
     flag.Add<FlagVisual>();
     return std::nullopt;
 }
@@ -85,8 +89,7 @@ Result BuildJumper(LevelBuildContext& c, const qe::TiledObject& o) {
     pad.SetLayer(kit::Layers::Triggers);
     Trigger(pad, {width * 0.8f, 0.5f}, {0, 0.25f});
     pad.Add<kit::Animator>();
-    pad.Add<JumperCustom>().JumpPlatformBoost =
-        static_cast<float>(o.properties.Float("JumpPlatformBoost", 40));
+    pad.Add<JumperCustom>().JumpPlatformBoost = static_cast<float>(o.properties.Float("JumpPlatformBoost", 40));
     pad.Add<SpringVisual>().width = width;
     return std::nullopt;
 }

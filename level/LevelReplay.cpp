@@ -11,6 +11,9 @@
 #include "kit/Character.h"
 #include "kit/EngineEvent.h"
 #include "kit/InputManager.h"
+#include "level/GameManagerCustom.h"
+#include "level/PopupInit.h"
+#include "level/PopupManager.h"
 #include "level/ReplayInput.h"
 #include "level/VictoryPoint.h"
 
@@ -50,7 +53,15 @@ void LevelReplay::ApplyHandOver(const ReplayFile& replay) {
     DataManager::IsReplay = replay.handOver->replay;
 }
 
-ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int graceFrames, int maxFrames) {
+std::string ReplayOutcome::Summary() const {
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %.1f s coins %d stars %d swords %d kills %d knives %d",
+                  Won() ? "victory" : "defeat", seconds, coins, stars, swords, kills, knives);
+    return line;
+}
+
+ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int graceFrames, int maxFrames,
+                                int popupFrames) {
     ReplayInput input(replay.frames);
     Arrival arrival;
     VictoryPoint::onReached.Add(&arrival, &Arrival::OnReached);
@@ -63,7 +74,9 @@ ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int 
     if (world.Scenes().Load(replay.scene)) {
         const uint64_t limit = maxFrames >= 0 ? static_cast<uint64_t>(maxFrames)
                                               : replay.frames.size() + static_cast<uint64_t>(std::max(0, graceFrames));
-        while (outcome.frames < limit && !arrival.reached && !world.QuitRequested()) {
+        // A run asked for up to a given frame goes on past the arrival (to look at the victory popup).
+        const bool stopAtArrival = maxFrames < 0;
+        while (outcome.frames < limit && !(stopAtArrival && arrival.reached) && !world.QuitRequested()) {
             input.Advance();
             world.Tick();
             ++outcome.frames;
@@ -72,6 +85,20 @@ ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int 
     }
     outcome.reached = arrival.reached;
     outcome.deaths = arrival.deaths;
+    if (const GameManagerCustom* game = GameManagerCustom::Instance()) {
+        outcome.coins = game->CoinsCollected();
+        outcome.stars = game->Stars;
+        outcome.swords = game->Swords;
+        outcome.kills = game->monsters;
+        outcome.knives = game->bullet;
+    }
+    const auto popupOpen = [] {
+        PopupManager* popups = PopupManager::Instance();
+        const PopupInit* popup = popups ? popups->FindPopup(PopupType::PopupVictory) : nullptr;
+        return popup && popup->Owner().IsLiveInTree();
+    };
+    for (int i = 0; outcome.reached && i < popupFrames && !popupOpen() && !world.QuitRequested(); ++i) world.Tick();
+    outcome.victoryPopup = popupOpen();
     qe::EventBus::StopListening<kit::EngineEvent>(&arrival);
     outcome.seconds = static_cast<double>(outcome.frames) * qe::GameTime::kFrameSeconds;
     kit::InputManager::SetSourceOverride(nullptr);

@@ -15,15 +15,24 @@ struct ReplayOutcome {
     double seconds = 0;    // simulated seconds of those frames
     float furthestX = 0;   // how far right the hero got, for authors mending a run
     int deaths = 0;
+    bool victoryPopup = false;  // the victory popup opened after the arrival
+    // The run's counters when it ended.
+    int coins = 0, stars = 0, swords = 0, kills = 0, knives = 0;
     std::string Describe() const;
+    // One line for tools: "victory 41.2 s coins 12 stars 2 swords 0 kills 3 knives 5", or "defeat ..." when
+    // the hero died or never arrived.
+    std::string Summary() const;
+    bool Won() const { return reached && deaths == 0; }
 };
 
 // Plays a recorded run in a world that has the game's scenes registered: the recorded input replaces the
 // player's, the random source is seeded as recorded, and the run stops at the victory point or
 // `graceFrames` after the recording ends, or after `maxFrames` when that is given (to look at a moment of it).
+// After an arrival it goes on until the victory popup has opened (at most `popupFrames`).
 class LevelReplay final {
 public:
-    static ReplayOutcome Play(qe::World& world, const ReplayFile& replay, int graceFrames = 300, int maxFrames = -1);
+    static ReplayOutcome Play(qe::World& world, const ReplayFile& replay, int graceFrames = 300, int maxFrames = -1,
+                              int popupFrames = 0);
     // Puts the map's hand-over values of the recording back, when it has them, before its level loads.
     static void ApplyHandOver(const ReplayFile& replay);
 };

@@ -8,6 +8,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "kit/LoadingSceneManager.h"
+#include "level/DialogFail.h"
+#include "level/DialogRevivePlayer.h"
+#include "level/DialogVictory.h"
 #include "level/PopupPause.h"
 #include "level/SettingsPopup.h"
 #include "level/TextEffect.h"
@@ -27,5 +30,8 @@ void RegisterLevelTemplates() {
     qe::Resources::RegisterTemplate("BG/Shadow", BuildShadow);
     qe::Resources::RegisterTemplate("Popup/PopupPause", PopupPause::Build);
     qe::Resources::RegisterTemplate("Popup/PopupSetting", SettingsPopup::Build);
+    qe::Resources::RegisterTemplate("Popup/PopupVictory", DialogVictory::Build);
+    qe::Resources::RegisterTemplate("Popup/PopupDefeat", DialogFail::Build);
+    qe::Resources::RegisterTemplate("Popup/PopupRevive", DialogRevivePlayer::Build);
     qe::Resources::RegisterTemplate(TextEffect::kTemplate, TextEffect::Build);
 }

@@ -26,6 +26,8 @@ qe::SceneObject& Layer(qe::SceneObject& parent, const char* name) {
 
 qe::SceneObject& BuildCover(LoadingSceneRandom& t, qe::SceneObject& canvas) {
     qe::SceneObject& in = Layer(canvas, "LoadingIn");
+    // While the cover is up no tap reaches what lies under it, not even while the disc is still closing.
+    in.Add<qe::UiImage>().color = qe::Color::Clear();
     qe::SceneObject& disc = qe::UiFactory::Element(in, "MaskIn", {0.5f, 0.5f}, {0, 0}, {kDiscDiameter, kDiscDiameter});
     auto& image = disc.Add<qe::UiImage>();
     image.color = kCurtain;
@@ -111,6 +113,10 @@ void LoadingSceneRandom::Uncover(std::function<void()> callback) {
     qe::SceneObject* out = LoadingOut.Get();
     qe::SceneObject* mask = MaskOut.Get();
     if (!out || !mask) return;
+    // The iris takes over from a cover that closed in this scene (a revive): the cover goes at once.
+    if (qe::SceneObject* in = LoadingIn.Get()) in->SetLive(false);
+    if (qe::SceneObject* sheet = Curtain.Get()) sheet->SetLive(false);
+    if (qe::SceneObject* disc = MaskIn.Get()) disc->GetTransform().scale = {0, 0, 1};
     out->SetLive(true);
     qe::Tweens::StopAll(*mask);
     mask->GetTransform().scale = {0, 0, 1};

@@ -15,6 +15,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
 #include "level/DialogManager.h"
+#include "level/LevelLeave.h"
 #include "level/PopupInit.h"
 
 PopupManager& PopupManager::Create(qe::World& world) {
@@ -39,6 +40,8 @@ void PopupManager::OnCreate() {
 }
 
 void PopupManager::OnUpdate() {
+    // Under the cover of a chosen leave the back key has nothing left to close.
+    if (LevelLeave::AnyLeaving(GetWorld())) return;
     if (BackPressed(GetWorld())) HandleBack();
 }
 

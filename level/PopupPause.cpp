@@ -26,13 +26,17 @@ namespace {
 constexpr qe::Vec2 kPanel{1180, 780};
 constexpr qe::Vec2 kButton{300, 120};
 
-qe::UiText& MissionRow(qe::SceneObject& content, int index) {
+constexpr qe::Color kNotYet = qe::Color::FromBytes(255, 255, 255, 60);
+
+qe::UiText& MissionRow(PopupPause& popup, qe::SceneObject& content, int index) {
     const float y = 150 - 105.0f * static_cast<float>(index);
     qe::SceneObject& star =
         UiFactory::Element(content, "Star" + std::to_string(index + 1), {0.5f, 0.5f}, {-450, y}, {70, 70});
-    star.Add<qe::UiIcon>(qe::UiIcon::Shape::Star).color = Theme::kGold;
+    qe::UiIcon& icon = star.Add<qe::UiIcon>(qe::UiIcon::Shape::Star);
+    icon.color = kNotYet;
+    popup.missionStars[static_cast<size_t>(index)] = qe::Ref<qe::UiIcon>(&icon);
     qe::UiText& text =
-        PopupFrame::BodyText(content, "txtMission" + std::to_string(index + 1), "", {0.5f, 0.5f}, {40, y}, {880, 90});
+        PopupFrame::BodyText(content, "txtMission" + std::to_string(index + 1), "", {0.5f, 0.5f}, {10, y}, {820, 90});
     text.align = qe::TextAlign::Left;
     return text;
 }
@@ -52,9 +56,14 @@ void PopupPause::Build(qe::SceneObject& root) {
     level.color = Theme::kGold;
     level.outlineColor = Theme::kTextRim;
     popup.txtLevel = qe::Ref<qe::UiText>(&level);
-    popup.txtMission1 = qe::Ref<qe::UiText>(&MissionRow(content, 0));
-    popup.txtMission2 = qe::Ref<qe::UiText>(&MissionRow(content, 1));
-    popup.txtMission3 = qe::Ref<qe::UiText>(&MissionRow(content, 2));
+    popup.txtMission1 = qe::Ref<qe::UiText>(&MissionRow(popup, content, 0));
+    popup.txtMission2 = qe::Ref<qe::UiText>(&MissionRow(popup, content, 1));
+    popup.txtMission3 = qe::Ref<qe::UiText>(&MissionRow(popup, content, 2));
+    qe::UiText& progress = PopupFrame::BodyText(content, "txtProgress3", "", {0.5f, 0.5f}, {420, -60}, {200, 90});
+    progress.align = qe::TextAlign::Right;
+    progress.weight = qe::FontWeight::Bold;
+    progress.color = Theme::kGold;
+    popup.txtProgress3 = qe::Ref<qe::UiText>(&progress);
 
     UiFactory::Button(content, "ButtonMenu", "MAP", {0.5f, 0}, {-340, 40}, kButton, Theme::kSecondary)
         .onClick.Add(&popup, &PopupPause::ButtonMenu);
@@ -66,12 +75,13 @@ void PopupPause::Build(qe::SceneObject& root) {
 }
 
 // The first-launch run of level 1 starts from the title with no level selected; it is level 1 all the same.
-std::string PopupPause::LevelLine() { return "Level : " + std::to_string(std::max(1, DataManager::LevelSelect)); }
+std::string PopupPause::LevelLine() { return "Level : " + std::to_string(GameManagerCustom::LevelNumber()); }
 
 void PopupPause::ShowDialog(PopupManager& host) {
     PopupInit::ShowDialog(host);
     if (qe::UiText* level = txtLevel.Get()) level->text = LevelLine();
     ShowMission();
+    ShowObjectiveStates();
     // The level's game manager stops the clock when it hears the pause; without one, stop it here.
     if (qe::Time::Scale() > 0) kit::EngineEvent::Trigger(kit::EngineEventType::Pause);
     if (qe::Time::Scale() > 0) qe::Time::SetScale(0);
@@ -94,6 +104,28 @@ void PopupPause::ShowMission() {
     const std::array<const std::string*, 3> texts{&rows[row].mission1, &rows[row].mission2, &rows[row].mission3};
     for (size_t i = 0; i < labels.size(); ++i)
         if (labels[i]) labels[i]->text = *texts[i];
+}
+
+// Completion counts once the level has been won before; health while the hero keeps half of it; the
+// objective once its count reaches the target.
+void PopupPause::ShowObjectiveStates() {
+    std::array<bool, 3> met{};
+    const int level = GameManagerCustom::LevelNumber();
+    if (DataManager::HasInstance())
+        for (const LevelStars& record : DataManager::Instance()->playerData.listLevelStars)
+            if (record.level == level) met[0] = record.star[0];
+    met[1] = GameManagerCustom::HeroHealthRatio() >= 0.5f;
+    std::string count;
+    if (const GameManagerCustom* game = GameManagerCustom::Instance()) {
+        const GameManagerCustom::Progress progress = game->ObjectiveProgress();
+        met[2] = progress.Met();
+        if (progress.target > 0)
+            count =
+                std::to_string(std::min(progress.current, progress.target)) + " / " + std::to_string(progress.target);
+    }
+    for (size_t i = 0; i < met.size(); ++i)
+        if (qe::UiIcon* star = missionStars[i].Get()) star->color = met[i] ? Theme::kGold : kNotYet;
+    if (qe::UiText* text = txtProgress3.Get()) text->text = count;
 }
 
 void PopupPause::ButtonResume() {

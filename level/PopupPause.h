@@ -1,9 +1,13 @@
 #pragma once
+#include <array>
+#include <string>
+
 #include "engine/Ref.h"
 #include "level/PopupInit.h"
 
 namespace qe {
 class SceneObject;
+class UiIcon;
 class UiText;
 }  // namespace qe
 
@@ -18,6 +22,9 @@ public:
     qe::Ref<qe::UiText> txtMission2;
     qe::Ref<qe::UiText> txtMission3;
     qe::Ref<LevelLeave> levelLeave;
+    // The three objective stars (gold when met, dim while not yet) and the third objective's count.
+    std::array<qe::Ref<qe::UiIcon>, 3> missionStars;
+    qe::Ref<qe::UiText> txtProgress3;
 
     // Builds the template's object (registered as "Popup/PopupPause").
     static void Build(qe::SceneObject& root);
@@ -33,4 +40,5 @@ public:
 
 private:
     void ShowMission();
+    void ShowObjectiveStates();
 };

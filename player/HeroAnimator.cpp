@@ -23,6 +23,10 @@ void HeroAnimator::OnAfterUpdate() {
         return;
     }
     scale.x = _character->IsFacingRight() ? kScale : -kScale;
+    if (!exitAnimation.empty()) {
+        Play(exitAnimation);
+        return;
+    }
     if (won) {
         Play(animSet.Win);
         return;

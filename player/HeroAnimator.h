@@ -17,6 +17,8 @@ public:
 
     CharacterAnimSet animSet;
     bool won = false;
+    // Set by the level's exit walk: this animation loops whatever the character does.
+    std::string exitAnimation;
 
     void OnStart() override;
     void OnAfterUpdate() override;

@@ -68,11 +68,17 @@ TEST_F(ConnectDataTest, SaveUserWritesTheProfileButNotTheArenaIdentityCoinsOrSpi
     EXPECT_EQ(Store::GetString("UserNameArena"), "");
 }
 
-TEST_F(ConnectDataTest, DirectWritesOfProfileGoldAreOverwrittenByTheNextSave) {
-    Cn().MyItem.Gold = 100;
-    Store::SetInt("SumCoins", 5000);
+// Profile gold changes through MyItem and SaveUser only; a later save writes back what was paid, not an older value.
+TEST_F(ConnectDataTest, APaymentThroughTheProfileSurvivesLaterSaves) {
+    Cn().MyItem.Gold = 5000;
     Cn().SaveUser();
-    EXPECT_EQ(Store::GetInt("SumCoins"), 100);
+    Cn().MyItem.Gold -= 1500;
+    Cn().SaveUser();
+    Cn().SaveHero();
+    Cn().UpdateBooster(1, 2, 0);
+    EXPECT_EQ(Store::GetInt("SumCoins"), 3500);
+    Cn().LoadUser();
+    EXPECT_EQ(Cn().MyItem.Gold, 3500);
 }
 
 TEST_F(ConnectDataTest, UnlockNewHeroSavesAndRaisesTheEvent) {

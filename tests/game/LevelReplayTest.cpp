@@ -22,10 +22,13 @@ TEST_P(LevelReplayTest, TheRecordedRunReachesTheVictoryPoint) {
     const auto replay = ReplayFile::Load(file, &error);
     ASSERT_TRUE(replay) << error;
     EXPECT_EQ(replay->scene, "Level " + std::to_string(level));
-    const ReplayOutcome outcome = LevelReplay::Play(*world, *replay);
+    const ReplayOutcome outcome = LevelReplay::Play(*world, *replay, 300, -1, 600);
     EXPECT_TRUE(outcome.reached) << outcome.Describe();
     EXPECT_EQ(outcome.deaths, 0);
     EXPECT_LE(outcome.frames, replay->frames.size()) << "the hero arrives while the recording still runs";
+    EXPECT_TRUE(outcome.victoryPopup) << "the run ends in the victory popup";
+    EXPECT_GE(outcome.stars, 1);
+    EXPECT_EQ(outcome.Summary().rfind("victory ", 0), 0u) << outcome.Summary();
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelReplayTest, ::testing::Range(1, LevelScenes::kShippedLevels + 1));
