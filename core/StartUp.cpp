@@ -11,16 +11,16 @@ void StartUp::CreateProcessObjects(qe::World& world) {
     // start-up (a broken install), and then the save must be as it was, first-launch grants included.
     qe::SceneObject& profileHolder = world.CreateObject("ConnectData");
     qe::SceneObject& dataHolder = world.CreateObject("DataManager");
-    profileHolder.SetActive(false);
-    dataHolder.SetActive(false);
-    ConnectData& profile = profileHolder.AddComponent<ConnectData>();
-    DataManager& data = dataHolder.AddComponent<DataManager>();
+    profileHolder.SetLive(false);
+    dataHolder.SetLive(false);
+    ConnectData& profile = profileHolder.Add<ConnectData>();
+    DataManager& data = dataHolder.Add<DataManager>();
     profile.loadSavedOnCreate = false;
     data.loadSavedOnCreate = false;
     // Each reads its tables here; a duplicate from a later visit destroys itself instead.
-    profileHolder.SetActive(true);
-    dataHolder.SetActive(true);
+    profileHolder.SetLive(true);
+    dataHolder.SetLive(true);
     if (ConnectData::Instance() == &profile) profile.LoadSaved();
     if (DataManager::Instance() == &data) data.LoadSaved();
-    world.CreateObject("UpdateVersionOld").AddComponent<UpdateVersionOld>();
+    world.CreateObject("UpdateVersionOld").Add<UpdateVersionOld>();
 }

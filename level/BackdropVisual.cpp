@@ -114,7 +114,7 @@ void BackdropVisual::DrawTrees(qe::DrawList& list, const qe::RectF& view, float 
 
 void BackdropVisual::DrawClouds(qe::DrawList& list, const qe::RectF& view) const {
     const Palette p = PaletteOf(theme);
-    const float drift = static_cast<float>(qe::Time::UnscaledNow()) * 0.25f;
+    const float drift = static_cast<float>(qe::Time::RealNow()) * 0.25f;
     const float camX = view.x + view.w * 0.5f;
     const float shiftX = camX * 0.92f + drift;
     const float spacing = 9;
