@@ -1,5 +1,6 @@
 // Parsing a level-sized Tiled map: 200 × 40 tiles in two layers (array and zlib data) and 200 objects.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <nlohmann/json.hpp>
@@ -165,6 +166,75 @@ void ParseJsonOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
 }
 
+// The largest map the loader's limits admit: four 1024 × 1024 layers (one as a JSON array, three zlib) and
+// 10 000 objects; and an 8 MiB text of four million numbers, which is refused. "peak_rss_mb" is the
+// process's peak, so run each alone (--benchmark_filter) to read it.
+std::string LargestMap() {
+    constexpr int kSide = 1024;
+    std::vector<uint32_t> cells(static_cast<size_t>(kSide) * kSide, 1);
+    nlohmann::json layers = nlohmann::json::array();
+    layers.push_back({{"type", "tilelayer"}, {"name", "Array"}, {"width", kSide}, {"height", kSide}, {"data", cells}});
+    const std::string packed = Zlib(cells);
+    for (const char* name : {"Zlib1", "Zlib2", "Zlib3"})
+        layers.push_back({{"type", "tilelayer"},
+                          {"name", name},
+                          {"width", kSide},
+                          {"height", kSide},
+                          {"encoding", "base64"},
+                          {"compression", "zlib"},
+                          {"data", packed}});
+    nlohmann::json objects = nlohmann::json::array();
+    for (int id = 1; id <= 10000; ++id) objects.push_back({{"id", id}, {"x", id}, {"y", 0}, {"point", true}});
+    layers.push_back({{"type", "objectgroup"}, {"name", "Objects"}, {"objects", objects}});
+    nlohmann::json map = {
+        {"type", "map"},
+        {"width", kSide},
+        {"height", kSide},
+        {"tilewidth", 16},
+        {"tileheight", 16},
+        {"layers", layers},
+        {"tilesets", {{{"firstgid", 1}, {"name", "t"}, {"tilewidth", 16}, {"tileheight", 16}, {"tilecount", 8}}}}};
+    return map.dump();
+}
+
+double PeakRssMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void ParseLargestAllowedMap(benchmark::State& state) {
+    const std::string text = LargestMap();
+    for (auto _ : state) {
+        auto result = qe::TiledLoader::Parse(text, "levels/largest.tmj");
+        if (!result.Ok()) {
+            state.SkipWithError(result.Error().message.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+    state.counters["peak_rss_mb"] = PeakRssMegabytes();
+}
+
+void RefuseEightMebibytesOfNumbers(benchmark::State& state) {
+    std::string text = R"({"type":"map","properties":[)";
+    while (text.size() < (8u << 20) - 4) text += "0,";
+    text.back() = ']';
+    text += "}";
+    for (auto _ : state) {
+        auto result = qe::TiledLoader::Parse(text, "levels/numbers.tmj");
+        if (result.Ok()) {
+            state.SkipWithError("loaded");
+            break;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+    state.counters["peak_rss_mb"] = PeakRssMegabytes();
+}
+
+BENCHMARK(ParseLargestAllowedMap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RefuseEightMebibytesOfNumbers)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(ParseLevelMap)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(ParseJsonOnly)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 

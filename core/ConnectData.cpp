@@ -10,12 +10,15 @@
 #include "core/UtilsLocal.h"
 #include "engine/Log.h"
 #include "engine/Store.h"
+#include "engine/World.h"
+#include "engine/render/RenderSystem.h"
 
 using qe::Store;
 
 void ConnectData::OnCreate() {
     if (!Claim(this)) return;
     UtilsLocal::Cn = qe::Ref<ConnectData>(this);
+    if (qe::RenderSystem* graphics = GetWorld().GetSystem<qe::RenderSystem>()) AtlasMain = &graphics->Sprites();
     LoadTables();
     if (loadSavedOnCreate) LoadSaved();
 }
@@ -158,7 +161,9 @@ std::string ConnectData::GetTimeSave(std::string_view key) const { return Store:
 
 void ConnectData::SaveTimer(std::string_view key, std::string_view text) { Store::SetString(key, text); }
 
-std::string ConnectData::GetMyAvatarName() const { return UtilsLocal::Key("Avatar", MyItem.IdAvatarArena); }
+const qe::SpriteRegion* ConnectData::GetMyAvatar() const {
+    return AtlasMain ? AtlasMain->Find(UtilsLocal::Key("Avatar", MyItem.IdAvatarArena)) : nullptr;
+}
 
 void ConnectData::ShowReward(std::vector<RewardClaim> rewards) {
     ClaimRewards = std::move(rewards);

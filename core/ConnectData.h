@@ -20,6 +20,11 @@
 
 class TableRow;
 
+namespace qe {
+class SpriteAtlas;
+struct SpriteRegion;
+}  // namespace qe
+
 // Holds the profile, the menu tables and the hero roster for the whole run. Created with the first scene,
 // it loads everything at once; screens read MyItem and the tables directly and write back through the Save
 // operations.
@@ -35,6 +40,9 @@ public:
     std::vector<HeroUse> TblHeroUse;
     std::vector<CharacterDetail> TblInfoHero;
     std::vector<RewardClaim> ClaimRewards;
+    // The main interface sprite atlas ("Gui/AtlasMain"): the sprites the world's renderer packs for the
+    // interface, taken at creation. Nothing in a world that draws nothing.
+    const qe::SpriteAtlas* AtlasMain = nullptr;
 
     // Off when the start-up reads every table of the game before any saved state (StartUp does that).
     bool loadSavedOnCreate = true;
@@ -64,8 +72,8 @@ public:
     void SaveSpin();
     std::string GetTimeSave(std::string_view key) const;
     void SaveTimer(std::string_view key, std::string_view text);
-    // The sprite of the arena avatar in the main interface atlas is named this.
-    std::string GetMyAvatarName() const;
+    // The arena avatar: the sprite "Avatar" + IdAvatarArena of AtlasMain; nullptr without the atlas or the sprite.
+    const qe::SpriteRegion* GetMyAvatar() const;
     void ShowReward(std::vector<RewardClaim> rewards);
     void ShowReward(RewardClaim reward);
 

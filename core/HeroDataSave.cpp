@@ -20,7 +20,7 @@ std::string HeroDataSave::ToJson() const {
 std::optional<HeroDataSave> HeroDataSave::FromJson(std::string_view text, std::vector<std::string>* damaged,
                                                    const HeroDataSave* freshHero) {
     const HeroDataSave fresh = freshHero ? *freshHero : HeroDataSave{};
-    const std::optional<nlohmann::json> j = qe::ParseBoundedJson(text, qe::JsonLimits{1u << 20, 8, 200'000});
+    const std::optional<nlohmann::json> j = qe::ParseBoundedJson(text, qe::JsonLimits{16u << 20, 32, 2'000'000});
     if (!j || !j->is_object()) return std::nullopt;
     HeroDataSave hero;
     for (auto [name, field, freshValue] :

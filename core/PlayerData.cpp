@@ -13,8 +13,9 @@ namespace {
 
 using nlohmann::ordered_json;
 
-// A saved record is a few levels deep; a deeper text is damage and is refused before anything walks it.
-constexpr qe::JsonLimits kLimits{1u << 20, 8, 200'000};
+// A saved record is a few levels deep; the limits leave room for members a later version adds, and refuse
+// only what is damage beyond doubt (nesting that would overflow the stack of whatever walks it).
+constexpr qe::JsonLimits kLimits{16u << 20, 32, 2'000'000};
 
 ordered_json StarsToJson(const LevelStars& s) { return ordered_json{{"level", s.level}, {"star", s.star}}; }
 

@@ -27,24 +27,24 @@ std::optional<Json> ParseBoundedJson(std::string_view text, const JsonLimits& li
     if (text.size() > limits.maxBytes)
         return fail("is " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(limits.maxBytes) +
                     " allowed");
+    // Thrown from the parser's callback so that a refused text is not read to its end.
+    struct LimitReached {};
     bool tooDeep = false;
     bool tooMany = false;
     size_t values = 0;
     const auto watch = [&](int depth, typename Json::parse_event_t event, Json&) {
         using Event = typename Json::parse_event_t;
-        if (event == Event::object_start || event == Event::array_start) {
-            // The opening bracket of a container at depth d makes its members d + 1 deep.
-            if (depth >= limits.maxDepth) tooDeep = true;
-        }
-        if (event == Event::value || event == Event::object_start || event == Event::array_start) {
-            if (++values > limits.maxValues) tooMany = true;
-        }
-        // Once over a limit everything is dropped, so the refused tree never grows.
-        return !tooDeep && !tooMany;
+        const bool opens = event == Event::object_start || event == Event::array_start;
+        // The opening bracket of a container at depth d makes its members d + 1 deep.
+        if (opens && depth >= limits.maxDepth) tooDeep = true;
+        if ((opens || event == Event::value) && ++values > limits.maxValues) tooMany = true;
+        if (tooDeep || tooMany) throw LimitReached{};
+        return true;
     };
     Json parsed;
     try {
         parsed = Json::parse(text.begin(), text.end(), watch, false);
+    } catch (const LimitReached&) {
     } catch (const std::exception& problem) {
         return fail(std::string("does not parse: ") + problem.what());
     }

@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
+#include <limits>
+#include <optional>
+#include <type_traits>
 
+#include "engine/BoundedFile.h"
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -21,7 +24,18 @@ void Read(const Json& document, const char* name, T& field, std::vector<std::str
         problems.push_back(std::string(name) + " has the wrong type");
         return;
     }
-    field = it->get<T>();
+    if constexpr (std::is_arithmetic_v<T>) {
+        // A number past the field's range would not convert; it is refused like a wrong type.
+        const double value = it->get<double>();
+        if (!(value >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+              value <= static_cast<double>(std::numeric_limits<T>::max()))) {
+            problems.push_back(std::string(name) + " is out of range");
+            return;
+        }
+        field = static_cast<T>(value);
+    } else {
+        field = it->get<T>();
+    }
 }
 
 void ReadFill(const Json& document, AdFill& fill, std::vector<std::string>& problems) {
@@ -36,21 +50,16 @@ void ReadFill(const Json& document, AdFill& fill, std::vector<std::string>& prob
         problems.push_back("adsFill is not \"always\", \"never\" or a share from 0 to 1");
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 void ServiceSettings::Apply(std::string_view json, std::vector<std::string>& problems) {
-    const Json document = Json::parse(json, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        problems.push_back("not a JSON object");
+    std::string why;
+    const std::optional<Json> parsed = qe::ParseBoundedJson(json, qe::JsonLimits{kMaxFileBytes, 4, 10'000}, &why);
+    if (!parsed || !parsed->is_object()) {
+        problems.push_back(parsed ? "not a JSON object" : "the text " + why);
         return;
     }
+    const Json& document = *parsed;
     Read(document, "adsProvider", adsProvider, problems);
     Read(document, "adsAppKey", adsAppKey, problems);
     ReadFill(document, adsFill, problems);
@@ -74,6 +83,12 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& dataDirectory
     if (std::filesystem::exists(qe::Resources::PathOf("Settings/Services.json"), ec))
         if (auto shipped = qe::Resources::LoadText("Settings/Services")) apply(*shipped, "Settings/Services.json");
     const auto local = dataDirectory / "services.json";
-    if (std::filesystem::exists(local, ec)) apply(ReadFile(local), local.string());
+    if (std::filesystem::exists(local, ec)) {
+        std::string why;
+        if (auto text = qe::BoundedFile::Read(local, kMaxFileBytes, &why))
+            apply(*text, local.string());
+        else
+            qe::Log::Warning("service settings " + local.string() + ": " + why);
+    }
     return settings;
 }

@@ -21,6 +21,9 @@ struct ServiceSettings {
     std::string analyticsCollectorUrl;  // empty: events stay in the save
     int analyticsBatchSize = 50;
 
+    // services.json is a few lines; a larger file is not one.
+    static constexpr size_t kMaxFileBytes = 64u << 10;
+
     // Applies the members of a JSON object; a member of the wrong type keeps its value and is named in
     // `problems`, unknown members are ignored.
     void Apply(std::string_view json, std::vector<std::string>& problems);

@@ -141,23 +141,27 @@ std::optional<std::vector<uint8_t>> TiledTileData::Inflate(std::span<const uint8
     if (inflateInit2(&stream, gzip ? 15 + 16 : 15) != Z_OK) return std::nullopt;
     stream.next_in = const_cast<Bytef*>(packed.data());
     stream.avail_in = static_cast<uInt>(packed.size());
-    // The output grows a step at a time with what the stream really holds, and stops one byte past the size
-    // the layer declares: a small stream that claims a huge layer costs nothing, nor does a stream that
-    // inflates far beyond its layer.
+    // The output grows a step at a time with what the stream really holds, and the inflating stops as soon as
+    // it passes the size the layer declares: a small stream that claims a huge layer costs nothing, nor does
+    // a stream that inflates far beyond its layer.
     constexpr size_t kStep = 64u << 10;
+    std::vector<uint8_t> chunk(kStep);
     std::vector<uint8_t> out;
     int result = Z_OK;
-    while (result == Z_OK && out.size() <= size) {
-        const size_t before = out.size();
-        out.resize(std::min(before + kStep, size + 1));
-        stream.next_out = out.data() + before;
-        stream.avail_out = static_cast<uInt>(out.size() - before);
+    bool tooLong = false;
+    while (result == Z_OK) {
+        stream.next_out = chunk.data();
+        stream.avail_out = static_cast<uInt>(chunk.size());
         result = inflate(&stream, Z_NO_FLUSH);
-        out.resize(out.size() - stream.avail_out);
-        if (result == Z_BUF_ERROR && stream.avail_in == 0) break;
+        const size_t produced = chunk.size() - stream.avail_out;
+        if (produced > size - out.size()) {
+            tooLong = true;
+            break;
+        }
+        out.insert(out.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(produced));
     }
     inflateEnd(&stream);
-    if (result != Z_STREAM_END || out.size() != size) return std::nullopt;
+    if (tooLong || result != Z_STREAM_END || out.size() != size) return std::nullopt;
     return out;
 }
 

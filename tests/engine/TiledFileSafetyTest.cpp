@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -6,6 +7,7 @@
 
 #include "engine/BoundedFile.h"
 #include "engine/tiled/TiledLoader.h"
+#include "engine/tiled/TiledTileData.h"
 #include "tests/engine/ScratchDir.h"
 
 namespace qe {
@@ -79,6 +81,22 @@ TEST_F(TiledFileSafetyTest, ReadsStopAtTheirLimit) {
     EXPECT_EQ(BoundedFile::Read(big, 5000).value_or("").size(), 5000u);
     EXPECT_EQ(BoundedFile::Read(_dir / "none.txt", 10, &why), std::nullopt);
     EXPECT_EQ(why, BoundedFile::kMissing);
+}
+
+// A stream is inflated only as far as its layer needs: 16 MiB behind a 16 KiB stream is refused for a
+// two-cell layer without ever being held whole.
+TEST(TiledTileDataTest, InflatesNoMoreThanTheLayerDeclares) {
+    const std::vector<uint8_t> zeros(16u << 20, 0);
+    uLongf packedSize = compressBound(zeros.size());
+    std::vector<uint8_t> packed(packedSize);
+    ASSERT_EQ(compress(packed.data(), &packedSize, zeros.data(), zeros.size()), Z_OK);
+    packed.resize(packedSize);
+    EXPECT_EQ(TiledTileData::Inflate(packed, 8, false), std::nullopt);
+    EXPECT_EQ(TiledTileData::Inflate(packed, zeros.size() + 4, false), std::nullopt);
+    const auto whole = TiledTileData::Inflate(packed, zeros.size(), false);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(*whole, zeros);
+    EXPECT_EQ(TiledTileData::Inflate(std::span(packed).first(packed.size() / 2), zeros.size(), false), std::nullopt);
 }
 
 }  // namespace

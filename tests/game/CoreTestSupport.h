@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,10 +34,12 @@ protected:
     }
 
     // One launch of the game: a fresh world whose first scene creates the process-wide loaders.
-    void Launch() {
+    // `prepare` runs on the new world before the loaders are created.
+    void Launch(const std::function<void(qe::World&)>& prepare = {}) {
         _world.reset();
         ResetProcess();
         _world = std::make_unique<qe::World>();
+        if (prepare) prepare(*_world);
         StartUp::CreateProcessObjects(*_world);
     }
     void Frames(int n) {

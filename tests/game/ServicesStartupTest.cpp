@@ -39,6 +39,24 @@ TEST(ServiceSettingsTest, MembersOverrideTheDefaultsAndWrongTypesAreNamed) {
     EXPECT_DOUBLE_EQ(settings.adsFill.Share(), 0.3);
 }
 
+TEST(ServiceSettingsTest, NumbersPastTheirFieldAndFilesThatAreNoSettingsKeepTheDefaults) {
+    ServiceSettings settings;
+    std::vector<std::string> problems;
+    settings.Apply(R"({"analyticsBatchSize": 1e300, "adsLoadSeconds": -1e300, "remoteConfigTimeoutMs": 3e9})",
+                   problems);
+    EXPECT_EQ(settings.analyticsBatchSize, 50);
+    EXPECT_EQ(settings.adsLoadSeconds, 1.5f);
+    EXPECT_EQ(settings.remoteConfigTimeoutMs, 8000);
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{"adsLoadSeconds is out of range", "remoteConfigTimeoutMs is out of range",
+                                        "analyticsBatchSize is out of range"}));
+    qe::test::ScratchDir dir;
+    std::filesystem::create_symlink("/dev/zero", dir / "services.json");
+    qe::LogCapture log;
+    EXPECT_EQ(ServiceSettings::Load(dir.Path()).adsProvider, "house");
+    EXPECT_TRUE(log.Contains((dir / "services.json").string() + ": is not a regular file"));
+}
+
 TEST(ServiceSettingsTest, TheFileBesideTheSaveIsRead) {
     qe::test::ScratchDir dir;
     std::ofstream(dir / "services.json") << R"({"adsProvider": "none", "adsFill": "never"})";

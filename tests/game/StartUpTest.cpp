@@ -1,6 +1,7 @@
 #include "core/DataTableError.h"
 #include "core/PlayGameFirstTime.h"
 #include "core/UtilsLocal.h"
+#include "engine/render/RenderSystem.h"
 #include "tests/game/CoreTestSupport.h"
 
 using qe::Store;
@@ -106,7 +107,24 @@ TEST_F(StartUpTest, LoadUserReadsEveryProfileKey) {
     EXPECT_EQ(p.NumBooster1, 0);
     EXPECT_EQ(p.IdArena, "rank-42");
     EXPECT_EQ(p.NameArena, "Kestrel");
-    EXPECT_EQ(Cn().GetMyAvatarName(), "Avatar4");
+    // Without a renderer there is no interface atlas, and so no avatar sprite.
+    EXPECT_EQ(Cn().AtlasMain, nullptr);
+    EXPECT_EQ(Cn().GetMyAvatar(), nullptr);
+}
+
+TEST_F(StartUpTest, TheAvatarIsItsSpriteOfTheMainInterfaceAtlas) {
+    Store::SetInt("SaveAvatarDefault", 4);
+    qe::SpriteAtlas* atlas = nullptr;
+    Launch([&atlas](qe::World& world) {
+        atlas = &qe::RenderSystem::Of(world).Sprites();
+        atlas->Add("Avatar3", qe::PixelImage(8, 8));
+        atlas->Add("Avatar4", qe::PixelImage(16, 16));
+        atlas->Pack();
+    });
+    ASSERT_EQ(Cn().AtlasMain, atlas);
+    ASSERT_NE(Cn().GetMyAvatar(), nullptr);
+    EXPECT_EQ(Cn().GetMyAvatar(), atlas->Find("Avatar4"));
+    EXPECT_EQ(Cn().GetMyAvatar()->size, qe::Vec2(16, 16));
 }
 
 TEST_F(StartUpTest, HeroTableGrownByTwoAppendsLockedHeroesAndKeepsSavedLevels) {
