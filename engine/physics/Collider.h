@@ -60,8 +60,10 @@ private:
     mutable Body* _body = nullptr;
     mutable bool _bodyStale = true;  // a body came or went nearby; look again when asked
     PhysicsSystem* _system = nullptr;
-    int _slot = -1;   // place in the scene's list of colliders
-    int _proxy = -1;  // place in the last built proxy table, -1 when added since
+    int _slot = -1;        // place in the scene's list of colliders
+    int _proxy = -1;       // place in the last built proxy table, -1 when added since
+    bool _still = false;   // its proxy is in the still part of the table
+    bool _moving = false;  // seen moving without a body: kept out of the still part
 };
 
 }  // namespace qe

@@ -22,8 +22,8 @@ class Body;
 class Collider;
 
 // The world's 2D physics. Each frame, after the components' OnFixedStep, it moves kinematic bodies,
-// rebuilds the broad phase, moves dynamic bodies and raises trigger and collision callbacks. Nothing
-// moves and no callback runs while the time scale is 0.
+// refreshes the broad phase (the still colliders only when one changed), moves dynamic bodies and raises trigger and
+// collision callbacks. Nothing moves and no callback runs while the time scale is 0.
 class PhysicsSystem final : public WorldSystem {
 public:
     // Units per second squared; about right for jumps of a few tiles at one unit per tile.
@@ -72,6 +72,8 @@ public:
     size_t ColliderCount() const { return _scene.Colliders().size() + _scene.TileColliders().size(); }
     size_t BodyCount() const { return _scene.Bodies().size(); }
     size_t ContactCount() const { return _contacts.PairCount(); }
+    // How often the broad phase of the still colliders (those without a body) was built.
+    size_t StillColliderBuilds() const { return _scene.StillBuilds(); }
 
 private:
     friend class Collider;
