@@ -3,10 +3,10 @@
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "kit/Character.h"
-#include "kit/RunAbility.h"
 #include "kit/EngineEvent.h"
 #include "kit/Health.h"
 #include "kit/PlatformController.h"
+#include "kit/RunAbility.h"
 #include "player/HeroAnimator.h"
 
 void VictoryPoint::OnSensorEnter(qe::Collider& other) {
