@@ -83,17 +83,46 @@ void PhysicsScene::FillProxy(Collider& c, ColliderProxy& p, int index) const {
     p.area = p.shape.bounds.Expanded(kMargin);
 }
 
+PhysicsScene::StillPose PhysicsScene::PoseOf(const Collider& c) {
+    StillPose pose;
+    pose.shapeRevision = c._shapeRevision;
+    const Transform* t = &c.GetTransform();
+    int depth = 0;
+    for (; t && depth < StillPose::kDepth; t = t->Parent(), ++depth)
+        pose.chain[depth] = {t, t->pos, t->angles, t->scale};
+    pose.depth = t ? -1 : depth;
+    return pose;
+}
+
+bool PhysicsScene::SamePose(const StillPose& pose, const Collider& c) {
+    if (pose.depth < 0 || pose.shapeRevision != c._shapeRevision) return false;
+    const Transform* t = &c.GetTransform();
+    for (int i = 0; i < pose.depth; ++i, t = t->Parent()) {
+        const StillPose::Link& link = pose.chain[i];
+        if (t != link.transform || t->pos != link.pos || t->angles != link.angles || t->scale != link.scale)
+            return false;
+    }
+    return t == nullptr;
+}
+
 bool PhysicsScene::StillMatches(Collider& c, const ColliderProxy& p) {
     if (c.Owner().IsDestroying() || c.AttachedBody()) return false;
     if (p.layer != c.Layer() || p.trigger != c.IsTrigger() || p.oneWay != c.IsOneWay()) return false;
+    StillPose& pose = _stillPoses[static_cast<size_t>(c._proxy)];
+    if (SamePose(pose, c)) return true;
     c.BuildShape(_scratch);
-    if (SameShape(_scratch, p.shape)) return true;
+    if (SameShape(_scratch, p.shape)) {
+        // Touched but not moved (a depth change, the same value written again).
+        pose = PoseOf(c);
+        return true;
+    }
     c._moving = true;
     return false;
 }
 
 void PhysicsScene::BuildStill() {
     _stillAreas.clear();
+    _stillPoses.clear();
     for (Collider* c : _colliders) c->_still = !c->_moving && !c->Owner().IsDestroying() && !c->AttachedBody();
     _proxies.resize(_colliders.size());
     int k = 0;
@@ -101,6 +130,7 @@ void PhysicsScene::BuildStill() {
         if (!c->_still) continue;
         FillProxy(*c, _proxies[k], k);
         _stillAreas.push_back(_proxies[k].area);
+        _stillPoses.push_back(PoseOf(*c));
         ++k;
     }
     _stillCount = static_cast<size_t>(k);

@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Transform.h"
 #include "engine/physics/BroadphaseGrid.h"
 #include "engine/physics/ColliderProxy.h"
 
@@ -59,6 +61,21 @@ public:
     }
 
 private:
+    // What placed a still collider: its shape's own numbers and the local transforms up its parent chain.
+    // While they are the same the shape is the same, which is far cheaper to see than rebuilding it.
+    struct StillPose {
+        static constexpr int kDepth = 4;
+        struct Link {
+            const Transform* transform;
+            Vec3 pos, angles, scale;
+        };
+        std::array<Link, kDepth> chain;
+        int depth = -1;  // -1: a deeper chain, whose shape is rebuilt and compared instead
+        uint32_t shapeRevision = 0;
+    };
+    static StillPose PoseOf(const Collider& c);
+    static bool SamePose(const StillPose& pose, const Collider& c);
+
     template <class T>
     static void SwapRemove(std::vector<T*>& list, T& item);
     // False when the collider no longer matches its still proxy (moved, got a body, changed its flags).
@@ -72,6 +89,7 @@ private:
     std::vector<Body*> _bodies;
     std::vector<ColliderProxy> _proxies;
     std::vector<Aabb> _stillAreas;
+    std::vector<StillPose> _stillPoses;
     std::vector<Aabb> _movingAreas;
     BroadphaseGrid _stillGrid;
     BroadphaseGrid _movingGrid;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,6 +29,19 @@ std::vector<std::string> GameFolders(const fs::path& root) {
     return {};
 }
 
+// The first folder of a quoted include ("kit" for #include "kit/Health.h"), or "" for any other line.
+std::string IncludedFolder(const std::string& line) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return "";
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || line[i] != '"') return "";
+    const size_t slash = line.find('/', i + 1), close = line.find('"', i + 1);
+    if (slash == std::string::npos || close == std::string::npos || slash > close) return "";
+    return line.substr(i + 1, slash - i - 1);
+}
+
 // The folders a source in `folder` may include from; `file` is its name inside the folder.
 std::set<std::string> Allowed(const std::string& folder, const std::string& file,
                               const std::vector<std::string>& game) {
@@ -51,7 +63,6 @@ std::vector<std::string> Violations(const fs::path& root) {
     layers.insert(game.begin(), game.end());
     std::vector<std::string> folders{"engine", "kit"};
     folders.insert(folders.end(), game.begin(), game.end());
-    const std::regex include(R"re(^\s*#\s*include\s*"([A-Za-z0-9_]+)/[^"]+")re");
     std::vector<std::string> found;
     for (const std::string& folder : folders) {
         if (!fs::is_directory(root / folder)) continue;
@@ -64,9 +75,7 @@ std::vector<std::string> Violations(const fs::path& root) {
             std::ifstream in(entry.path());
             std::string line;
             for (int n = 1; std::getline(in, line); ++n) {
-                std::smatch m;
-                if (!std::regex_search(line, m, include)) continue;
-                const std::string target = m[1];
+                const std::string target = IncludedFolder(line);
                 if (layers.count(target) && !allowed.count(target))
                     found.push_back(relative + ":" + std::to_string(n) + " includes " +
                                     line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1));
