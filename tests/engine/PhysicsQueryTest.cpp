@@ -283,6 +283,21 @@ TEST_F(PhysicsTest, StillCollidersAreIndexedOnceAndFollowedWhenTheyChange) {
     EXPECT_EQ(at({10, 0}), "nothing");
     EXPECT_EQ(at({-12, 3}), "new");
 
+    // Moving or turning what a still collider hangs from moves it too.
+    SceneObject& cart = Place("cart", {30, 10});
+    SceneObject& load = world.CreateObject("load", &cart);
+    load.GetTransform().pos = {0, 2, 0};
+    load.Add<RectCollider>(Vec2{2, 0.5f});
+    Ticks(2);
+    EXPECT_EQ(at({30, 12}), "load");
+    cart.GetTransform().pos = {40, 10, 0};
+    Ticks(1);
+    EXPECT_EQ(at({40, 12}), "load");
+    cart.GetTransform().angles = {0, 0, 90};
+    Ticks(1);
+    EXPECT_EQ(at({38, 10}), "load") << "turned a quarter to the left about the cart";
+    EXPECT_EQ(at({40, 12}), "nothing");
+
     // A trigger moved by code onto a body is met by it.
     zone.GetTransform().pos = {-6, 8, 0};
     Ticks(1);
