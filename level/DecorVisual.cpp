@@ -10,17 +10,6 @@
 #include "engine/render/TextLayout.h"
 #include "level/ArtDraw.h"
 
-DecorVisual::Kind DecorVisual::KindNamed(std::string_view name) {
-    if (name == "Tree") return Kind::Tree;
-    if (name == "Rock") return Kind::Rock;
-    if (name == "Flower") return Kind::Flower;
-    if (name == "Fence") return Kind::Fence;
-    if (name == "Sign") return Kind::Sign;
-    if (name == "Mushroom") return Kind::Mushroom;
-    if (name == "Grass") return Kind::Grass;
-    return Kind::Bush;
-}
-
 void DecorVisual::Draw(const qe::WorldDrawContext& context) {
     const qe::Vec2 at = GetTransform().Position().XY();
     const float reach = 4 * scale;

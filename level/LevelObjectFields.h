@@ -37,6 +37,9 @@ public:
     struct Field {
         LevelObjectProperty property;
         std::function<void(T&, const qe::TiledProperty&)> set;
+        // The field's initial value in map form, read from a fresh component when asked (not at start-up,
+        // where the tables are built before anything else is).
+        std::function<qe::TiledProperty(const LevelObjectProperty&)> initial;
     };
 
     LevelObjectFields(std::initializer_list<Field> fields) : _fields(fields) {}
@@ -78,9 +81,11 @@ public:
             for (const auto& [n, e] : values)
                 if (n == p.Text()) component.*field = e;
         };
-        Field f{{std::move(name), qe::TiledPropertyKind::String, std::move(type), {}, std::nullopt}, read};
+        Field f{
+            {std::move(name), qe::TiledPropertyKind::String, std::move(type), {}, std::nullopt},
+            read,
+            [nameOf, field](const LevelObjectProperty& property) { return DefaultOf(property, nameOf(T{}.*field)); }};
         for (const auto& entry : values) f.property.enumValues.push_back(entry.first);
-        f.property.fieldDefault = DefaultOf(f.property, nameOf(T{}.*field));
         return f;
     }
     // A bool of the map that picks one of two values of the field.
@@ -98,18 +103,19 @@ public:
     }
     std::vector<LevelObjectProperty> Properties() const {
         std::vector<LevelObjectProperty> all;
-        for (const Field& f : _fields) all.push_back(f.property);
+        for (const Field& f : _fields) {
+            all.push_back(f.property);
+            all.back().fieldDefault = f.initial(f.property);
+        }
         return all;
     }
 
 private:
     template <class V, class Read, class Write>
     static Field Make(std::string name, qe::TiledPropertyKind kind, V T::*field, Read read, Write write) {
-        Field f{{std::move(name), kind, {}, {}, std::nullopt},
-                [field, read](T& component, const qe::TiledProperty& p) { component.*field = read(p); }};
-        // A fresh component shows the field's initial value.
-        f.property.fieldDefault = DefaultOf(f.property, write(T{}.*field));
-        return f;
+        return {{std::move(name), kind, {}, {}, std::nullopt},
+                [field, read](T& component, const qe::TiledProperty& p) { component.*field = read(p); },
+                [field, write](const LevelObjectProperty& property) { return DefaultOf(property, write(T{}.*field)); }};
     }
     template <class Value>
     static qe::TiledProperty DefaultOf(const LevelObjectProperty& property, Value value) {
