@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameContent.h"
 #include "engine/MemoryStore.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -15,9 +16,9 @@
 #include "engine/physics/RectCollider.h"
 #include "engine/physics/TileCollider.h"
 #include "kit/Character.h"
-#include "kit/RunAbility.h"
 #include "kit/KitLayers.h"
 #include "kit/PlatformController.h"
+#include "kit/RunAbility.h"
 #include "level/BuildList.h"
 #include "level/LevelReplay.h"
 #include "level/LevelScene.h"
@@ -28,6 +29,7 @@ namespace {
 void UseShippedAssets() {
     qe::Resources::SetRoot(QUORREL_SOURCE_ASSETS);
     qe::Store::Use(std::make_unique<qe::MemoryStore>());
+    GameContent::Register();
 }
 
 std::vector<ReplayFile> ShippedReplays() {

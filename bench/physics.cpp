@@ -30,8 +30,7 @@ struct Level {
     Level() {
         std::mt19937 rng(11);
         std::uniform_real_distribution<float> x(2, kLevelWidth - 2), unit(-1, 1);
-        auto& tiles =
-            world.CreateObject("tiles").Add<TileCollider>(TileCollisionGrid(kLevelWidth, kLevelHeight));
+        auto& tiles = world.CreateObject("tiles").Add<TileCollider>(TileCollisionGrid(kLevelWidth, kLevelHeight));
         tiles.Grid().FillRect(0, 0, kLevelWidth, 2, TileKind::Solid);
         for (int i = 0; i < kLevelWidth; i += 12) {
             tiles.Grid().FillRect(i + 3, 6 + (i / 12) % 4 * 3, 5, 1, i % 24 ? TileKind::OneWay : TileKind::Solid);

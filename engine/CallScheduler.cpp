@@ -8,7 +8,7 @@
 namespace qe {
 
 void CallScheduler::Schedule(Component& owner, HandlerKey key, std::function<void()> call, float delay,
-                               float interval) {
+                             float interval) {
     _calls.push_back({&owner, owner.Life(), key, std::move(call), _time.time + std::max(0.0f, delay),
                       interval > 0 ? interval : -1.0});
     ++owner._callCount;

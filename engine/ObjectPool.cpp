@@ -62,11 +62,7 @@ ObjectPool::Member* ObjectPool::Create(SceneObject& staging, std::string_view te
     if (!object) return nullptr;
     const Transform& t = object->GetTransform();
     object->SetLive(false);
-    _members.push_back({Ref<SceneObject>(object),
-                        std::string(templatePath),
-                        t.scale,
-                        {t.angles.x, t.angles.y},
-                        0});
+    _members.push_back({Ref<SceneObject>(object), std::string(templatePath), t.scale, {t.angles.x, t.angles.y}, 0});
     return &_members.back();
 }
 
@@ -101,8 +97,8 @@ uint64_t ObjectPool::SpawnSerial(const SceneObject& object) const {
 }
 
 size_t ObjectPool::LiveCount() const {
-    return static_cast<size_t>(std::count_if(
-        _members.begin(), _members.end(), [](const Member& m) { return Usable(m.object) && m.object->IsLive(); }));
+    return static_cast<size_t>(std::count_if(_members.begin(), _members.end(),
+                                             [](const Member& m) { return Usable(m.object) && m.object->IsLive(); }));
 }
 
 size_t ObjectPool::MemberCount() const {

@@ -10,9 +10,9 @@ namespace qe {
 class Random final {
 public:
     static void Seed(uint32_t seed);
-    static int Range(int minInclusive, int maxExclusive);          // [a, b); a when b <= a
-    static float Range(float minInclusive, float maxInclusive);    // [a, b]
-    static float Value();                                          // [0, 1]
+    static int Range(int minInclusive, int maxExclusive);        // [a, b); a when b <= a
+    static float Range(float minInclusive, float maxInclusive);  // [a, b]
+    static float Value();                                        // [0, 1]
     static Vec3 InsideUnitSphere();
     static std::mt19937& Engine();
 };

@@ -61,9 +61,9 @@ private:
 struct RoutineWait {
     enum class Kind { NextFrame, Scaled, Realtime, Until, While, EndOfFrame };
     Kind kind = Kind::NextFrame;
-    double seconds = 0;      // for Scaled and Realtime
-    double deadline = 0;     // filled in when the routine suspends
-    uint64_t frame = 0;      // frame in which it suspended
+    double seconds = 0;   // for Scaled and Realtime
+    double deadline = 0;  // filled in when the routine suspends
+    uint64_t frame = 0;   // frame in which it suspended
     std::function<bool()> predicate;
 };
 

@@ -79,12 +79,18 @@ bool RoutineScheduler::IsReady(const RoutineTask& task) const {
     const RoutineWait& w = task.wait;
     if (_time.frameCount <= w.frame) return false;
     switch (w.kind) {
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::Scaled: return _time.time + kTimeEpsilon >= w.deadline;
-        case RoutineWait::Kind::Realtime: return _time.realTime + kTimeEpsilon >= w.deadline;
-        case RoutineWait::Kind::Until: return w.predicate();
-        case RoutineWait::Kind::While: return !w.predicate();
-        case RoutineWait::Kind::EndOfFrame: return false;
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::Scaled:
+            return _time.time + kTimeEpsilon >= w.deadline;
+        case RoutineWait::Kind::Realtime:
+            return _time.realTime + kTimeEpsilon >= w.deadline;
+        case RoutineWait::Kind::Until:
+            return w.predicate();
+        case RoutineWait::Kind::While:
+            return !w.predicate();
+        case RoutineWait::Kind::EndOfFrame:
+            return false;
     }
     return false;
 }

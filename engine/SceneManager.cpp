@@ -76,8 +76,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string_view name) {
     auto load = std::make_shared<SceneLoad>();
     load->_name = entry->name;
     load->_progress = 0.1f;
-    if (entry->recipe.prepare)
-        load->_preparation = std::async(std::launch::async, entry->recipe.prepare).share();
+    if (entry->recipe.prepare) load->_preparation = std::async(std::launch::async, entry->recipe.prepare).share();
     _loads.push_back(load);
     return load;
 }

@@ -64,9 +64,7 @@ void SceneObject::DestroyComponent(Component& component) {
 
 void SceneObject::KeepAcrossLoads() { _transform.Root().Owner()._kept = true; }
 
-bool SceneObject::KeptAcrossLoads() const {
-    return const_cast<Transform&>(_transform).Root().Owner()._kept;
-}
+bool SceneObject::KeptAcrossLoads() const { return const_cast<Transform&>(_transform).Root().Owner()._kept; }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {
     Transform* t = _transform.Find(path);

@@ -7,9 +7,9 @@ namespace qe {
 struct GameTime {
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-    double time = 0;            // scaled seconds since start
-    double realTime = 0;    // real seconds of simulation since start
-    float step = 0;        // scaled seconds of the current frame
+    double time = 0;      // scaled seconds since start
+    double realTime = 0;  // real seconds of simulation since start
+    float step = 0;       // scaled seconds of the current frame
     float realStep = 0;
     float timeScale = 1;
     uint64_t frameCount = 0;
@@ -29,7 +29,7 @@ public:
     static float Step();
     static float RealStep();
     static float FixedStep() { return static_cast<float>(GameTime::kFrameSeconds); }
-    static double Now();          // scaled seconds since start
+    static double Now();      // scaled seconds since start
     static double RealNow();  // real seconds since start
     static float Scale();
     static void SetScale(float scale);

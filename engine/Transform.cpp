@@ -7,8 +7,8 @@
 namespace qe {
 
 Affine2D Affine2D::operator*(const Affine2D& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine2D Affine2D::Inverse() const {
@@ -47,17 +47,11 @@ void Transform::SetPosition(Vec3 world) {
     pos = {p.x, p.y, world.z - _parent->Position().z};
 }
 
-float Transform::Rotation() const {
-    return angles.z + (_parent ? _parent->Rotation() : 0.0f);
-}
+float Transform::Rotation() const { return angles.z + (_parent ? _parent->Rotation() : 0.0f); }
 
-void Transform::SetRotation(float worldDegrees) {
-    angles.z = worldDegrees - (_parent ? _parent->Rotation() : 0.0f);
-}
+void Transform::SetRotation(float worldDegrees) { angles.z = worldDegrees - (_parent ? _parent->Rotation() : 0.0f); }
 
-Vec3 Transform::WorldScale() const {
-    return _parent ? _parent->WorldScale().Scaled(scale) : scale;
-}
+Vec3 Transform::WorldScale() const { return _parent ? _parent->WorldScale().Scaled(scale) : scale; }
 
 Vec3 Transform::ToWorld(Vec3 local) const {
     const Vec2 p = LocalToWorld().Apply(local.XY());

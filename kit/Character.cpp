@@ -33,7 +33,7 @@ void Character::OnStart() {
     _initialized = true;
 }
 
-void Character::OnUpdate() {
+void Character::OnFixedStep() {
     if (!_initialized || _paused) return;
     for (Ability* a : _abilities) a->BeforeStep();
     for (Ability* a : _abilities) {

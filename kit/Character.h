@@ -21,6 +21,8 @@ enum class CharacterType { Player, AI };
 // A player or AI body: two state machines, a facing, and the abilities on its object, which it drives
 // every frame in a fixed order around one step of its controller:
 //   early process -> input + process (each ability) -> controller step -> late process -> animator values
+// It runs in the fixed step, after moving platforms and the input manager (created before it) and before
+// physics, so that pickups, damage and goals it walks into report it in the same frame.
 class Character : public qe::Component {
 public:
     CharacterType characterType = CharacterType::Player;
@@ -62,7 +64,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
+    void OnFixedStep() override;
 
 protected:
     void CollectAbilities();

@@ -48,7 +48,7 @@ void PlatformController::OnStart() {
     _selfStepping = Owner().Get<Character>() == nullptr;
 }
 
-void PlatformController::OnUpdate() {
+void PlatformController::OnFixedStep() {
     if (_selfStepping) Step(qe::Time::Step());
 }
 

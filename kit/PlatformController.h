@@ -73,7 +73,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
+    void OnFixedStep() override;
     void OnDisable() override;
 
 private:

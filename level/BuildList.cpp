@@ -1,5 +1,6 @@
 #include "level/BuildList.h"
 
+#include "core/GameContent.h"
 #include "core/StartUp.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -11,6 +12,7 @@
 #include "presentation/TitleScreen.h"
 
 void RegisterBuildList(qe::SceneManager& scenes) {
+    GameContent::Register();
     RegisterLevelTemplates();
     scenes.Register("Menu", 0, {[](qe::World& world) {
                         StartUp::CreateProcessObjects(world);

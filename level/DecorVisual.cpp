@@ -13,17 +13,6 @@
 #include "engine/render/TextLayout.h"
 #include "level/ArtDraw.h"
 
-DecorVisual::Kind DecorVisual::KindNamed(std::string_view name) {
-    if (name == "Tree") return Kind::Tree;
-    if (name == "Rock") return Kind::Rock;
-    if (name == "Flower") return Kind::Flower;
-    if (name == "Fence") return Kind::Fence;
-    if (name == "Sign") return Kind::Sign;
-    if (name == "Mushroom") return Kind::Mushroom;
-    if (name == "Grass") return Kind::Grass;
-    return Kind::Bush;
-}
-
 namespace {
 
 // How far each kind's art reaches from its foot, in units before scaling: either side, below, above.

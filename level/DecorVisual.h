@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
 
 #include "engine/render/WorldVisual.h"
 
@@ -14,8 +13,6 @@ public:
     float scale = 1;
     bool flip = false;
     bool front = false;  // in front of the hero instead of behind
-
-    static Kind KindNamed(std::string_view name);
 
     void OnStart() override { drawOrder = front ? 40 : 2; }
     void Draw(const qe::WorldDrawContext& context) override;

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/physics/RectCollider.h"
 
 qe::Vec2 LevelBuildContext::Center(const qe::TiledObject& o) const {
     // A tile object hangs from its bottom-left corner; every other shape from its top-left.
@@ -22,4 +23,14 @@ qe::SceneObject& LevelBuildContext::Create(const std::string& name, qe::Vec2 pos
     qe::SceneObject& object = world.CreateObject(name, &root);
     object.GetTransform().pos = {position.x, position.y, z};
     return object;
+}
+
+qe::Vec2 LevelBuildContext::PointOrCenter(const qe::TiledObject& o) const {
+    return o.shape == qe::TiledShape::Point ? ToWorld(o.x, o.y) : Center(o);
+}
+
+qe::RectCollider& LevelBuildContext::AddSensor(qe::SceneObject& object, qe::Vec2 size, qe::Vec2 offset) {
+    auto& collider = object.Add<qe::RectCollider>(size, offset);
+    collider.SetTrigger(true);
+    return collider;
 }

@@ -7,6 +7,7 @@
 #include "kit/LevelBounds.h"
 
 namespace qe {
+class RectCollider;
 class SceneObject;
 class World;
 }  // namespace qe
@@ -34,4 +35,9 @@ struct LevelBuildContext {
     // "levels/level01.tmj: object 12: <what>", the form of every load error.
     std::string ErrorAt(const qe::TiledObject& o, const std::string& what) const;
     qe::SceneObject& Create(const std::string& name, qe::Vec2 position, float z = 0) const;
+    // Where a point object is, or the centre of any other shape.
+    qe::Vec2 PointOrCenter(const qe::TiledObject& o) const;
+
+    // A trigger box on the object, `offset` from its origin.
+    static qe::RectCollider& AddSensor(qe::SceneObject& object, qe::Vec2 size, qe::Vec2 offset);
 };

@@ -5,11 +5,9 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/ConvexCollider.h"
-#include "engine/physics/DiscCollider.h"
 #include "engine/physics/RectCollider.h"
 #include "engine/physics/WorldShape.h"
 #include "engine/tiled/TiledProperty.h"
-#include "kit/Animator.h"
 #include "kit/Checkpoint.h"
 #include "kit/KitLayers.h"
 #include "kit/MovingPlatform.h"
@@ -19,25 +17,45 @@
 #include "level/GoalVisual.h"
 #include "level/LevelBuildContext.h"
 #include "level/LevelObjectFactory.h"
-#include "level/PickupVisual.h"
 #include "level/PlatformVisual.h"
 #include "level/SlopeVisual.h"
-#include "level/SpringVisual.h"
 #include "level/VictoryPoint.h"
-#include "player/Coin.h"
-#include "player/JumperCustom.h"
-#include "player/StarItem.h"
 
 namespace {
 using Result = std::optional<std::string>;
 
-qe::RectCollider& Trigger(qe::SceneObject& o, qe::Vec2 size, qe::Vec2 offset) {
-    auto& c = o.Add<qe::RectCollider>(size, offset);
-    c.SetTrigger(true);
-    return c;
-}
-
 qe::Vec2 AtLeast(qe::Vec2 size, qe::Vec2 minimum) { return {std::max(size.x, minimum.x), std::max(size.y, minimum.y)}; }
+
+using PlatformFields = LevelObjectFields<kit::MovingPlatform>;
+const PlatformFields kPlatformFields{
+    PlatformFields::Float("Speed", &kit::MovingPlatform::MovementSpeed),
+    PlatformFields::Choice("Loop", &kit::MovingPlatform::cycleOption, kit::CycleOptions::Loop,
+                           kit::CycleOptions::BackAndForth),
+};
+
+using VictoryFields = LevelObjectFields<VictoryPoint>;
+const VictoryFields kVictoryFields{
+    VictoryFields::Enum("currentPoint", "TypePoint", &VictoryPoint::currentPoint,
+                        {{"Victory", TypePoint::Victory}, {"Dead", TypePoint::Dead}}),
+};
+
+using DecorFields = LevelObjectFields<DecorVisual>;
+using Decor = DecorVisual::Kind;
+const DecorFields kDecorFields{
+    DecorFields::Enum("kind", "DecorKind", &DecorVisual::kind,
+                      {{"Tree", Decor::Tree},
+                       {"Bush", Decor::Bush},
+                       {"Rock", Decor::Rock},
+                       {"Flower", Decor::Flower},
+                       {"Fence", Decor::Fence},
+                       {"Sign", Decor::Sign},
+                       {"Mushroom", Decor::Mushroom},
+                       {"Grass", Decor::Grass}}),
+    DecorFields::String("text", &DecorVisual::text),
+    DecorFields::Float("scale", &DecorVisual::scale),
+    DecorFields::Bool("flip", &DecorVisual::flip),
+    DecorFields::Bool("front", &DecorVisual::front),
+};
 
 Result BuildSpawn(LevelBuildContext& c, const qe::TiledObject& o) {
     c.spawn = o.shape == qe::TiledShape::Point ? c.ToWorld(o.x, o.y) : c.Foot(o);
@@ -48,49 +66,12 @@ Result BuildCheckpoint(LevelBuildContext& c, const qe::TiledObject& o) {
     const qe::Vec2 size = AtLeast(c.Size(o), {1, 2.5f});
     qe::SceneObject& flag = c.Create("Checkpoint " + std::to_string(o.properties.Int("id")), c.Foot(o), 0.5f);
     flag.SetLayer(kit::Layers::Triggers);
-    Trigger(flag, size, {0, size.y * 0.5f});
+    LevelBuildContext::AddSensor(flag, size, {0, size.y * 0.5f});
     auto& checkpoint = flag.Add<CheckPointPlus>();
     checkpoint.id = static_cast<int>(o.properties.Int("id"));
     checkpoint.isNormal = o.properties.Bool("isNormal", true);
     checkpoint.isTutArena = o.properties.Bool("isTutArena", false);
     flag.Add<FlagVisual>();
-    return std::nullopt;
-}
-
-template <class Item>
-Item& Pickup(LevelBuildContext& c, const qe::TiledObject& o, const char* name, PickupVisual::Kind kind) {
-    const qe::Vec2 at = o.shape == qe::TiledShape::Point ? c.ToWorld(o.x, o.y) : c.Center(o);
-    qe::SceneObject& item = c.Create(name, at, 0.2f);
-    item.SetTag("Item");
-    item.SetLayer(kit::Layers::Items);
-    item.Add<qe::DiscCollider>(0.4f).SetTrigger(true);
-    item.Add<PickupVisual>().kind = kind;
-    return item.Add<Item>();
-}
-
-Result BuildCoin(LevelBuildContext& c, const qe::TiledObject& o) {
-    Coin& coin = Pickup<Coin>(c, o, "Coin", PickupVisual::Kind::Coin);
-    coin.PointsToAdd = static_cast<int>(o.properties.Int("PointsToAdd", 10));
-    coin.typeItem = o.properties.String("typeItem", "Coin") == "Bullet" ? TypeItem::Bullet : TypeItem::Coin;
-    coin.pickEffect = "Effects/CoinSparkle";
-    return std::nullopt;
-}
-
-Result BuildStar(LevelBuildContext& c, const qe::TiledObject& o) {
-    StarItem& star = Pickup<StarItem>(c, o, "Star", PickupVisual::Kind::Star);
-    star.starstoAdd = static_cast<int>(o.properties.Int("starstoAdd", 1));
-    star.pickEffect = "Effects/CoinSparkle";
-    return std::nullopt;
-}
-
-Result BuildJumper(LevelBuildContext& c, const qe::TiledObject& o) {
-    const float width = std::max(1.0f, c.Size(o).x);
-    qe::SceneObject& pad = c.Create("Spring", c.Foot(o), 0.3f);
-    pad.SetLayer(kit::Layers::Triggers);
-    Trigger(pad, {width * 0.8f, 0.5f}, {0, 0.25f});
-    pad.Add<kit::Animator>();
-    pad.Add<JumperCustom>().JumpPlatformBoost = static_cast<float>(o.properties.Float("JumpPlatformBoost", 40));
-    pad.Add<SpringVisual>().width = width;
     return std::nullopt;
 }
 
@@ -112,14 +93,13 @@ Result BuildPlatform(LevelBuildContext& c, const qe::TiledObject& o) {
     const qe::TiledObject* path = PathOf(c, o);
     const qe::Vec2 size = c.Size(o);
     const qe::Vec2 start = c.Center(o);
-    const bool oneWay = o.properties.Bool("OneWay", true);
+    const bool oneWay = o.properties.Bool("OneWay");
     qe::SceneObject& platform = c.Create("MovingPlatform", start, 0.1f);
     platform.SetLayer(oneWay ? kit::Layers::MovingOneWayPlatforms : kit::Layers::MovingPlatforms);
     platform.SetTag("Ground");
     platform.Add<qe::RectCollider>(size).SetOneWay(oneWay);
     auto& mover = platform.Add<kit::MovingPlatform>();
-    mover.MovementSpeed = static_cast<float>(o.properties.Float("Speed", 2));
-    mover.cycleOption = o.properties.Bool("Loop") ? kit::CycleOptions::Loop : kit::CycleOptions::BackAndForth;
+    kPlatformFields.Apply(mover, o.properties);
     // Waypoints are relative to where the platform is drawn; it moves to the first one and goes from there.
     for (const qe::Vec2& p : path->points)
         mover.PathElements.push_back(c.ToWorld(path->x + p.x, path->y + p.y) - start);
@@ -131,9 +111,8 @@ Result BuildVictory(LevelBuildContext& c, const qe::TiledObject& o) {
     const qe::Vec2 size = AtLeast(c.Size(o), {1.5f, 3});
     qe::SceneObject& goal = c.Create("VictoryPoint", c.Foot(o), 0.5f);
     goal.SetLayer(kit::Layers::Triggers);
-    Trigger(goal, size, {0, size.y * 0.5f});
-    goal.Add<VictoryPoint>().currentPoint =
-        o.properties.String("currentPoint", "Victory") == "Dead" ? TypePoint::Dead : TypePoint::Victory;
+    LevelBuildContext::AddSensor(goal, size, {0, size.y * 0.5f});
+    kVictoryFields.Apply(goal.Add<VictoryPoint>(), o.properties);
     goal.Add<GoalVisual>();
     return std::nullopt;
 }
@@ -154,12 +133,7 @@ Result CheckDecor(const LevelBuildContext& c, const qe::TiledObject& o) {
 Result BuildDecor(LevelBuildContext& c, const qe::TiledObject& o) {
     const qe::Vec2 at = o.shape == qe::TiledShape::Point ? c.ToWorld(o.x, o.y) : c.Foot(o);
     qe::SceneObject& decor = c.Create("Decor", at, 1);
-    auto& visual = decor.Add<DecorVisual>();
-    visual.kind = DecorVisual::KindNamed(o.properties.String("kind", "Bush"));
-    visual.text = o.properties.String("text");
-    visual.scale = static_cast<float>(o.properties.Float("scale", 1));
-    visual.flip = o.properties.Bool("flip");
-    visual.front = o.properties.Bool("front");
+    kDecorFields.Apply(decor.Add<DecorVisual>(), o.properties);
     return std::nullopt;
 }
 
@@ -195,24 +169,27 @@ Result BuildSlope(LevelBuildContext& c, const qe::TiledObject& o) {
 
 Result Nothing(LevelBuildContext&, const qe::TiledObject&) { return std::nullopt; }
 
+std::vector<LevelObjectProperty> Plus(std::vector<LevelObjectProperty> fields,
+                                      std::initializer_list<LevelObjectProperty> more) {
+    fields.insert(fields.end(), more);
+    return fields;
+}
+
 }  // namespace
 
-void LevelObjectBuilders::RegisterAll() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    LevelObjectFactory::Register("Spawn", BuildSpawn);
-    LevelObjectFactory::Register("CheckPointPlus", BuildCheckpoint);
-    LevelObjectFactory::Register("Coin", BuildCoin);
-    LevelObjectFactory::Register("StarItem", BuildStar);
-    LevelObjectFactory::Register("Jumper", BuildJumper);
-    LevelObjectFactory::Register("MovingPlatform", BuildPlatform);
-    LevelObjectFactory::RegisterCheck("MovingPlatform", CheckPlatform);
-    LevelObjectFactory::Register("Path", Nothing);
-    LevelObjectFactory::Register("VictoryPoint", BuildVictory);
-    LevelObjectFactory::Register("LevelBounds", BuildBounds);
-    LevelObjectFactory::Register("Decor", BuildDecor);
-    LevelObjectFactory::RegisterCheck("Decor", CheckDecor);
-    LevelObjectFactory::Register("Slope", BuildSlope);
-    LevelObjectFactory::RegisterCheck("Slope", CheckSlope);
+void LevelObjectBuilders::Register() {
+    using Kind = qe::TiledPropertyKind;
+    LevelObjectFactory::Register({"Spawn", {}, BuildSpawn, {}});
+    LevelObjectFactory::Register(
+        {"CheckPointPlus", {LevelObjectProperty::ReadByBuilder("id", Kind::Int)}, BuildCheckpoint, {}});
+    LevelObjectFactory::Register(
+        {"MovingPlatform",
+         Plus(kPlatformFields.Properties(), {LevelObjectProperty::ReadByBuilder("Path", Kind::Object),
+                                             LevelObjectProperty::ReadByBuilder("OneWay", Kind::Bool)}),
+         BuildPlatform, CheckPlatform});
+    LevelObjectFactory::Register({"Path", {}, Nothing, {}});
+    LevelObjectFactory::Register({"VictoryPoint", kVictoryFields.Properties(), BuildVictory, {}});
+    LevelObjectFactory::Register({"LevelBounds", {}, BuildBounds, {}});
+    LevelObjectFactory::Register({"Decor", kDecorFields.Properties(), BuildDecor, CheckDecor});
+    LevelObjectFactory::Register({"Slope", {}, BuildSlope, CheckSlope});
 }

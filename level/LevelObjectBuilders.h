@@ -1,7 +1,8 @@
 #pragma once
 
-// Registers the builders of the standard level object classes with LevelObjectFactory (once).
+// The level object classes of the level folder itself: spawn, checkpoints, moving platforms and their paths,
+// the victory point, bounds, decor and slopes.
 class LevelObjectBuilders final {
 public:
-    static void RegisterAll();
+    static void Register();
 };

@@ -14,7 +14,6 @@
 #include "engine/ui/UiText.h"
 #include "level/LevelBuildContext.h"
 #include "level/LevelHud.h"
-#include "level/LevelObjectBuilders.h"
 #include "level/LevelObjectFactory.h"
 #include "level/LevelRig.h"
 #include "level/LevelTerrain.h"
@@ -74,7 +73,12 @@ std::string LevelScene::MapOf(int level) {
 }
 
 std::optional<std::string> LevelScene::Build(qe::World& world, std::string_view mapFile) {
-    LevelObjectBuilders::RegisterAll();
+    if (LevelObjectFactory::Classes().empty()) {
+        // The game's start-up registers them (GameContent::Register); without them every map is "unknown".
+        const std::string error = std::string(mapFile) + ": no level object classes are registered";
+        ShowError(world, error);
+        return error;
+    }
     std::string error;
     const qe::TiledProjectTypes* types = ProjectTypes(error);
     if (!types) {

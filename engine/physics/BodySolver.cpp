@@ -97,7 +97,7 @@ Vec2 BodySolver::SweepTiles(Body& body, Vec2 delta, const PhysicsScene& scene, c
 void BodySolver::SeparateFromColliders(Body& body, float fallen, PhysicsScene& scene, const CollisionMatrix& matrix) {
     std::vector<ColliderProxy>& proxies = scene.Proxies();
     _candidates.clear();
-    scene.Grid().Query(body._solidBounds, [&](int j) { _candidates.push_back(j); });
+    scene.Query(body._solidBounds, [&](int j) { _candidates.push_back(j); });
     for (int i : body._proxies) {
         for (int j : _candidates) {
             const ColliderProxy& self = proxies[i];

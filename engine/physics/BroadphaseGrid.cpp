@@ -5,9 +5,10 @@
 namespace qe {
 namespace {
 
+// At least twice the entries, so that few cells share a bucket; small for the few movers of a step.
 uint32_t BucketCountFor(size_t entries) {
-    uint32_t n = 1024;
-    while (n < entries && n < (1u << 22)) n <<= 1;
+    uint32_t n = 64;
+    while (n < 2 * entries && n < (1u << 22)) n <<= 1;
     return n;
 }
 

@@ -7,8 +7,8 @@
 
 namespace qe {
 
-// Uniform grid over the plane, hashed into a fixed table of buckets, rebuilt from scratch each step
-// (a counting sort: no allocation once warm). Entries are caller indices; a query reports each once.
+// Uniform grid over the plane, hashed into a table of buckets, rebuilt from scratch when asked (a counting
+// sort: no allocation once warm). Entries are caller indices; a query reports each once.
 class BroadphaseGrid final {
 public:
     explicit BroadphaseGrid(float cellSize = 4) : _cellSize(cellSize), _inverse(1 / cellSize) {}

@@ -20,7 +20,10 @@ public:
     ~Collider() override;
 
     Vec2 Offset() const { return _offset; }
-    void SetOffset(Vec2 offset) { _offset = offset; }
+    void SetOffset(Vec2 offset) {
+        _offset = offset;
+        ShapeChanged();
+    }
     bool IsTrigger() const { return _trigger; }
     void SetTrigger(bool trigger) { _trigger = trigger; }
     // A one-way collider blocks and answers rays only from above, like a one-way tile.
@@ -47,6 +50,8 @@ public:
 
 protected:
     explicit Collider(bool tiles = false);
+    // Subclasses call it whenever their shape's own numbers change, so that physics places it again.
+    void ShapeChanged() { ++_shapeRevision; }
 
 private:
     friend class Body;
@@ -57,11 +62,14 @@ private:
     bool _oneWay = false;
     bool _tiles = false;
     uint32_t _id = 0;
+    uint32_t _shapeRevision = 0;
     mutable Body* _body = nullptr;
     mutable bool _bodyStale = true;  // a body came or went nearby; look again when asked
     PhysicsSystem* _system = nullptr;
-    int _slot = -1;   // place in the scene's list of colliders
-    int _proxy = -1;  // place in the last built proxy table, -1 when added since
+    int _slot = -1;        // place in the scene's list of colliders
+    int _proxy = -1;       // place in the last built proxy table, -1 when added since
+    bool _still = false;   // its proxy is in the still part of the table
+    bool _moving = false;  // seen moving without a body: kept out of the still part
 };
 
 }  // namespace qe

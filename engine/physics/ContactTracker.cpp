@@ -40,7 +40,7 @@ void ContactTracker::Detect(PhysicsScene& scene, const CollisionMatrix& matrix, 
         const ColliderProxy& p = proxies[i];
         if (!p.collider || !p.body) continue;
         const Aabb area = p.shape.bounds.Expanded(slop);
-        scene.Grid().Query(area, [&](int j) {
+        scene.Query(area, [&](int j) {
             const ColliderProxy& q = proxies[j];
             if (!q.collider || q.body == p.body || (q.body && j < static_cast<int>(i))) return;
             if (matrix.Interacts(p.layer, q.layer) && q.shape.bounds.Touches(area)) TestShapes(p, q, slop);

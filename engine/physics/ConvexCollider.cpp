@@ -33,6 +33,7 @@ void ConvexCollider::SetPoints(std::vector<Vec2> points) {
     if (points.size() < 3 || points.size() > static_cast<size_t>(WorldShape::kMaxVertices) || !IsConvex(points))
         throw std::invalid_argument("a convex collider needs 3 to 12 points forming a convex outline");
     _points = std::move(points);
+    ShapeChanged();
 }
 
 void ConvexCollider::BuildShape(WorldShape& out) const {

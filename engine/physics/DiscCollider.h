@@ -9,7 +9,10 @@ public:
     explicit DiscCollider(float radius = 0.5f, Vec2 offset = {});
 
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        ShapeChanged();
+    }
     void BuildShape(WorldShape& out) const override;
 
 private:

@@ -6,7 +6,7 @@
 
 namespace qe {
 
-PhysicsSystem::PhysicsSystem() { _layerNames[LayerSet::kDefaultLayer] = "Default"; }
+PhysicsSystem::PhysicsSystem() = default;
 
 PhysicsSystem::~PhysicsSystem() = default;
 
@@ -45,23 +45,6 @@ void PhysicsSystem::Remove(Collider& collider, bool notify) {
 void PhysicsSystem::Add(Body& body) { _scene.Add(body); }
 void PhysicsSystem::Remove(Body& body) { _scene.Remove(body); }
 
-void PhysicsSystem::NameLayer(int layer, std::string name) {
-    if (layer >= 0 && layer < LayerSet::kLayerCount) _layerNames[layer] = std::move(name);
-}
-
-int PhysicsSystem::LayerNamed(std::string_view name) const {
-    for (int i = 0; i < LayerSet::kLayerCount; ++i)
-        if (!_layerNames[i].empty() && _layerNames[i] == name) return i;
-    return -1;
-}
-
-LayerSet PhysicsSystem::LayersNamed(std::initializer_list<std::string_view> names) const {
-    LayerSet set = LayerSet::None();
-    for (std::string_view name : names)
-        if (const int layer = LayerNamed(name); layer >= 0) set = set.With(layer);
-    return set;
-}
-
 std::optional<RayHit> PhysicsSystem::CastRay(Vec2 origin, Vec2 direction, float maxDistance,
                                              const QueryFilter& filter) const {
     return _queries.CastRay(origin, direction, maxDistance, filter);
@@ -95,10 +78,6 @@ size_t PhysicsSystem::FindAllInCircle(Vec2 center, float radius, std::vector<Col
 
 Collider* PhysicsSystem::FindAtPoint(Vec2 point, const QueryFilter& filter) const {
     return _queries.AtPoint(point, filter, _scratch, true) ? _scratch.front() : nullptr;
-}
-
-size_t PhysicsSystem::FindAllAtPoint(Vec2 point, std::vector<Collider*>& out, const QueryFilter& filter) const {
-    return _queries.AtPoint(point, filter, out, false);
 }
 
 }  // namespace qe

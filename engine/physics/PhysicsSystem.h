@@ -1,9 +1,5 @@
 #pragma once
-#include <array>
-#include <initializer_list>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -22,8 +18,8 @@ class Body;
 class Collider;
 
 // The world's 2D physics. Each frame, after the components' OnFixedStep, it moves kinematic bodies,
-// rebuilds the broad phase, moves dynamic bodies and raises trigger and collision callbacks. Nothing
-// moves and no callback runs while the time scale is 0.
+// refreshes the broad phase (the still colliders only when one changed), moves dynamic bodies and raises trigger and
+// collision callbacks. Nothing moves and no callback runs while the time scale is 0.
 class PhysicsSystem final : public WorldSystem {
 public:
     // Units per second squared; about right for jumps of a few tiles at one unit per tile.
@@ -52,11 +48,6 @@ public:
     float ContactSlop() const { return _slop; }
     void SetContactSlop(float slop) { _slop = slop > 0 ? slop : 0; }
 
-    // Layer names are the game's; the engine only keeps the table.
-    void NameLayer(int layer, std::string name);
-    int LayerNamed(std::string_view name) const;  // -1 when no layer has that name
-    LayerSet LayersNamed(std::initializer_list<std::string_view> names) const;
-
     std::optional<RayHit> CastRay(Vec2 origin, Vec2 direction, float maxDistance, const QueryFilter& filter = {}) const;
     size_t CastRayAll(Vec2 origin, Vec2 direction, float maxDistance, std::vector<RayHit>& out,
                       const QueryFilter& filter = {}) const;
@@ -67,11 +58,12 @@ public:
     size_t FindAllInCircle(Vec2 center, float radius, std::vector<Collider*>& out,
                            const QueryFilter& filter = {}) const;
     Collider* FindAtPoint(Vec2 point, const QueryFilter& filter = {}) const;
-    size_t FindAllAtPoint(Vec2 point, std::vector<Collider*>& out, const QueryFilter& filter = {}) const;
 
     size_t ColliderCount() const { return _scene.Colliders().size() + _scene.TileColliders().size(); }
     size_t BodyCount() const { return _scene.Bodies().size(); }
     size_t ContactCount() const { return _contacts.PairCount(); }
+    // How often the broad phase of the still colliders (those without a body) was built.
+    size_t StillColliderBuilds() const { return _scene.StillBuilds(); }
 
 private:
     friend class Collider;
@@ -90,7 +82,6 @@ private:
     Vec2 _gravity = kDefaultGravity;
     float _slop = 0.01f;
     bool _unloading = false;
-    std::array<std::string, LayerSet::kLayerCount> _layerNames;
     mutable std::vector<Collider*> _scratch;
 };
 

@@ -9,7 +9,10 @@ public:
     explicit RectCollider(Vec2 size = {1, 1}, Vec2 offset = {});
 
     Vec2 Size() const { return _size; }
-    void SetSize(Vec2 size) { _size = size; }
+    void SetSize(Vec2 size) {
+        _size = size;
+        ShapeChanged();
+    }
     void BuildShape(WorldShape& out) const override;
 
 private:

@@ -22,15 +22,14 @@ struct Walker {
         node.rect = r ? r->Layout(parentRect) : parentRect;
         const Transform& t = object.GetTransform();
         const Vec2 pivot = r ? r->PivotPoint(parentRect) : node.rect.Center();
-        node.toPixels = parentMatrix * Affine2D::TRS(pivot, t.angles.z, t.scale.XY()) *
-                        Affine2D::TRS(-pivot, 0, {1, 1});
+        node.toPixels =
+            parentMatrix * Affine2D::TRS(pivot, t.angles.z, t.scale.XY()) * Affine2D::TRS(-pivot, 0, {1, 1});
         if (const UiGroup* g = object.Get<UiGroup>()) {
             node.alpha *= g->alpha;
             node.acceptsInput = node.acceptsInput && g->acceptsInput;
             node.blocksTaps = node.blocksTaps && g->blocksTaps;
         }
-        if (UiCanvas* c = object.Get<UiCanvas>(); c && c != &root && c->overrideSorting)
-            emitting = c == &target;
+        if (UiCanvas* c = object.Get<UiCanvas>(); c && c != &root && c->overrideSorting) emitting = c == &target;
         if (emitting) out.push_back(node);
         if (object.Get<UiMask>()) {
             const RectF bounds = node.PixelBounds();

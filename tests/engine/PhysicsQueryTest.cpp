@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -232,6 +233,75 @@ TEST_F(PhysicsRayTest, BroadPhaseFindsWhatTestingEveryColliderFinds) {
             EXPECT_NEAR(hit->distance, best, 1e-5f) << "ray " << r;
         }
     }
+}
+
+}  // namespace
+}  // namespace qe::test
+
+namespace qe::test {
+namespace {
+
+// Colliders without a body go into the broad phase once; a step still finds them moved, resized, gone or new.
+TEST_F(PhysicsTest, StillCollidersAreIndexedOnceAndFollowedWhenTheyChange) {
+    SceneObject& moved = Box("moved", {0, 0});
+    SceneObject& resized = Box("resized", {5, 0});
+    SceneObject& gone = Disc("gone", {10, 0}, 0.5f);
+    SceneObject& zone = Box("zone", {-6, 0});
+    zone.Get<RectCollider>()->SetTrigger(true);
+    SceneObject& walker = Box("walker", {-6, 8});
+    walker.Add<Body>().SetKinematic(true);
+    Record(walker);
+    QueryFilter everything;
+    everything.triggers = true;
+    auto at = [&](Vec2 p) {
+        Collider* c = physics.FindAtPoint(p, everything);
+        return c ? c->Owner().Name() : std::string("nothing");
+    };
+    Ticks(2);
+    const size_t builds = physics.StillColliderBuilds();
+    Ticks(10);
+    EXPECT_EQ(physics.StillColliderBuilds(), builds) << "nothing changed, nothing rebuilt";
+    EXPECT_EQ(at({0, 0}), "moved");
+
+    moved.GetTransform().pos = {20, 0, 0};
+    Ticks(1);
+    EXPECT_EQ(at({20, 0}), "moved");
+    EXPECT_EQ(at({0, 0}), "nothing");
+    const size_t afterMove = physics.StillColliderBuilds();
+    for (int i = 0; i < 5; ++i) {
+        moved.GetTransform().pos.x += 3;
+        Ticks(1);
+    }
+    EXPECT_EQ(at({35, 0}), "moved");
+    EXPECT_EQ(physics.StillColliderBuilds(), afterMove) << "a collider that keeps moving leaves the still part alone";
+
+    resized.Get<RectCollider>()->SetSize({4, 4});
+    gone.Destroy();
+    Box("new", {-12, 3});
+    Ticks(1);
+    EXPECT_EQ(at({6.8f, 1.8f}), "resized");
+    EXPECT_EQ(at({10, 0}), "nothing");
+    EXPECT_EQ(at({-12, 3}), "new");
+
+    // Moving or turning what a still collider hangs from moves it too.
+    SceneObject& cart = Place("cart", {30, 10});
+    SceneObject& load = world.CreateObject("load", &cart);
+    load.GetTransform().pos = {0, 2, 0};
+    load.Add<RectCollider>(Vec2{2, 0.5f});
+    Ticks(2);
+    EXPECT_EQ(at({30, 12}), "load");
+    cart.GetTransform().pos = {40, 10, 0};
+    Ticks(1);
+    EXPECT_EQ(at({40, 12}), "load");
+    cart.GetTransform().angles = {0, 0, 90};
+    Ticks(1);
+    EXPECT_EQ(at({38, 10}), "load") << "turned a quarter to the left about the cart";
+    EXPECT_EQ(at({40, 12}), "nothing");
+
+    // A trigger moved by code onto a body is met by it.
+    zone.GetTransform().pos = {-6, 8, 0};
+    Ticks(1);
+    EXPECT_NE(std::find(log.begin(), log.end(), "walker enter zone"), log.end());
 }
 
 }  // namespace

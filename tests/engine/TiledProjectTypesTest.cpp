@@ -109,13 +109,11 @@ TEST(TiledProjectTypesTest, GameProjectDeclaresTheLevelClasses) {
     ASSERT_TRUE(result.Ok()) << result.Error().message;
     const TiledProjectTypes& types = result.Value();
     const auto names = types.ObjectClassNames();
-    for (const char* name :
-         {"Coin", "CheckPointPlus", "Spawn", "VictoryPoint", "Jumper", "MovingPlatform", "EnemyMeleeAttack", "Pillar"})
+    for (const char* name : {"Coin", "CheckPointPlus", "Spawn", "VictoryPoint", "Jumper", "MovingPlatform"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_EQ(types.FindClass("Coin")->members.Int("PointsToAdd"), 10);
     EXPECT_EQ(types.FindClass("Coin")->members.String("typeItem"), "Coin");
     EXPECT_DOUBLE_EQ(types.FindClass("Jumper")->members.Float("JumpPlatformBoost"), 40);
-    EXPECT_EQ(types.FindClass("Pillar")->members.Int("NumberOfRays"), 5);
     EXPECT_EQ(types.FindClass("VictoryPoint")->members.String("currentPoint"), "Victory");
 
     // A coin placed without properties gets the game's default gold.

@@ -110,15 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {45, 0, 0},
                  {90, 0, 0}},
-        KindCase{"Value",
-                 [](SceneObject& o) {
-                     return Tweens::Value(o, 4, 8, 1, [&o](float v) { o.GetTransform().pos.z = v; });
-                 },
-                 [](SceneObject& o) {
-                     return Vec3{o.GetTransform().pos.z, 0, 0};
-                 },
-                 {6, 0, 0},
-                 {8, 0, 0}}),
+        KindCase{
+            "Value",
+            [](SceneObject& o) { return Tweens::Value(o, 4, 8, 1, [&o](float v) { o.GetTransform().pos.z = v; }); },
+            [](SceneObject& o) {
+                return Vec3{o.GetTransform().pos.z, 0, 0};
+            },
+            {6, 0, 0},
+            {8, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, TheEaseShapesTheProgress) {

@@ -8,6 +8,38 @@ namespace {
 
 class CharacterTest : public KitWorld {};
 
+// Counts what enters its trigger, and in which frame the first one did.
+class EntryCounter final : public qe::Component {
+public:
+    int entered = 0;
+    uint64_t firstFrame = 0;
+    void OnSensorEnter(qe::Collider&) override {
+        if (entered++ == 0) firstFrame = GetWorld().Time().frameCount;
+    }
+};
+
+// Characters move in the fixed step, before physics: the frame in which the hero first overlaps a pickup,
+// a damage area or the goal is the frame in which that trigger hears of it, not the one after.
+TEST_F(CharacterTest, ATriggerWalkedIntoReportsTheCharacterInTheSameFrame) {
+    qe::SceneObject& zone = world.CreateObject("Zone");
+    zone.SetLayer(Layers::Triggers);
+    zone.GetTransform().pos = {9, 2.7f, 0};
+    zone.Add<qe::RectCollider>(qe::Vec2{1, 1.4f}).SetTrigger(true);
+    auto& counter = zone.Add<EntryCounter>();
+    Character& hero = Hero({5, 2});
+    hero.Owner().Add<RunAbility>();
+    input.axes = {1, 0};
+    uint64_t firstOverlap = 0;
+    for (int i = 0; i < 120 && !firstOverlap; ++i) {
+        world.Tick();
+        if (Feet(hero).x + 0.4f > 8.5f) firstOverlap = world.Time().frameCount;
+    }
+    ASSERT_NE(firstOverlap, 0u) << "the hero never reached the zone";
+    world.Tick();
+    EXPECT_EQ(counter.entered, 1);
+    EXPECT_EQ(counter.firstFrame, firstOverlap);
+}
+
 TEST_F(CharacterTest, AFrozenCharacterHangsStillAndThawsWithItsGravity) {
     Character& hero = Hero({5, 6});
     Frames(5);

@@ -11,10 +11,10 @@
 #include "engine/physics/RectCollider.h"
 #include "engine/physics/TileCollider.h"
 #include "kit/Character.h"
-#include "kit/RunAbility.h"
 #include "kit/InputManager.h"
 #include "kit/KitLayers.h"
 #include "kit/PlatformController.h"
+#include "kit/RunAbility.h"
 
 namespace kit::test {
 
