@@ -7,8 +7,8 @@
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "kit/Character.h"
-#include "kit/HurtEvent.h"
 #include "kit/GUIManager.h"
+#include "kit/HurtEvent.h"
 #include "kit/KitAudio.h"
 #include "kit/PlatformController.h"
 
@@ -55,7 +55,7 @@ void Health::Damage(float damage, qe::SceneObject* instigator, float flickerDura
     UpdateHealthBar(true);
     if (CurrentHealth <= 0) {
         CurrentHealth = 0;
-        Kill();
+        OnLethalDamage();
     }
 }
 

@@ -60,6 +60,10 @@ public:
     void OnStart() override;
 
 protected:
+    // The hit that brought health to zero (CurrentHealth is 0 already). The kit kills the owner; a game
+    // that hands a death to someone else overrides this.
+    virtual void OnLethalDamage() { Kill(); }
+
     qe::Routine Flicker(qe::Color initial, qe::Color flicker, float interval, float duration);
     void StartFlicker(float duration);
     void SetTint(qe::Color color);
