@@ -20,9 +20,7 @@ void Ability::PlayStartSound() { KitAudio::Play(abilityStartSfx, GetTransform().
 float Ability::HorizontalInput() const { return _input ? _input->PrimaryMovement().x : 0.0f; }
 float Ability::VerticalInput() const { return _input ? _input->PrimaryMovement().y : 0.0f; }
 
-MoveState Ability::Movement() const {
-    return _character ? _character->movementState.Current() : MoveState::Idle;
-}
+MoveState Ability::Movement() const { return _character ? _character->movementState.Current() : MoveState::Idle; }
 
 Condition Ability::CurrentCondition() const {
     return _character ? _character->conditionState.Current() : Condition::Normal;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "kit/Character.h"
 #include "kit/CharacterEvent.h"
@@ -138,6 +139,13 @@ void CharacterJump::ProcessAbility() {
         JumpFromBuffer();
     }
     EarlyRelease();
+    PullDownAfterApex();
+}
+
+void CharacterJump::PullDownAfterApex() {
+    if (FallGravityMultiplier <= 1 || Grounded() || !_controller->GravityEnabled()) return;
+    if (_controller->Speed().y >= 0) return;
+    _controller->AddVerticalSpeed(_controller->Parameters.Gravity * (FallGravityMultiplier - 1) * qe::Time::Step());
 }
 
 // A press a few frames before touching down would otherwise be lost; it jumps now, and is cut at once

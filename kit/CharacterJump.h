@@ -26,6 +26,9 @@ public:
     int NumberOfJumpsLeft = 0;
     // A press this long before landing that could not jump in the air jumps on the landing.
     float JumpBufferDuration = 0.1f;
+    // Gravity times this once the rise is over and the character is in the air, so a jump comes down at
+    // least as fast as it went up. Standing and riding platforms keep the plain gravity.
+    float FallGravityMultiplier = 1;
 
     void Initialization() override;
     void HandleInput() override;
@@ -64,6 +67,7 @@ protected:
     bool Grounded() const;
     bool StandingOnLayerIn(bool oneWayOnly) const;
     void EarlyRelease();
+    void PullDownAfterApex();
     void JumpFromBuffer();
 
     double _jumpButtonPressTime = 0;

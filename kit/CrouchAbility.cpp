@@ -6,9 +6,9 @@
 #include "engine/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "kit/Character.h"
-#include "kit/RunAbility.h"
 #include "kit/InputManager.h"
 #include "kit/PlatformController.h"
+#include "kit/RunAbility.h"
 
 namespace kit {
 
@@ -36,8 +36,7 @@ void CrouchAbility::ProcessAbility() {
 void CrouchAbility::Crouch() {
     _crouched = true;
     _controller->SetSize({_standingSize.x, _standingSize.y * crouchHeightFactor});
-    if (auto* walk = Owner().Get<RunAbility>())
-        walk->movementSpeedMultiplier = crawlSpeedFactor;
+    if (auto* walk = Owner().Get<RunAbility>()) walk->movementSpeedMultiplier = crawlSpeedFactor;
 }
 
 void CrouchAbility::StandUp() {

@@ -3,11 +3,11 @@
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "kit/Character.h"
-#include "kit/RunAbility.h"
 #include "kit/EngineEvent.h"
 #include "kit/Health.h"
 #include "kit/PlatformController.h"
-#include "player/HeroAnimator.h"
+#include "kit/RunAbility.h"
+#include "player/CharacterAnimCustom.h"
 
 void VictoryPoint::OnSensorEnter(qe::Collider& other) {
     kit::Character* hero = other.Owner().Get<kit::Character>();
@@ -20,7 +20,7 @@ void VictoryPoint::OnSensorEnter(qe::Collider& other) {
     hero->conditionState.Change(kit::Condition::ControlledMovement);
     if (auto* walk = hero->FindAbility<kit::RunAbility>()) walk->readInput = false;
     if (auto* walk = hero->FindAbility<kit::RunAbility>()) walk->SetHorizontalMove(0);
-    if (auto* look = hero->Owner().Get<HeroAnimator>()) look->won = true;
+    if (auto* look = hero->Owner().Get<CharacterAnimCustom>()) look->won = true;
     kit::EngineEvent::Trigger(kit::EngineEventType::LevelComplete, hero);
     onReached.Raise(*hero);
 }

@@ -1,0 +1,64 @@
+#include "player/ConsumableButton.h"
+
+#include <string>
+
+#include "core/DataManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "level/PopupManager.h"
+#include "services/RemoteConfigManager.h"
+
+void ConsumableButton::OnStart() {
+    if (qe::UiImage* shade = ImageShadown.Get()) {
+        shade->fillAmount = 1;
+        shade->Owner().SetLive(false);
+    }
+    RefreshText();
+}
+
+void ConsumableButton::RefreshText() {
+    const int stock = Stock();
+    if (qe::UiText* t = TextAmount.Get()) t->text = stock <= 0 ? "+" : std::to_string(stock);
+    if (qe::UiImage* f = face.Get()) f->color.a = stock <= 0 ? 0.45f : 1.0f;
+}
+
+void ConsumableButton::SetInteractable(bool on) {
+    if (qe::UiButton* b = button.Get()) b->interactable = on;
+}
+
+void ConsumableButton::StartCooldown() {
+    SetInteractable(false);
+    isClicked = true;
+}
+
+void ConsumableButton::Save() {
+    if (DataManager::HasInstance()) DataManager::Instance()->SavePlayerData();
+}
+
+void ConsumableButton::SpendOne(const char* analyticsEvent) {
+    if (RemoteConfigManager::HasInstance()) RemoteConfigManager::Instance()->LogEvent(analyticsEvent);
+    --Stock();
+    Save();
+    RefreshText();
+}
+
+void ConsumableButton::OpenBoosterPopup() {
+    if (PopupManager* popups = PopupManager::Instance()) popups->SpawnPopup(PopupType::PopupBooster);
+}
+
+void ConsumableButton::OnUpdate() {
+    if (!Cooling()) return;
+    qe::UiImage* shade = ImageShadown.Get();
+    if (!shade) return;
+    shade->Owner().SetLive(true);
+    shade->fillAmount -= kCooldownRate * qe::Time::Step();
+    if (shade->fillAmount > 0) return;
+    shade->fillAmount = 1;
+    shade->Owner().SetLive(false);
+    SetInteractable(true);
+    isClicked = false;
+    OnCooldownEnd();
+}
