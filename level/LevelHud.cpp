@@ -6,9 +6,11 @@
 #include "engine/ui/UiFactory.h"
 #include "level/GUIManagerCustom.h"
 #include "level/HudLayout.h"
+#include "player/HudPlayerPanel.h"
 
 void LevelHud::Build(qe::World& world) {
     qe::SceneObject& canvas = qe::UiFactory::Canvas(world, "HUD", 10).Owner();
     auto& gui = canvas.Add<GUIManagerCustom>();
     HudLayout::Build(canvas, gui);
+    HudPlayerPanel::Build(canvas);
 }

@@ -6,6 +6,20 @@
 #include "engine/SceneObject.h"
 #include "kit/Character.h"
 #include "kit/Health.h"
+#include "engine/Resources.h"
+#include "player/ItemVisuals.h"
+
+void CharacterControllerExtend::RegisterTemplates() {
+    const auto aura = [](AuraVisual::Kind kind) {
+        return [kind](qe::SceneObject& o) { o.Add<AuraVisual>().kind = kind; };
+    };
+    qe::Resources::RegisterTemplate("Effects/Shield", aura(AuraVisual::Kind::Shield));
+    qe::Resources::RegisterTemplate("Effects/Margnet", aura(AuraVisual::Kind::Magnet));
+    qe::Resources::RegisterTemplate("Effects/Potion", aura(AuraVisual::Kind::Heal));
+    qe::Resources::RegisterTemplate(kHeal, aura(AuraVisual::Kind::Heal));
+}
+
+void CharacterControllerExtend::ShowHeal() { qe::Pools::Spawn("Bullet", kHeal, GetTransform().Position(), 0, &Owner()); }
 
 void CharacterControllerExtend::OnStart() {
     _health = Owner().Get<kit::Health>();
@@ -26,6 +40,7 @@ void CharacterControllerExtend::UsingPotion() {
     else
         _health->CurrentHealth += std::floor(kPotionShare * m);
     _health->UpdateHealthBar(true);
+    ShowHeal();
 }
 
 qe::SceneObject* CharacterControllerExtend::SpawnAround(const std::string& visual) {

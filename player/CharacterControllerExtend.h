@@ -28,6 +28,10 @@ public:
     bool isUsingShield = false;
     bool isUsingMargnet = false;
 
+    static constexpr const char* kHeal = "Effects/Heal";
+    // The shield, magnet and heal visuals as templates.
+    static void RegisterTemplates();
+
     // True while health is below its maximum.
     bool CheckHealth() const;
     void UsingPotion();
@@ -36,6 +40,8 @@ public:
     void DespawnShield();
     void DespawnMargnet();
     void SetHealthRevive();
+    // The green sparkle of a heal (potion, bought health, life steal).
+    void ShowHeal();
 
     void OnCreate() override { Claim(this); }
     void OnStart() override;

@@ -10,6 +10,7 @@
 #include "kit/Character.h"
 #include "kit/GUIManager.h"
 #include "kit/Health.h"
+#include "player/CharacterControllerExtend.h"
 #include "player/Coin.h"
 #include "player/MargnetItem.h"
 
@@ -46,4 +47,5 @@ void CharacterItemCollect::HandleHero8MaxLevel10(int id) {
     health->CurrentHealth = health->CurrentHealth >= m - 2 ? m : health->CurrentHealth + 2;
     if (kit::GUIManager* gui = kit::GUIManager::Instance())
         gui->UpdateHealthBar(health->CurrentHealth, 0, m, "Player1");
+    if (CharacterControllerExtend* hero = CharacterControllerExtend::Instance()) hero->ShowHeal();
 }

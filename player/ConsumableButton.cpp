@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "level/PopupManager.h"
@@ -22,7 +23,7 @@ void ConsumableButton::OnStart() {
 void ConsumableButton::RefreshText() {
     const int stock = Stock();
     if (qe::UiText* t = TextAmount.Get()) t->text = stock <= 0 ? "+" : std::to_string(stock);
-    if (qe::UiImage* f = face.Get()) f->color.a = stock <= 0 ? 0.45f : 1.0f;
+    if (qe::UiGroup* f = face.Get()) f->alpha = stock <= 0 ? 0.5f : 1.0f;
 }
 
 void ConsumableButton::SetInteractable(bool on) {

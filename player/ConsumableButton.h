@@ -4,6 +4,7 @@
 
 namespace qe {
 class UiButton;
+class UiGroup;
 class UiImage;
 class UiText;
 }  // namespace qe
@@ -18,7 +19,7 @@ public:
     qe::Ref<qe::UiText> TextAmount;
     qe::Ref<qe::UiImage> ImageShadown;
     qe::Ref<qe::UiButton> button;
-    qe::Ref<qe::UiImage> face;  // dimmed while the stock is 0
+    qe::Ref<qe::UiGroup> face;  // dimmed while the stock is 0
     bool isClicked = false;
 
     virtual void OnClick() = 0;

@@ -14,6 +14,8 @@
 #include "kit/RunAbility.h"
 #include "kit/UseAbility.h"
 #include "player/ButtonShotKnife.h"
+#include "player/CharacterControllerExtend.h"
+#include "player/CharacterItemCollect.h"
 #include "player/CharacterAnimCustom.h"
 #include "player/CharacterHandleWeaponCustom.h"
 #include "player/CharacterJumpCustom.h"
@@ -25,6 +27,7 @@
 void HeroBuilder::RegisterTemplate(qe::Vec2 spawn) {
     qe::Resources::RegisterTemplate(kTemplate, [spawn](qe::SceneObject& hero) { Build(hero, spawn); });
     WeaponTemplates::Register();
+    CharacterControllerExtend::RegisterTemplates();
 }
 
 void HeroBuilder::Build(qe::SceneObject& hero, qe::Vec2 spawn) {
@@ -49,6 +52,8 @@ void HeroBuilder::Build(qe::SceneObject& hero, qe::Vec2 spawn) {
     hero.Add<CharacterStats>();
     hero.Add<ButtonShotKnife>();
     hero.Add<HitFeedback>();
+    hero.Add<CharacterControllerExtend>();
+    hero.Add<CharacterItemCollect>();
     qe::SceneObject& model = hero.GetWorld().CreateObject("Model", &hero);
     model.GetTransform().scale = {CharacterAnimCustom::kScale, CharacterAnimCustom::kScale, 1};
     auto& look = model.Add<qe::SkeletonView>();

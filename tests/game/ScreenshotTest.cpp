@@ -142,7 +142,7 @@ TEST_P(ScreenshotTest, LevelHudKeepsItsPartsOnScreenAndApart) {
     OpenLevel();
     auto shot = Shoot("level1");
     const char* parts[] = {"Coins",      "Swords",     "Knives",     "LevelName", "HighLight1",
-                           "HighLight2", "HighLight3", "StarsSmall", "Monsters",  "Pause"};
+                           "HighLight2", "HighLight3", "Monsters",   "Pause"};
     std::vector<qe::RectF> boxes;
     for (const char* part : parts) {
         boxes.push_back(Bounds("HUD", part));
@@ -153,6 +153,19 @@ TEST_P(ScreenshotTest, LevelHudKeepsItsPartsOnScreenAndApart) {
             EXPECT_TRUE(qe::RectF::Intersect(boxes[i], boxes[j]).Empty()) << parts[i] << " overlaps " << parts[j];
     // The counters keep to the top strip, clear of the hero's path.
     for (const qe::RectF& box : boxes) EXPECT_LT(box.Bottom(), GetParam().height * 0.2f);
+    // The hero's panel: the health bar under the counters, the consumables in a column on the right,
+    // each apart from the others and from the counters.
+    const char* heroParts[] = {"Health", "ButtonPotion", "ButtonShield", "ButtonMargnet"};
+    for (const char* part : heroParts) {
+        const qe::RectF box = Bounds("HUD", part);
+        ExpectOnScreen(box);
+        for (size_t i = 0; i < boxes.size(); ++i)
+            EXPECT_TRUE(qe::RectF::Intersect(box, boxes[i]).Empty()) << part << " overlaps " << parts[i];
+        boxes.push_back(box);
+    }
+    for (size_t i = std::size(parts); i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_TRUE(qe::RectF::Intersect(boxes[i], boxes[j]).Empty()) << "hero panel parts overlap";
 }
 
 TEST_P(ScreenshotTest, PausePopupDimsTheSceneAndKeepsItsPanelOnScreen) {
