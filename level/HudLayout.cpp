@@ -58,8 +58,7 @@ void Counters(qe::SceneObject& canvas, GUIManagerCustom& gui) {
     // The counter rests small and swells to full size when coins come in.
     qe::UiText& coinText = Count(coins, 300 / GUIManagerCustom::kCoinRestScale, 76);
     coinText.Owner().Get<qe::UiRect>()->pivot = {0, 0.5f};
-    coinText.Owner().GetTransform().scale = {GUIManagerCustom::kCoinRestScale, GUIManagerCustom::kCoinRestScale,
-                                                  1};
+    coinText.Owner().GetTransform().scale = {GUIManagerCustom::kCoinRestScale, GUIManagerCustom::kCoinRestScale, 1};
     gui.coinsText = qe::Ref<qe::UiText>(&coinText);
 
     qe::SceneObject& swords = Pill(canvas, "Swords", {0, 1}, {356, -30}, 190);

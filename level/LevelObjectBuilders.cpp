@@ -5,7 +5,6 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/ConvexCollider.h"
-#include "engine/physics/DiscCollider.h"
 #include "engine/physics/RectCollider.h"
 #include "engine/physics/WorldShape.h"
 #include "engine/tiled/TiledProperty.h"
@@ -18,14 +17,12 @@
 #include "level/GoalVisual.h"
 #include "level/LevelBuildContext.h"
 #include "level/LevelObjectFactory.h"
-#include "level/PickupVisual.h"
 #include "level/PlatformVisual.h"
 #include "level/SlopeVisual.h"
 #include "level/SpringVisual.h"
 #include "level/VictoryPoint.h"
-#include "player/Coin.h"
 #include "player/JumperCustom.h"
-#include "player/StarItem.h"
+#include "player/PickupBuilders.h"
 
 namespace {
 using Result = std::optional<std::string>;
@@ -53,40 +50,13 @@ Result BuildCheckpoint(LevelBuildContext& c, const qe::TiledObject& o) {
     return std::nullopt;
 }
 
-template <class Item>
-Item& Pickup(LevelBuildContext& c, const qe::TiledObject& o, const char* name, PickupVisual::Kind kind) {
-    const qe::Vec2 at = o.shape == qe::TiledShape::Point ? c.ToWorld(o.x, o.y) : c.Center(o);
-    qe::SceneObject& item = c.Create(name, at, 0.2f);
-    item.SetTag("Item");
-    item.SetLayer(kit::Layers::Items);
-    item.Add<qe::DiscCollider>(0.4f).SetTrigger(true);
-    item.Add<PickupVisual>().kind = kind;
-    return item.Add<Item>();
-}
-
-Result BuildCoin(LevelBuildContext& c, const qe::TiledObject& o) {
-    Coin& coin = Pickup<Coin>(c, o, "Coin", PickupVisual::Kind::Coin);
-    coin.PointsToAdd = static_cast<int>(o.properties.Int("PointsToAdd", 10));
-    coin.typeItem = o.properties.String("typeItem", "Coin") == "Bullet" ? TypeItem::Bullet : TypeItem::Coin;
-    coin.pickEffect = "Effects/CoinSparkle";
-    return std::nullopt;
-}
-
-Result BuildStar(LevelBuildContext& c, const qe::TiledObject& o) {
-    StarItem& star = Pickup<StarItem>(c, o, "Star", PickupVisual::Kind::Star);
-    star.starstoAdd = static_cast<int>(o.properties.Int("starstoAdd", 1));
-    star.pickEffect = "Effects/CoinSparkle";
-    return std::nullopt;
-}
-
 Result BuildJumper(LevelBuildContext& c, const qe::TiledObject& o) {
     const float width = std::max(1.0f, c.Size(o).x);
     qe::SceneObject& pad = c.Create("Spring", c.Foot(o), 0.3f);
     pad.SetLayer(kit::Layers::Triggers);
     Trigger(pad, {width * 0.8f, 0.5f}, {0, 0.25f});
     pad.Add<kit::Animator>();
-    pad.Add<JumperCustom>().JumpPlatformBoost =
-        static_cast<float>(o.properties.Float("JumpPlatformBoost", 40));
+    pad.Add<JumperCustom>().JumpPlatformBoost = static_cast<float>(o.properties.Float("JumpPlatformBoost", 40));
     pad.Add<SpringVisual>().width = width;
     return std::nullopt;
 }
@@ -193,8 +163,7 @@ void LevelObjectBuilders::RegisterAll() {
     done = true;
     LevelObjectFactory::Register("Spawn", BuildSpawn);
     LevelObjectFactory::Register("CheckPointPlus", BuildCheckpoint);
-    LevelObjectFactory::Register("Coin", BuildCoin);
-    LevelObjectFactory::Register("StarItem", BuildStar);
+    PickupBuilders::Register();
     LevelObjectFactory::Register("Jumper", BuildJumper);
     LevelObjectFactory::Register("MovingPlatform", BuildPlatform);
     LevelObjectFactory::RegisterCheck("MovingPlatform", CheckPlatform);

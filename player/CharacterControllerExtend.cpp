@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/Pools.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "kit/Character.h"
 #include "kit/Health.h"
-#include "engine/Resources.h"
 #include "player/ItemVisuals.h"
 
 void CharacterControllerExtend::RegisterTemplates() {
@@ -19,7 +19,9 @@ void CharacterControllerExtend::RegisterTemplates() {
     qe::Resources::RegisterTemplate(kHeal, aura(AuraVisual::Kind::Heal));
 }
 
-void CharacterControllerExtend::ShowHeal() { qe::Pools::Spawn("Bullet", kHeal, GetTransform().Position(), 0, &Owner()); }
+void CharacterControllerExtend::ShowHeal() {
+    qe::Pools::Spawn("Bullet", kHeal, GetTransform().Position(), 0, &Owner());
+}
 
 void CharacterControllerExtend::OnStart() {
     _health = Owner().Get<kit::Health>();

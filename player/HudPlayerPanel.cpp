@@ -95,7 +95,8 @@ qe::UiButton& Round(qe::SceneObject& parent, const char* name, Vec2 anchor, Vec2
 
 template <class B>
 void Consumable(qe::SceneObject& canvas, const char* name, float y, ConsumableGlyph::Shape shape) {
-    static constexpr Theme::ButtonColors kColors{qe::Color::FromBytes(255, 255, 255), qe::Color::FromBytes(206, 214, 240),
+    static constexpr Theme::ButtonColors kColors{qe::Color::FromBytes(255, 255, 255),
+                                                 qe::Color::FromBytes(206, 214, 240),
                                                  qe::Color::FromBytes(112, 120, 170), Theme::kInk, Theme::kTextRim};
     qe::UiButton& button = Round(canvas, name, {1, 1}, {-90, y}, shape, kColors);
     qe::SceneObject& root = button.Owner();
@@ -115,8 +116,8 @@ void Consumable(qe::SceneObject& canvas, const char* name, float y, ConsumableGl
     badge.outlineWidth = 4;
     badge.shadowColor = qe::Color::Clear();
     badge.raycastTarget = false;
-    qe::UiText& amount = Outlined(UiFactory::Label(badge.Owner(), "Amount", "0", Theme::kCaption + 4, {0.5f, 0.5f},
-                                                   {0, 1}, {58, 58}));
+    qe::UiText& amount =
+        Outlined(UiFactory::Label(badge.Owner(), "Amount", "0", Theme::kCaption + 4, {0.5f, 0.5f}, {0, 1}, {58, 58}));
     B& handler = root.Add<B>();
     handler.TextAmount = qe::Ref<qe::UiText>(&amount);
     handler.ImageShadown = qe::Ref<qe::UiImage>(&shade);

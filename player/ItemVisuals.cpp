@@ -72,7 +72,7 @@ void Shield(qe::DrawList& list, Vec2 c, float t) {
     const Vec2 s = c + Vec2{0, 0.05f * std::sin(t * 2.5f)};
     const Vec2 outer[] = {s + Vec2{0, -0.42f}, s + Vec2{0.34f, -0.14f}, s + Vec2{0.34f, 0.3f},
                           s + Vec2{0, 0.4f},   s + Vec2{-0.34f, 0.3f},  s + Vec2{-0.34f, -0.14f}};
-    const Vec2 inner[] = {s + Vec2{0, -0.32f}, s + Vec2{0.25f, -0.1f}, s + Vec2{0.25f, 0.24f},
+    const Vec2 inner[] = {s + Vec2{0, -0.32f}, s + Vec2{0.25f, -0.1f},  s + Vec2{0.25f, 0.24f},
                           s + Vec2{0, 0.31f},  s + Vec2{-0.25f, 0.24f}, s + Vec2{-0.25f, -0.1f}};
     list.ConvexPolygon(outer, Color::FromBytes(255, 200, 60));
     list.ConvexPolygon(inner, Color::FromBytes(60, 140, 250));
@@ -113,7 +113,8 @@ void Hourglass(qe::DrawList& list, Vec2 c, float t) {
     list.RoundedRect({c.x - 0.28f, c.y + 0.3f, 0.56f, 0.08f}, 0.03f, wood);
     list.RoundedRect({c.x - 0.28f, c.y - 0.38f, 0.56f, 0.08f}, 0.03f, wood);
     ArtDraw::Quad(list, c + Vec2{-0.22f, 0.3f}, c + Vec2{0.22f, 0.3f}, c + Vec2{0.03f, 0}, c + Vec2{-0.03f, 0}, glass);
-    ArtDraw::Quad(list, c + Vec2{-0.03f, 0}, c + Vec2{0.03f, 0}, c + Vec2{0.22f, -0.3f}, c + Vec2{-0.22f, -0.3f}, glass);
+    ArtDraw::Quad(list, c + Vec2{-0.03f, 0}, c + Vec2{0.03f, 0}, c + Vec2{0.22f, -0.3f}, c + Vec2{-0.22f, -0.3f},
+                  glass);
     const float top = 0.22f * (1 - k), bottom = 0.22f * k;
     ArtDraw::Quad(list, c + Vec2{-top * 0.8f, 0.04f + top}, c + Vec2{top * 0.8f, 0.04f + top}, c + Vec2{0.02f, 0.03f},
                   c + Vec2{-0.02f, 0.03f}, sand);

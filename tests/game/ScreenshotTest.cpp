@@ -141,8 +141,8 @@ TEST_P(ScreenshotTest, MapPlaceholderKeepsItsBoardOnScreen) {
 TEST_P(ScreenshotTest, LevelHudKeepsItsPartsOnScreenAndApart) {
     OpenLevel();
     auto shot = Shoot("level1");
-    const char* parts[] = {"Coins",      "Swords",     "Knives",     "LevelName", "HighLight1",
-                           "HighLight2", "HighLight3", "Monsters",   "Pause"};
+    const char* parts[] = {"Coins",      "Swords",     "Knives",   "LevelName", "HighLight1",
+                           "HighLight2", "HighLight3", "Monsters", "Pause"};
     std::vector<qe::RectF> boxes;
     for (const char* part : parts) {
         boxes.push_back(Bounds("HUD", part));

@@ -107,6 +107,11 @@ class Level:
     def star(self, x, y):
         self.obj("StarItem", x, y, point=True)
 
+    def knife(self, x, y):
+        """A throwing knife for the hero's throw counter: a Coin of the Bullet kind."""
+        self.obj("Coin", x, y, point=True,
+                 props=[{"name": "typeItem", "type": "string", "propertytype": "TypeItem", "value": "Bullet"}])
+
     def checkpoint(self, x, y, ident):
         self.obj("CheckPointPlus", x - 0.5, y, 1, 3, props=[{"name": "id", "type": "int", "value": ident}])
 
@@ -214,6 +219,12 @@ def level1():
     L.decor("Fence", 92, 4)
     L.decor("Tree", 97, 4, 1.2, flip=True)
     L.coins(98, 5, 5)
+    # Knives on the way and two more stars: one on the wall top, one before the gate.
+    L.knife(19, 4.8)
+    L.knife(38, 4.8)
+    L.knife(91, 4.8)
+    L.star(49, 12)
+    L.star(103.5, 5.2)
     L.victory(106, 4)
     L.decor("Bush", 110, 4, 1.1, front=True)
     L.decor("Grass", 88.5, 4, front=True)
@@ -261,6 +272,9 @@ def level2():
     L.coins(90, 5, 6)
     L.decor("Tree", 95, 4, 1.0)
     L.decor("Flower", 99, 4)
+    L.knife(37, 4.8)
+    L.knife(93, 4.8)
+    L.star(72, 16.2)
     L.victory(104, 4)
     L.decor("Bush", 108, 4, front=True)
     L.write("level02.tmj", "Forest Floors")
@@ -295,6 +309,9 @@ def level3():
     L.coins(92.5, 10, 3)
     L.decor("Fence", 100, 6)
     L.decor("Bush", 104, 6)
+    L.knife(12, 4.8)
+    L.knife(90.5, 6.8)
+    L.star(106, 6.8)
     L.victory(112, 6)
     L.decor("Grass", 115, 6, front=True)
     L.write("level03.tmj", "Dusk Rafts")
