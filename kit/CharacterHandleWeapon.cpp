@@ -88,7 +88,7 @@ void CharacterHandleWeapon::Flip() {
 // The weapon points the way the character faces, however the facing changed.
 void CharacterHandleWeapon::FollowFacing() {
     if (!CurrentWeapon || !_character) return;
-    if (CurrentWeapon->Flipped() == _character->IsFacingRight()) return;
+    if (CurrentWeapon->Flipped() != _character->IsFacingRight()) return;
     Flip();
 }
 
