@@ -15,6 +15,9 @@ struct ReplayOutcome {
     double seconds = 0;    // simulated seconds of those frames
     float furthestX = 0;   // how far right the hero got, for authors mending a run
     int deaths = 0;
+    // The level's counters at the end of the run: coins picked up, stars, swords, knives held, health.
+    int coins = 0, stars = 0, swords = 0, knives = 0;
+    float health = 0, maximumHealth = 0;
     std::string Describe() const;
 };
 

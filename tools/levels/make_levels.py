@@ -317,8 +317,29 @@ def level3():
     L.write("level03.tmj", "Dusk Rafts")
 
 
+def pickup_yard():
+    """A flat test yard with one of every hero pickup in a row, for the pickup scenario and its replay."""
+    L = Level(60, 14, "Meadow")
+    L.ground(0, 60, 4)
+    L.spawn(3, 4)
+    L.coin(7, 4.8)
+    L.knife(9, 4.8)
+    L.star(11, 4.8)
+    L.obj("SwordItem", 13, 4.8, point=True)
+    L.obj("PieceHand", 15, 4.8, point=True, props=[{"name": "Id", "type": "int", "value": 3}])
+    L.obj("MargnetItem", 17, 4.8, point=True)
+    L.obj("MargnetItem", 19, 4.8, point=True)
+    L.coins(22, 5.5, 3)
+    L.obj("ShieldItem", 27, 4.8, point=True)
+    L.obj("ItemPlayerFly", 30, 4.8, point=True)
+    L.obj("TimeModifier", 33, 4.8, point=True)
+    L.victory(50, 4)
+    L.write("pickup_yard.tmj", "Pickup Yard")
+
+
 if __name__ == "__main__":
     write_tileset()
     level1()
     level2()
     level3()
+    pickup_yard()
