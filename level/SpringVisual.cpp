@@ -10,8 +10,7 @@
 
 void SpringVisual::Draw(const qe::WorldDrawContext& context) {
     const double now = qe::Time::Now();
-    if (auto* animator = Owner().Get<kit::Animator>();
-        animator && animator->parameters.ConsumeTrigger("Spring"))
+    if (auto* animator = Owner().Get<kit::Animator>(); animator && animator->parameters.ConsumeTrigger("Spring"))
         _bounceAt = now;
     const qe::Vec2 at = GetTransform().Position().XY();
     if (at.x < context.visibleWorld.x - 2 || at.x > context.visibleWorld.Right() + 2) return;

@@ -5,6 +5,8 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/input/TouchControls.h"
 #include "kit/Character.h"
 #include "kit/InputManager.h"
 #include "level/GUIManagerCustom.h"
@@ -13,6 +15,16 @@
 
 void ButtonShotKnife::OnStart() {
     if (!input) input = kit::InputManager::Instance();
+    _touch = qe::Ref<qe::TouchControls>(GetWorld().FindFirst<qe::TouchControls>());
+}
+
+void ButtonShotKnife::ShowOnTouchButtons() {
+    qe::TouchControls* touch = _touch.Get();
+    if (!touch) return;
+    const GameManagerCustom* game = GameManagerCustom::Instance();
+    touch->SetDimmed("Throw", !game || game->bullet <= 0);
+    touch->SetCooldown("Attack", timeDelayClick > 0 ? timeDelayClick / _attackDelay : 0);
+    touch->SetCooldown("Throw", timeDelayClickShoot > 0 ? timeDelayClickShoot / 0.4f : 0);
 }
 
 void ButtonShotKnife::KnifeAttack() {
@@ -34,6 +46,7 @@ void ButtonShotKnife::KnifeAttack() {
             timeDelayClick = 0.5f;
             break;
     }
+    _attackDelay = timeDelayClick;
     timeResetCombo = 1.5f;
     if (input) input->TapShootButton();
     if (CharacterAnimCustom* anim = CharacterAnimCustom::Instance()) anim->SwitchWeapon(2, countNormalAtk);
@@ -63,6 +76,7 @@ void ButtonShotKnife::OnUpdate() {
     timeDelayClickShoot -= dt;
     timeResetCombo -= dt;
     if (timeResetCombo <= 0) countNormalAtk = 0;
+    ShowOnTouchButtons();
     if (!input || dt <= 0) return;
     if (input->AttackButton.IsDown()) KnifeAttack();
     if (input->ThrowButton.IsDown()) ShootBullet();

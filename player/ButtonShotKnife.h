@@ -1,8 +1,12 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace kit {
 class InputManager;
+}
+namespace qe {
+class TouchControls;
 }
 
 // The attack and throw handler. The attack key, controller button and touch button all arrive here: a
@@ -22,4 +26,10 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+
+private:
+    // The touch buttons show the wait before the next press and a throw button without knives is faded.
+    void ShowOnTouchButtons();
+    float _attackDelay = 0.5f;
+    qe::Ref<qe::TouchControls> _touch;
 };

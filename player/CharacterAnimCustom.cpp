@@ -9,6 +9,7 @@
 #include "kit/Character.h"
 #include "kit/PlatformController.h"
 #include "kit/Thrower.h"
+#include "kit/Weapon.h"
 #include "player/CharacterHandleWeaponCustom.h"
 #include "player/CharacterStats.h"
 
@@ -139,7 +140,11 @@ void CharacterAnimCustom::OnAfterUpdate() {
 void CharacterAnimCustom::Drive() {
     CharacterHandleWeaponCustom* hand = Hand();
     const bool right = _character->IsFacingRight();
-    if (!hand || !hand->isShoot) {
+    // The third hit lands as its reset time runs out; the pose is held until the swing is over, so the
+    // arc never shows beside a hero standing idle.
+    const bool swinging =
+        hand && hand->CurrentWeapon && hand->CurrentWeapon->weaponState.Current() != kit::WeaponState::Idle;
+    if (!hand || (!hand->isShoot && !swinging)) {
         qe::Vec3& scale = skeAnim->GetTransform().scale;
         scale.x = right ? direct : -direct;
         if (won) {

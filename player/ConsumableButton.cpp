@@ -7,13 +7,13 @@
 #include "engine/Time.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
-#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "level/PopupManager.h"
+#include "player/RadialShade.h"
 #include "services/RemoteConfigManager.h"
 
 void ConsumableButton::OnStart() {
-    if (qe::UiImage* shade = ImageShadown.Get()) {
+    if (RadialShade* shade = ImageShadown.Get()) {
         shade->fillAmount = 1;
         shade->Owner().SetLive(false);
     }
@@ -52,7 +52,7 @@ void ConsumableButton::OpenBoosterPopup() {
 
 void ConsumableButton::OnUpdate() {
     if (!Cooling()) return;
-    qe::UiImage* shade = ImageShadown.Get();
+    RadialShade* shade = ImageShadown.Get();
     if (!shade) return;
     shade->Owner().SetLive(true);
     shade->fillAmount -= kCooldownRate * qe::Time::Step();

@@ -5,9 +5,10 @@
 namespace qe {
 class UiButton;
 class UiGroup;
-class UiImage;
 class UiText;
 }  // namespace qe
+
+class RadialShade;
 
 // One of the HUD's consumable buttons: its stock counter, and the 10 s cooldown shown as a radial shade
 // that empties over the button. A button whose stock is 0 shows "+" and looks dimmed (a tap opens the
@@ -17,7 +18,7 @@ public:
     static constexpr float kCooldownRate = 0.1f;  // fill per second: 10 s from full to empty
 
     qe::Ref<qe::UiText> TextAmount;
-    qe::Ref<qe::UiImage> ImageShadown;
+    qe::Ref<RadialShade> ImageShadown;
     qe::Ref<qe::UiButton> button;
     qe::Ref<qe::UiGroup> face;  // dimmed while the stock is 0
     bool isClicked = false;

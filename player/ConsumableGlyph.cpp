@@ -6,6 +6,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RectF.h"
+#include "engine/ui/UiLook.h"
 #include "engine/ui/UiNode.h"
 
 namespace {
@@ -48,6 +49,11 @@ void ConsumableGlyph::DrawGraphic(const qe::UiDrawInfo& info, const qe::UiNode& 
             break;
     }
     info.list.PopTransform();
+}
+
+void ConsumableGlyph::HashLook(qe::UiLook& look) const {
+    qe::UiGraphic::HashLook(look);
+    look.Mix(static_cast<uint32_t>(shape));
 }
 
 void ConsumableGlyph::Potion(qe::DrawList& list, const qe::RectF& r, qe::Color c) {

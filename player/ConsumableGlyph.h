@@ -17,6 +17,7 @@ public:
     Shape shape = Shape::Potion;
 
     void DrawGraphic(const qe::UiDrawInfo& info, const qe::UiNode& node) override;
+    void HashLook(qe::UiLook& look) const override;
 
 private:
     static void Potion(qe::DrawList& list, const qe::RectF& r, qe::Color c);

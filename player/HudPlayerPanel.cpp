@@ -17,6 +17,7 @@
 #include "player/HealthbarPercent.h"
 #include "player/HudHealthBar.h"
 #include "player/PlayerHeadIngame.h"
+#include "player/RadialShade.h"
 
 using qe::UiFactory;
 using qe::Vec2;
@@ -102,12 +103,8 @@ void Consumable(qe::SceneObject& canvas, const char* name, float y, ConsumableGl
     qe::SceneObject& root = button.Owner();
     auto& group = root.Add<qe::UiGroup>();
     qe::SceneObject& shadeObject = UiFactory::Element(root, "Shade", {0.5f, 0.5f}, {0, 0}, {kButton, kButton});
-    qe::UiImage& shade = shadeObject.Add<qe::UiImage>();
+    RadialShade& shade = shadeObject.Add<RadialShade>();
     shade.color = qe::Color::FromBytes(10, 8, 30, 165);
-    shade.cornerRadius = kButton * 0.5f;
-    shade.mode = qe::UiImage::Mode::Filled;
-    shade.fillMethod = qe::FillMethod::Radial;
-    shade.raycastTarget = false;
     qe::UiImage& badge = UiFactory::Panel(root, "Badge", {1, 0}, {6, -6}, {58, 58});
     badge.color = qe::Color::FromBytes(255, 96, 72);
     badge.gradientBottom = qe::Color::FromBytes(214, 50, 50);
@@ -120,7 +117,7 @@ void Consumable(qe::SceneObject& canvas, const char* name, float y, ConsumableGl
         Outlined(UiFactory::Label(badge.Owner(), "Amount", "0", Theme::kCaption + 4, {0.5f, 0.5f}, {0, 1}, {58, 58}));
     B& handler = root.Add<B>();
     handler.TextAmount = qe::Ref<qe::UiText>(&amount);
-    handler.ImageShadown = qe::Ref<qe::UiImage>(&shade);
+    handler.ImageShadown = qe::Ref<RadialShade>(&shade);
     handler.button = qe::Ref<qe::UiButton>(&button);
     handler.face = qe::Ref<qe::UiGroup>(&group);
     button.onClick.Add(&handler, &B::OnClick);

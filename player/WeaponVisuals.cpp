@@ -54,18 +54,19 @@ void KnifeVisual::OnUpdate() { _angle += spinDegreesPerSecond * qe::Time::Step()
 
 void KnifeVisual::Draw(const qe::WorldDrawContext& context) {
     const qe::Vec2 c = GetTransform().Position().XY();
-    const auto at = [&](qe::Vec2 p) { return c + Turn(p, _angle); };
+    // Drawn half again as large as the pickup so that it reads in flight on a phone.
+    const auto at = [&](qe::Vec2 p) { return c + Turn(p * 1.5f, _angle); };
     const qe::Color steel = qe::Color::FromBytes(226, 236, 246), edge = qe::Color::FromBytes(150, 170, 196);
     const qe::Color grip = qe::Color::FromBytes(120, 64, 40), gold = qe::Color::FromBytes(255, 196, 60);
     // A faint disc of motion blur behind the spinning blade.
-    context.list.Circle(c, 0.42f, qe::Color{1, 1, 1, 0.12f});
+    context.list.Circle(c, 0.62f, qe::Color{1, 1, 1, 0.14f});
     ArtDraw::Quad(context.list, at({-0.02f, 0.06f}), at({0.44f, 0.02f}), at({0.44f, -0.02f}), at({-0.02f, -0.07f}),
                   steel);
     ArtDraw::Quad(context.list, at({0.3f, 0.03f}), at({0.5f, 0}), at({0.3f, -0.03f}), at({0.3f, 0}), edge);
     ArtDraw::Quad(context.list, at({-0.06f, 0.13f}), at({0.0f, 0.13f}), at({0.0f, -0.13f}), at({-0.06f, -0.13f}), gold);
     ArtDraw::Quad(context.list, at({-0.3f, 0.05f}), at({-0.06f, 0.05f}), at({-0.06f, -0.05f}), at({-0.3f, -0.05f}),
                   grip);
-    context.list.Circle(at({-0.32f, 0}), 0.06f, gold);
+    context.list.Circle(at({-0.32f, 0}), 0.09f, gold);
 }
 
 void HitSparkVisual::OnUpdate() {

@@ -30,8 +30,7 @@ TEST_F(PickupYardTest, TheRunPicksUpEveryPickupAndTheLastLineCountsThem) {
     EXPECT_EQ(outcome.knives, 1);
     EXPECT_EQ(outcome.stars, 1);
     EXPECT_EQ(outcome.swords, 1);
-    EXPECT_NE(outcome.Describe().find("coins 4, stars 1, swords 1, knives 1"), std::string::npos)
-        << outcome.Describe();
+    EXPECT_NE(outcome.Describe().find("coins 4, stars 1, swords 1, knives 1"), std::string::npos) << outcome.Describe();
     const PlayerData& data = DataManager::Instance()->playerData;
     EXPECT_EQ(data.pieceHand, std::vector<int>{3});
     EXPECT_EQ(data.margnet, 1) << "the second magnet, picked while the first was on, is banked";

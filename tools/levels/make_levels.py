@@ -247,7 +247,9 @@ def level2():
     L.decor("Mushroom", 22, 4)
     L.ground(30, 34, 11, STONE)
     L.fill(30, 34, 0, 4, DIRT)
-    L.decor("Sign", 32, 11, 0.9, "Hold down and jump to drop through")
+    # On the plank before the block: seen from the planks, and off screen from the room below, where a
+    # sign on the block would sit under the HUD.
+    L.decor("Sign", 27.5, 11, 0.9, "Hold down and jump to drop through")
     # A room under a plank roof: dropping through is the way in, jumping up through it the way out.
     L.plank(34, 44, 11)
     L.ground(34, 44, 4)
