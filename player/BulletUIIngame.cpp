@@ -2,8 +2,6 @@
 
 #include "core/ConnectData.h"
 #include "core/PlayGameFirstTime.h"
-#include "engine/SceneObject.h"
-#include "engine/ui/UiRect.h"
 
 bool BulletUIIngame::IconFor(int heroId, std::string& icon, float& size) {
     static constexpr const char* kIcons[] = {"Skill1", "Skill2", "Skill3", "Skill4",
@@ -20,6 +18,6 @@ void BulletUIIngame::OnStart() {
     skillNumber = first ? 1 : ConnectData::Instance()->MyItem.HeroSelect;
     float size = 0;
     if (!IconFor(first ? 1 : skillNumber, iconName, size)) return;
+    // The HUD draws the knife glyph in its own pill; the picture's name and size are kept for the skill art.
     iconSize = size;
-    GetTransform().pos = {-38, 0, 0};
 }

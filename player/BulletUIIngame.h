@@ -3,7 +3,7 @@
 
 #include "engine/Component.h"
 
-// The HUD's throw icon: the selected hero's skill picture and its size.
+// The HUD's throw icon: which skill picture and size the selected hero's throw shows.
 class BulletUIIngame final : public qe::Component {
 public:
     std::string iconName = "Skill1";

@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTheme.h"
+#include "player/BulletUIIngame.h"
 #include "player/ButtonHPIngame.h"
 #include "player/ButtonMargnet.h"
 #include "player/ButtonPotion.h"
@@ -137,6 +138,7 @@ void BuyHealth(qe::SceneObject& canvas) {
 }  // namespace
 
 void HudPlayerPanel::Build(qe::SceneObject& canvas) {
+    if (qe::Transform* icon = canvas.GetTransform().Find("Knives/Icon")) icon->Owner().Add<BulletUIIngame>();
     HealthBar(canvas);
     BuyHealth(canvas);
     Consumable<ButtonPotion>(canvas, "ButtonPotion", -300, ConsumableGlyph::Shape::Potion);

@@ -11,6 +11,7 @@
 #include "player/ItemPlayerFly.h"
 #include "player/ItemVisuals.h"
 #include "player/MargnetItem.h"
+#include "player/PickBurstVisual.h"
 #include "player/PieceHand.h"
 #include "player/ShieldItem.h"
 #include "player/StarItem.h"
@@ -31,11 +32,11 @@ qe::SceneObject& Item(LevelBuildContext& c, const qe::TiledObject& o, const char
 }
 
 template <class T>
-T& Pickup(LevelBuildContext& c, const qe::TiledObject& o, const char* name, ItemVisual::Kind look) {
+T& Pickup(LevelBuildContext& c, const qe::TiledObject& o, const char* name, ItemVisual::Kind look, const char* burst) {
     qe::SceneObject& item = Item(c, o, name);
     item.Add<ItemVisual>().kind = look;
     T& pickup = item.Add<T>();
-    pickup.pickEffect = kSparkle;
+    pickup.pickEffect = PickBurstVisual::TemplateFor(burst);
     return pickup;
 }
 
@@ -49,7 +50,7 @@ Result BuildCoin(LevelBuildContext& c, const qe::TiledObject& o) {
     Coin& coin = item.Add<Coin>();
     coin.PointsToAdd = static_cast<int>(o.properties.Int("PointsToAdd", 10));
     coin.typeItem = knife ? TypeItem::Bullet : TypeItem::Coin;
-    coin.pickEffect = kSparkle;
+    coin.pickEffect = knife ? PickBurstVisual::TemplateFor("Knife") : kSparkle;
     return std::nullopt;
 }
 
@@ -63,34 +64,37 @@ Result BuildStar(LevelBuildContext& c, const qe::TiledObject& o) {
 }
 
 Result BuildSword(LevelBuildContext& c, const qe::TiledObject& o) {
-    auto& sword = Pickup<SwordItem>(c, o, "SwordItem", ItemVisual::Kind::Sword);
+    auto& sword = Pickup<SwordItem>(c, o, "SwordItem", ItemVisual::Kind::Sword, "Sword");
     sword.swordstoAdd = static_cast<int>(o.properties.Int("swordstoAdd", 1));
     sword.Speed = static_cast<float>(o.properties.Float("Speed", 10));
     return std::nullopt;
 }
 
 Result BuildMagnet(LevelBuildContext& c, const qe::TiledObject& o) {
-    Pickup<MargnetItem>(c, o, "MargnetItem", ItemVisual::Kind::Magnet);
+    Pickup<MargnetItem>(c, o, "MargnetItem", ItemVisual::Kind::Magnet, "Magnet");
     return std::nullopt;
 }
 
 Result BuildShield(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& item = Item(c, o, "ShieldItem");
     item.Add<ItemVisual>().kind = ItemVisual::Kind::Shield;
-    item.Add<ShieldItem>().shieldSeconds = static_cast<float>(o.properties.Float("invincibilityDuration", 10));
+    auto& shield = item.Add<ShieldItem>();
+    shield.shieldSeconds = static_cast<float>(o.properties.Float("invincibilityDuration", 10));
+    shield.effect = PickBurstVisual::TemplateFor("Shield");
     return std::nullopt;
 }
 
 Result BuildHand(LevelBuildContext& c, const qe::TiledObject& o) {
     const bool blue = o.properties.String("typePiece", "Red") == "Blue";
-    auto& piece = Pickup<PieceHand>(c, o, "PieceHand", blue ? ItemVisual::Kind::HandBlue : ItemVisual::Kind::HandRed);
+    auto& piece =
+        Pickup<PieceHand>(c, o, "PieceHand", blue ? ItemVisual::Kind::HandBlue : ItemVisual::Kind::HandRed, "Hand");
     piece.Id = static_cast<int>(o.properties.Int("Id", 1));
     piece.typePiece = blue ? TypePieceHand::Blue : TypePieceHand::Red;
     return std::nullopt;
 }
 
 Result BuildFly(LevelBuildContext& c, const qe::TiledObject& o) {
-    Pickup<ItemPlayerFly>(c, o, "ItemPlayerFly", ItemVisual::Kind::Fly);
+    Pickup<ItemPlayerFly>(c, o, "ItemPlayerFly", ItemVisual::Kind::Fly, "Fly");
     return std::nullopt;
 }
 
@@ -100,12 +104,14 @@ Result BuildTime(LevelBuildContext& c, const qe::TiledObject& o) {
     auto& slow = item.Add<TimeModifier>();
     slow.TimeSpeed = static_cast<float>(o.properties.Float("TimeSpeed", 0.5));
     slow.Duration = static_cast<float>(o.properties.Float("Duration", 1));
+    slow.Effect = PickBurstVisual::TemplateFor("Time");
     return std::nullopt;
 }
 
 }  // namespace
 
 void PickupBuilders::Register() {
+    PickBurstVisual::RegisterTemplates();
     LevelObjectFactory::Register("Coin", BuildCoin);
     LevelObjectFactory::Register("StarItem", BuildStar);
     LevelObjectFactory::Register("SwordItem", BuildSword);

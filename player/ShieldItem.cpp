@@ -21,7 +21,7 @@ void ShieldItem::OnSensorEnter(qe::Collider& other) {
     if (auto* touch = Owner().Get<kit::DamageOnTouch>()) touch->invincibilityDuration = shieldSeconds;
     isCollectShield = true;
     if (CharacterItemCollect* collect = CharacterItemCollect::Instance()) collect->timeBatTu = shieldSeconds;
-    qe::Pools::Spawn("Particles", "Effects/CoinSparkle", GetTransform().Position());
+    if (!effect.empty()) qe::Pools::Spawn("Particles", effect, GetTransform().Position());
     // The touch damage of this same contact grants the time before the pickup goes at the frame's end.
     Schedule(&ShieldItem::Vanish, 0);
 }

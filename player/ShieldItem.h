@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
 
 // A shield lying in the level: touching it makes the hero untouchable (and flicker) for its touch
@@ -7,6 +9,7 @@ class ShieldItem final : public qe::Component {
 public:
     static inline bool isCollectShield = false;
     float shieldSeconds = 10;
+    std::string effect = "Effects/CoinSparkle";  // on the "Particles" pool where it was taken
 
     void OnCreate() override;
     void OnSensorEnter(qe::Collider& other) override;

@@ -9,11 +9,13 @@
 #include "kit/HurtEvent.h"
 #include "level/GUIManagerCustom.h"
 #include "level/Toast.h"
+#include "player/BulletUIIngame.h"
 #include "player/ButtonHPIngame.h"
 #include "player/ButtonMargnet.h"
 #include "player/ButtonPotion.h"
 #include "player/ButtonShield.h"
 #include "player/CharacterControllerExtend.h"
+#include "player/CharacterItemCollect.h"
 #include "player/HealthPlayer.h"
 #include "player/HealthbarPercent.h"
 #include "player/MargnetItem.h"
@@ -187,6 +189,40 @@ TEST_F(HeroHealthTest, AMagnetPickedWhileOneIsOnIsBankedInTheStock) {
     EXPECT_EQ(Player().margnet, 1) << "not while a magnet is on";
     Seconds(10.2);
     EXPECT_FALSE(MargnetItem::isHit);
+}
+
+TEST_F(HeroHealthTest, HeroEightFromItsTenthLevelHealsTwoPerHitUpToATenthOfTheProfileHp) {
+    ConnectData& profile = *ConnectData::Instance();
+    profile.MyItem.Hp = 400;
+    profile.TblHeroUse = {{8, 10, 1}};
+    auto* collect = hero->Owner().Get<CharacterItemCollect>();
+    struct Case {
+        int id;
+        float before, after;
+    };
+    for (const Case c : {Case{8, 30, 32}, Case{8, 39, 40}, Case{8, 40, 40}, Case{7, 30, 30}}) {
+        SetHealth(c.before, 40);
+        collect->HandleHero8MaxLevel10(c.id);
+        EXPECT_FLOAT_EQ(health->CurrentHealth, c.after) << "hero " << c.id << " at " << c.before;
+    }
+    profile.TblHeroUse = {{8, 9, 1}};
+    SetHealth(30, 40);
+    collect->HandleHero8MaxLevel10(8);
+    EXPECT_FLOAT_EQ(health->CurrentHealth, 30) << "not below level 10";
+}
+
+TEST(BulletUIIngameIcon, EachHeroHasItsThrowPictureAndOthersKeepTheScenes) {
+    std::string icon;
+    float size = 0;
+    const std::pair<int, const char*> rows[] = {
+        {1, "Skill1"}, {2, "Skill2"}, {5, "Skill2"}, {7, "Skill7"}, {8, "Skill8"}};
+    for (const auto& [id, name] : rows) {
+        ASSERT_TRUE(BulletUIIngame::IconFor(id, icon, size));
+        EXPECT_EQ(icon, name);
+        EXPECT_FLOAT_EQ(size, id == 2 || id == 5 || id == 7 ? 57 : 45);
+    }
+    EXPECT_FALSE(BulletUIIngame::IconFor(0, icon, size));
+    EXPECT_FALSE(BulletUIIngame::IconFor(9, icon, size));
 }
 
 TEST(HealthbarPercentFormat, RoundsToTheNearestWholePercentHalvesToEven) {
