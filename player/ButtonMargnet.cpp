@@ -12,6 +12,11 @@ int& ButtonMargnet::Stock() const {
     return DataManager::HasInstance() ? DataManager::Instance()->playerData.margnet : g_noStock;
 }
 
+void ButtonMargnet::OnCreate() {
+    Claim(this);
+    MargnetItem::isHit = false;
+}
+
 void ButtonMargnet::OnClick() {
     if (Stock() <= 0 || MargnetItem::isHit) {
         OpenBoosterPopup();

@@ -10,7 +10,8 @@ public:
     void HandlePlayer();
     int& Stock() const override;
 
-    void OnCreate() override { Claim(this); }
+    // No magnet is on when a level starts.
+    void OnCreate() override;
 
 protected:
     void OnCooldownEnd() override;
