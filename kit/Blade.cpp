@@ -31,7 +31,7 @@ void BladeArea::Touch(qe::Collider& other) {
     _hit.push_back(health);
     const float before = health->CurrentHealth;
     DamageOnTouch::Touch(other);
-    if (health->CurrentHealth < before || before > 0)
+    if (health->CurrentHealth < before)
         WeaponHitEvent::Trigger({owner, &other.Owner(), DamageCaused, other.Owner().GetTransform().Position(), false});
 }
 

@@ -58,6 +58,8 @@ void CharacterHandleWeapon::Reload() {
 void CharacterHandleWeapon::ChangeWeapon(const std::string& weaponTemplate) {
     if (CurrentWeapon) {
         ShootStop();
+        // Off at once: destruction waits for the frame's end, and a swing must not land from the old one.
+        CurrentWeapon->Owner().SetLive(false);
         CurrentWeapon->Owner().Destroy();
         CurrentWeapon = nullptr;
     }
