@@ -1,4 +1,5 @@
 #include "core/DataManager.h"
+#include "engine/Time.h"
 #include "engine/physics/DiscCollider.h"
 #include "engine/ui/UiText.h"
 #include "kit/CharacterJump.h"
@@ -9,6 +10,7 @@
 #include "player/PieceHand.h"
 #include "player/ShieldItem.h"
 #include "player/SwordItem.h"
+#include "player/TimeModifier.h"
 #include "tests/game/HeroCombatFixture.h"
 
 namespace game::test {
@@ -118,6 +120,17 @@ TEST_F(PickupsTest, AShieldPickupMakesTheHeroUntouchableForItsTime) {
     Seconds(10.1);
     EXPECT_FALSE(health->Invulnerable);
     ShieldItem::isCollectShield = false;
+}
+
+TEST_F(PickupsTest, TheHourglassSlowsTheGameForItsDurationOfRealTimeAndGoes) {
+    TimeModifier& slow = Place<TimeModifier>(Chest());
+    Frames(2);
+    EXPECT_FLOAT_EQ(qe::Time::Scale(), 0.5f);
+    Frames(50);
+    EXPECT_FLOAT_EQ(qe::Time::Scale(), 0.5f) << "a second of real time at half speed";
+    Frames(20);
+    EXPECT_FLOAT_EQ(qe::Time::Scale(), 1.0f);
+    EXPECT_FALSE(slow.Owner().IsLive());
 }
 
 }  // namespace
