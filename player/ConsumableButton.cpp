@@ -14,7 +14,7 @@
 
 void ConsumableButton::OnStart() {
     if (RadialShade* shade = ImageShadown.Get()) {
-        shade->fillAmount = 1;
+        shade->fillFraction = 1;
         shade->Owner().SetLive(false);
     }
     RefreshText();
@@ -27,7 +27,7 @@ void ConsumableButton::RefreshText() {
 }
 
 void ConsumableButton::SetInteractable(bool on) {
-    if (qe::UiButton* b = button.Get()) b->interactable = on;
+    if (qe::UiButton* b = button.Get()) b->acceptsInput = on;
 }
 
 void ConsumableButton::StartCooldown() {
@@ -55,9 +55,9 @@ void ConsumableButton::OnUpdate() {
     RadialShade* shade = ImageShadown.Get();
     if (!shade) return;
     shade->Owner().SetLive(true);
-    shade->fillAmount -= kCooldownRate * qe::Time::Step();
-    if (shade->fillAmount > 0) return;
-    shade->fillAmount = 1;
+    shade->fillFraction -= kCooldownRate * qe::Time::Step();
+    if (shade->fillFraction > 0) return;
+    shade->fillFraction = 1;
     shade->Owner().SetLive(false);
     SetInteractable(true);
     isClicked = false;

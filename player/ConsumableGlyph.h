@@ -11,8 +11,8 @@ struct RectF;
 class ConsumableGlyph final : public qe::UiGraphic {
 public:
     enum class Shape { Potion, Shield, Magnet, HeartPlus, Head };
-    ConsumableGlyph() { raycastTarget = false; }
-    explicit ConsumableGlyph(Shape s) : shape(s) { raycastTarget = false; }
+    ConsumableGlyph() { takesPointer = false; }
+    explicit ConsumableGlyph(Shape s) : shape(s) { takesPointer = false; }
 
     Shape shape = Shape::Potion;
 

@@ -44,14 +44,14 @@ void HealthBar(qe::SceneObject& canvas) {
     pill.outlineColor = qe::Color::FromBytes(255, 255, 255, 70);
     pill.outlineWidth = 3;
     pill.shadowColor = qe::Color::Clear();
-    pill.raycastTarget = false;
+    pill.takesPointer = false;
     qe::SceneObject& head = UiFactory::Element(pill.Owner(), "PlayerHead", {0, 0.5f}, {-6, 2}, {96, 96});
     qe::UiImage& ring = head.Add<qe::UiImage>();
     ring.color = qe::Color::FromBytes(255, 236, 200);
     ring.cornerRadius = 48;
     ring.outlineColor = Theme::kGold;
     ring.outlineWidth = 5;
-    ring.raycastTarget = false;
+    ring.takesPointer = false;
     UiFactory::Element(head, "Face", {0.5f, 0.5f}, {0, 0}, {84, 84}).Add<ConsumableGlyph>(ConsumableGlyph::Shape::Head);
     head.Add<PlayerHeadIngame>();
 
@@ -59,7 +59,7 @@ void HealthBar(qe::SceneObject& canvas) {
     track.color = kTrack;
     track.cornerRadius = 17;
     track.shadowColor = qe::Color::Clear();
-    track.raycastTarget = false;
+    track.takesPointer = false;
     const auto bar = [&](const char* name, qe::Color c) -> qe::UiImage& {
         qe::SceneObject& o = UiFactory::Element(track.Owner(), name, {0, 0}, {0, 0}, {250, 34});
         o.Get<qe::UiRect>()->FillParent(3, 3, 3, 3);
@@ -67,8 +67,8 @@ void HealthBar(qe::SceneObject& canvas) {
         image.color = c;
         image.cornerRadius = 14;
         image.mode = qe::UiImage::Mode::Filled;
-        image.fillMethod = qe::FillMethod::Horizontal;
-        image.raycastTarget = false;
+        image.fillMode = qe::FillMode::Horizontal;
+        image.takesPointer = false;
         return image;
     };
     auto& updater = track.Owner().Add<HudHealthBar>();
@@ -113,7 +113,7 @@ void Consumable(qe::SceneObject& canvas, const char* name, float y, ConsumableGl
     badge.outlineColor = qe::Color::White();
     badge.outlineWidth = 4;
     badge.shadowColor = qe::Color::Clear();
-    badge.raycastTarget = false;
+    badge.takesPointer = false;
     qe::UiText& amount =
         Outlined(UiFactory::Label(badge.Owner(), "Amount", "0", Theme::kCaption + 4, {0.5f, 0.5f}, {0, 1}, {58, 58}));
     B& handler = root.Add<B>();

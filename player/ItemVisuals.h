@@ -8,7 +8,7 @@ public:
     enum class Kind { Knife, Sword, Magnet, Shield, HandRed, HandBlue, Fly, Time };
     Kind kind = Kind::Knife;
 
-    ItemVisual() { orderInLayer = 20; }
+    ItemVisual() { drawOrder = 20; }
     void Draw(const qe::WorldDrawContext& context) override;
 };
 
@@ -20,7 +20,7 @@ public:
     Kind kind = Kind::Shield;
     float lifetime = 0.8f;  // heal only
 
-    AuraVisual() { orderInLayer = 30; }
+    AuraVisual() { drawOrder = 30; }
     void OnEnable() override { _age = 0; }
     void OnUpdate() override;
     void Draw(const qe::WorldDrawContext& context) override;

@@ -13,7 +13,7 @@ public:
     static void RegisterTemplates();
     static std::string TemplateFor(const char* pickup) { return std::string("Effects/Pick") + pickup; }
 
-    PickBurstVisual() { orderInLayer = 32; }
+    PickBurstVisual() { drawOrder = 32; }
     void OnEnable() override { _age = 0; }
     void OnUpdate() override;
     void Draw(const qe::WorldDrawContext& context) override;

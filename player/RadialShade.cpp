@@ -7,7 +7,7 @@
 #include "engine/ui/UiNode.h"
 
 void RadialShade::DrawGraphic(const qe::UiDrawInfo& info, const qe::UiNode& node) {
-    const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    const float amount = std::clamp(fillFraction, 0.0f, 1.0f);
     const qe::Color c = DrawColor(node);
     if (amount <= 0 || c.a <= 0.001f) return;
     info.list.PushTransform(node.toPixels);
@@ -18,5 +18,5 @@ void RadialShade::DrawGraphic(const qe::UiDrawInfo& info, const qe::UiNode& node
 
 void RadialShade::HashLook(qe::UiLook& look) const {
     qe::UiGraphic::HashLook(look);
-    look.Mix(fillAmount);
+    look.Mix(fillFraction);
 }

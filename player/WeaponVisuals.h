@@ -8,7 +8,7 @@ class Blade;
 // The sword's swing: a bright crescent sweeping through the hit area while it is open.
 class SwordArcVisual final : public qe::WorldVisual {
 public:
-    SwordArcVisual() { orderInLayer = 40; }
+    SwordArcVisual() { drawOrder = 40; }
     void OnStart() override;
     void Draw(const qe::WorldDrawContext& context) override;
 
@@ -20,7 +20,7 @@ private:
 class KnifeVisual final : public qe::WorldVisual {
 public:
     float spinDegreesPerSecond = -900;
-    KnifeVisual() { orderInLayer = 35; }
+    KnifeVisual() { drawOrder = 35; }
     void OnEnable() override { _angle = 0; }
     void OnUpdate() override;
     void Draw(const qe::WorldDrawContext& context) override;
@@ -37,7 +37,7 @@ public:
     Kind kind = Kind::Hit;
     float lifetime = 0.28f;
 
-    HitSparkVisual() { orderInLayer = 45; }
+    HitSparkVisual() { drawOrder = 45; }
     void OnEnable() override { _age = 0; }
     void OnUpdate() override;
     void Draw(const qe::WorldDrawContext& context) override;

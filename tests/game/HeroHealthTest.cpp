@@ -88,7 +88,7 @@ TEST_F(HeroHealthTest, TheShieldButtonAbsorbsEveryHitForTenSeconds) {
     button->OnClick();
     EXPECT_EQ(Player().shield, 0);
     EXPECT_EQ(button->TextAmount->text, "+");
-    EXPECT_FALSE(button->button->interactable);
+    EXPECT_FALSE(button->button->acceptsInput);
     ASSERT_TRUE(CharacterControllerExtend::Instance()->isUsingShield);
     ASSERT_NE(CharacterControllerExtend::Instance()->shield.Get(), nullptr);
     const int hurtsBefore = hurts;
@@ -97,7 +97,7 @@ TEST_F(HeroHealthTest, TheShieldButtonAbsorbsEveryHitForTenSeconds) {
     EXPECT_EQ(health->CurrentHealth, health->MaximumHealth);
     EXPECT_EQ(hurts, hurtsBefore) << "a shielded hit raises nothing";
     Seconds(5.2);
-    EXPECT_TRUE(button->button->interactable);
+    EXPECT_TRUE(button->button->acceptsInput);
     EXPECT_FALSE(CharacterControllerExtend::Instance()->isUsingShield);
     health->Damage(10, nullptr, 0, 0);
     EXPECT_EQ(health->CurrentHealth, health->MaximumHealth - 10);
