@@ -40,10 +40,10 @@ void CallScheduler::RunDue() {
             _calls[i].cancelled = true;
         call();
     }
-    auto gone = std::remove_if(_calls.begin(), _calls.end(), [](const Call& c) { return c.cancelled; });
-    for (auto it = gone; it != _calls.end(); ++it)
-        if (it->ownerLife->alive && it->owner->_callCount) --it->owner->_callCount;
-    _calls.erase(gone, _calls.end());
+    // Counted before the erase: remove_if leaves the tail it hands back moved-from, with empty life tokens.
+    for (const Call& c : _calls)
+        if (c.cancelled && c.ownerLife->alive && c.owner->_callCount) --c.owner->_callCount;
+    std::erase_if(_calls, [](const Call& c) { return c.cancelled; });
 }
 
 }  // namespace qe

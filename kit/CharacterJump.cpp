@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "kit/Character.h"
-#include "kit/UseAbility.h"
-#include "kit/CrouchAbility.h"
 #include "kit/CharacterEvent.h"
-#include "kit/RunAbility.h"
+#include "kit/CrouchAbility.h"
 #include "kit/InputManager.h"
 #include "kit/PlatformController.h"
+#include "kit/RunAbility.h"
+#include "kit/UseAbility.h"
 
 namespace kit {
 
@@ -62,18 +63,27 @@ bool CharacterJump::EvaluateJumpConditions() {
     if (!abilityPermitted || !_controller || !JumpAuthorized()) return false;
     const Condition c = CurrentCondition();
     if (c != Condition::Normal && c != Condition::ControlledMovement) return false;
-    if (_controller->State.collidingAbove) return false;
-    if (JumpRestrictions != JumpBehavior::CanJumpAnywhereAnyNumberOfTimes && NumberOfJumpsLeft <= 0) return false;
-    if (_input && _input->PrimaryMovement().y < -_input->Threshold.y && Grounded() && JumpDownFromOneWayPlatform())
+    if (_controller->State.collidingAbove || JumpBlocked()) return false;
+    const bool grounded = Grounded();
+    if (!grounded && !EvaluateJumpTimeWindow() && Movement() != MoveState::LadderClimbing &&
+        JumpRestrictions != JumpBehavior::CanJumpAnywhereAnyNumberOfTimes && NumberOfJumpsLeft <= 0)
         return false;
-    if (Grounded()) JumpFromMovingPlatform();
+    if (_input && _input->PrimaryMovement().y < -_input->Threshold.y && grounded && JumpDownFromOneWayPlatform())
+        return false;
+    if (grounded) JumpFromMovingPlatform();
     return true;
 }
 
 void CharacterJump::JumpStart() {
-    if (!EvaluateJumpConditions()) return;
-    _doubleJumping = NumberOfJumpsLeft != NumberOfJumps;
-    _character->movementState.Change(_doubleJumping ? MoveState::DoubleJumping : MoveState::Jumping);
+    if (!EvaluateJumpConditions()) {
+        if (!Grounded()) _bufferedPressTime = Now();
+        return;
+    }
+    _bufferedPressTime = -1;
+    const bool airJump = NumberOfJumpsLeft != NumberOfJumps;
+    OnJumpStarted(airJump);
+    _doubleJumping = airJump;
+    _character->movementState.Change(airJump ? MoveState::DoubleJumping : MoveState::Jumping);
     CharacterEvent::Trigger(_character, CharacterEventType::Jump);
     PlayStartSound();
     --NumberOfJumpsLeft;
@@ -124,17 +134,44 @@ void CharacterJump::ProcessAbility() {
         _doubleJumping = false;
         ResetNumberOfJumps();
     }
-    if (Grounded()) _lastTimeGrounded = Now();
-    const float vy = _controller->Speed().y;
-    const bool canCut = _jumpButtonPressTime != 0 && Now() - _jumpButtonPressTime >= JumpMinimumAirTime &&
-                        _jumpButtonReleased && !_jumpButtonPressed;
-    if (canCut && vy > 0) {
-        _jumpButtonReleased = false;
-        if (JumpIsProportionalToThePressTime) {
-            _jumpButtonPressTime = 0;
-            _controller->AddVerticalSpeed(JumpReleaseForceFactor == 0 ? -vy : -vy / JumpReleaseForceFactor);
-        }
+    if (Grounded()) {
+        _lastTimeGrounded = Now();
+        JumpFromBuffer();
     }
+    EarlyRelease();
+    PullDownAfterApex();
+}
+
+void CharacterJump::PullDownAfterApex() {
+    if (FallGravityMultiplier <= 1 || Grounded() || !_controller->GravityEnabled()) return;
+    if (_controller->Speed().y >= 0) return;
+    _controller->AddVerticalSpeed(_controller->Parameters.Gravity * (FallGravityMultiplier - 1) * qe::Time::Step());
+}
+
+// A press a few frames before touching down would otherwise be lost; it jumps now, and is cut at once
+// when the button was already let go.
+void CharacterJump::JumpFromBuffer() {
+    if (_bufferedPressTime < 0) return;
+    const bool fresh = Now() - _bufferedPressTime <= JumpBufferDuration;
+    _bufferedPressTime = -1;
+    if (!fresh) return;
+    JumpStart();
+    if (_input && !_input->JumpButton.IsPressed()) JumpStop();
+}
+
+// Letting go early takes part of the rise away, but never in the first JumpMinimumAirTime seconds and
+// never once the rise is already slower than ReleaseCutSpeed.
+void CharacterJump::EarlyRelease() {
+    const float vy = _controller->Speed().y;
+    if (_jumpButtonPressTime == 0 || Now() - _jumpButtonPressTime < JumpMinimumAirTime) return;
+    if (vy <= ReleaseCutSpeed() || !_jumpButtonReleased || _jumpButtonPressed) return;
+    _jumpButtonReleased = false;
+    if (!JumpIsProportionalToThePressTime) return;
+    _jumpButtonPressTime = 0;
+    if (JumpReleaseForceFactor == 0)
+        _controller->SetVerticalSpeed(0);
+    else
+        _controller->AddVerticalSpeed(-vy / JumpReleaseForceFactor);
 }
 
 }  // namespace kit

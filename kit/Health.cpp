@@ -7,8 +7,8 @@
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "kit/Character.h"
-#include "kit/HurtEvent.h"
 #include "kit/GUIManager.h"
+#include "kit/HurtEvent.h"
 #include "kit/KitAudio.h"
 #include "kit/PlatformController.h"
 
@@ -51,11 +51,11 @@ void Health::Damage(float damage, qe::SceneObject* instigator, float flickerDura
     HurtEvent::Trigger(_character, instigator, CurrentHealth, damage, previous);
     if (invincibilityDuration <= 0) PlayHitSfx();
     if (!DamageEffect.empty()) qe::Pools::Spawn("Particles", DamageEffect, GetTransform().Position());
-    if (FlickerSpriteOnHit) StartFlicker(flickerDuration);
+    if (FlickerSpriteOnHit) StartFlicker(flickerDuration, damage > 0 ? flickerColor : graceFlickerColor);
     UpdateHealthBar(true);
     if (CurrentHealth <= 0) {
         CurrentHealth = 0;
-        Kill();
+        OnLethalDamage();
     }
 }
 
@@ -147,10 +147,10 @@ void Health::SetTint(qe::Color color) {
         if (qe::Colored* t = TintOf(child->Owner())) t->SetColor(color);
 }
 
-void Health::StartFlicker(float duration) {
+void Health::StartFlicker(float duration, qe::Color color) {
     if (duration <= 0) return;
     if (_flicker) StopRoutine(_flicker);
-    _flicker = StartRoutine(Flicker(InitialColor, flickerColor, 0.05f, duration));
+    _flicker = StartRoutine(Flicker(InitialColor, color, 0.05f, duration));
 }
 
 qe::Routine Health::Flicker(qe::Color initial, qe::Color flicker, float interval, float duration) {

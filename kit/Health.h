@@ -31,6 +31,8 @@ public:
     std::string hitSfx;
     bool FlickerSpriteOnHit = true;
     qe::Color flickerColor = qe::Color{1, 0.08f, 0.08f, 1};
+    // A hit of 0 only grants invincibility (a shield, a power-up): it blinks see-through, not red.
+    qe::Color graceFlickerColor = qe::Color{1, 1, 1, 0.35f};
     qe::Color InitialColor = qe::Color::White();
     bool VibrateOnDeath = false;
     bool CollisionsOffOnDeath = true;
@@ -60,8 +62,12 @@ public:
     void OnStart() override;
 
 protected:
+    // The hit that brought health to zero (CurrentHealth is 0 already). The kit kills the owner; a game
+    // that hands a death to someone else overrides this.
+    virtual void OnLethalDamage() { Kill(); }
+
     qe::Routine Flicker(qe::Color initial, qe::Color flicker, float interval, float duration);
-    void StartFlicker(float duration);
+    void StartFlicker(float duration, qe::Color color);
     void SetTint(qe::Color color);
     void KillController();
     void FindParts();

@@ -59,7 +59,8 @@ void InputManager::OnFixedStep() {
     }
     _movement = axes;
     JumpButton.Sample(jump || _syntheticJump);
-    shootButton.Sample(shoot || _syntheticShoot || _shootTap);
+    AttackButton.Sample(shoot);
+    shootButton.Sample(_syntheticShoot || _shootTap);
     _shootTap = false;
     ThrowButton.Sample(thrown);
     PauseButton.Sample(pause);

@@ -26,6 +26,9 @@ public:
     MovementControl movementControl = MovementControl::Arrows;
 
     InputButton JumpButton, shootButton, ThrowButton, reloadButton, PauseButton, dashButton, runButton;
+    // The attack key, controller button and touch button. The weapon hand reads shootButton, which only
+    // code presses: the game's attack handler decides (combo timing, knives left) and taps it.
+    InputButton AttackButton;
     bool shootAxisDown = false;
     bool shootAxisUp = false;
 

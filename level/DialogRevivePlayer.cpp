@@ -24,7 +24,7 @@
 #include "level/ManagerIngame.h"
 #include "level/PopupManager.h"
 #include "level/Toast.h"
-#include "player/HeroAnimator.h"
+#include "player/CharacterAnimCustom.h"
 #include "presentation/CountdownRing.h"
 #include "presentation/PopupFrame.h"
 #include "presentation/RewardGlyph.h"
@@ -199,9 +199,10 @@ void DialogRevivePlayer::RevivePlayer() {
         level->RespawnAtCheckpoint();
         if (GameManagerCustom* game = Game()) game->isPlayerDead = false;
         if (level->Players.empty()) return;
-        if (auto* look = level->Players.front()->Owner().Get<HeroAnimator>()) {
+        if (auto* look = level->Players.front()->Owner().Get<CharacterAnimCustom>()) {
             look->exitAnimation.clear();
             look->won = false;
+            look->StateIdle();  // out of the death pose
         }
     };
     LoadingSceneRandom* transition = LoadingSceneRandom::Instance();

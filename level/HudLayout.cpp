@@ -74,23 +74,12 @@ void Counters(qe::SceneObject& canvas, GUIManagerCustom& gui) {
     gui.monstersText = qe::Ref<qe::UiText>(&Count(monsters, 190));
 }
 
-void SmallStars(qe::SceneObject& canvas, GUIManagerCustom& gui) {
-    qe::SceneObject& pill = Pill(canvas, "StarsSmall", {1, 1}, {-406, -30}, 210);
-    for (int i = 0; i < 3; ++i) {
-        const Vec2 at{20 + 60.0f * static_cast<float>(i), 0};
-        qe::SceneObject& slot = UiFactory::Element(pill, "Slot" + std::to_string(i + 1), {0, 0.5f}, at, {56, 56});
-        slot.Add<qe::UiIcon>(qe::UiIcon::Shape::Star).color = kDimStar;
-        qe::SceneObject& star = UiFactory::Element(slot, "Star", {0.5f, 0.5f}, {0, 0}, {56, 56});
-        star.Add<qe::UiIcon>(qe::UiIcon::Shape::Star).color = Theme::kGold;
-        star.GetTransform().scale = {0, 0, 1};
-        gui.listStarsSmall.emplace_back(&star);
-    }
-}
-
 void StarBar(qe::SceneObject& canvas, GUIManagerCustom& gui) {
-    // Its origin sits 540 below the top edge, so the rest height of 420 is near the top on every screen
-    // and the drop to 160 lands in the upper middle.
-    qe::SceneObject& bar = UiFactory::Element(canvas, "StarBar", {0.5f, 1}, {0, -540}, {0, 0});
+    // The bar is squeezed vertically and each slot stretched back, so the controller's heights (rest 420,
+    // drop 160) move a slot only within the HUD band: it rests under the top edge and dips 90 below it.
+    constexpr float kSquash = 0.35f;
+    qe::SceneObject& bar = UiFactory::Element(canvas, "StarBar", {0.5f, 1}, {0, -120 - 420 * kSquash}, {0, 0});
+    bar.GetTransform().scale = {1, kSquash, 1};
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1) * 120;
         qe::SceneObject& glow = UiFactory::Element(bar, "HighLight" + std::to_string(i + 1), {0.5f, 0.5f},
@@ -106,13 +95,14 @@ void StarBar(qe::SceneObject& canvas, GUIManagerCustom& gui) {
         qe::SceneObject& star = UiFactory::Element(glow, "Star", {0.5f, 0.5f}, {0, 2}, {86, 86});
         star.Add<qe::UiIcon>(qe::UiIcon::Shape::Star).color = Theme::kGold;
         star.GetTransform().scale = {0, 0, 1};
+        glow.GetTransform().scale = {1, 1 / kSquash, 1};
         gui.listStarsHighLight.emplace_back(&glow);
         gui.listStars.emplace_back(&star);
     }
 }
 
 void HandBadge(qe::SceneObject& canvas, GUIManagerCustom& gui) {
-    qe::SceneObject& hand = UiFactory::Element(canvas, "Hand", {0, 1}, {44, -140}, {84, 84});
+    qe::SceneObject& hand = UiFactory::Element(canvas, "Hand", {0, 1}, {44, -236}, {84, 84});
     qe::UiImage& back = hand.Add<qe::UiImage>();
     back.color = kSlot;
     back.cornerRadius = 42;
@@ -131,7 +121,6 @@ void HandBadge(qe::SceneObject& canvas, GUIManagerCustom& gui) {
 
 void HudLayout::Build(qe::SceneObject& canvas, GUIManagerCustom& gui) {
     Counters(canvas, gui);
-    SmallStars(canvas, gui);
     StarBar(canvas, gui);
     HandBadge(canvas, gui);
     qe::UiText& level = UiFactory::Label(canvas, "LevelName", "", Theme::kBody, {0.5f, 1}, {0, -6}, {340, 56});

@@ -7,6 +7,7 @@
 #include "level/GUIManagerCustom.h"
 #include "level/HudLayout.h"
 #include "level/LevelEndHud.h"
+#include "player/HudPlayerPanel.h"
 
 void LevelHud::Build(qe::World& world) {
     qe::UiCanvas& hud = qe::UiFactory::Canvas(world, "HUD", 10);
@@ -16,4 +17,5 @@ void LevelHud::Build(qe::World& world) {
     auto& gui = canvas.Add<GUIManagerCustom>();
     HudLayout::Build(canvas, gui);
     LevelEndHud::Build(canvas, gui);
+    HudPlayerPanel::Build(canvas);
 }

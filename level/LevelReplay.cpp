@@ -1,5 +1,8 @@
 #include "level/LevelReplay.h"
 
+#include "kit/Health.h"
+#include "level/GameManagerCustom.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -37,10 +40,13 @@ float HeroX(qe::World& world, qe::Ref<kit::Character>& hero, float furthest) {
 }  // namespace
 
 std::string ReplayOutcome::Describe() const {
-    char line[160];
-    std::snprintf(line, sizeof line, "%.2f simulated seconds (%llu frames, %d deaths, furthest x %.1f): %s", seconds,
-                  static_cast<unsigned long long>(frames), deaths, static_cast<double>(furthestX),
-                  reached ? "reached the victory point" : "did not reach the victory point");
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "%.2f simulated seconds (%llu frames, %d deaths, furthest x %.1f): %s; coins %d, stars %d, "
+                  "swords %d, knives %d, health %.0f/%.0f",
+                  seconds, static_cast<unsigned long long>(frames), deaths, static_cast<double>(furthestX),
+                  reached ? "reached the victory point" : "did not reach the victory point", coins, stars, swords,
+                  knives, static_cast<double>(health), static_cast<double>(maximumHealth));
     return line;
 }
 
@@ -83,10 +89,14 @@ ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int 
             outcome.furthestX = HeroX(world, hero, outcome.furthestX);
         }
     }
+    if (const kit::Character* h = hero.Get(); h && h->CharacterHealth()) {
+        outcome.health = h->CharacterHealth()->CurrentHealth;
+        outcome.maximumHealth = h->CharacterHealth()->MaximumHealth;
+    }
     outcome.reached = arrival.reached;
     outcome.deaths = arrival.deaths;
     if (const GameManagerCustom* game = GameManagerCustom::Instance()) {
-        outcome.coins = game->CoinsCollected();
+        outcome.coins = game->gold;  // coins picked up, as the level's coin objective counts them
         outcome.stars = game->Stars;
         outcome.swords = game->Swords;
         outcome.kills = game->monsters;

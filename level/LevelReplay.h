@@ -16,8 +16,9 @@ struct ReplayOutcome {
     float furthestX = 0;   // how far right the hero got, for authors mending a run
     int deaths = 0;
     bool victoryPopup = false;  // the victory popup opened after the arrival
-    // The run's counters when it ended.
+    // The level's counters at the end of the run: coins picked up, stars, swords, kills, knives held, health.
     int coins = 0, stars = 0, swords = 0, kills = 0, knives = 0;
+    float health = 0, maximumHealth = 0;
     std::string Describe() const;
     // One line for tools: "victory 41.2 s coins 12 stars 2 swords 0 kills 3 knives 5", or "defeat ..." when
     // the hero died or never arrived.

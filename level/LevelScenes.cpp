@@ -12,4 +12,7 @@ void LevelScenes::Register(qe::SceneManager& scenes) {
         scenes.Register(std::string(UtilsLocal::SCENE_LEVEL) + std::to_string(n), n + UtilsLocal::LevelIgnored,
                         {[map](qe::World& world) { LevelScene::Build(world, map); }});
     }
+    // A flat yard with one of every pickup, for tests and scenarios; not on the map.
+    scenes.Register(kPickupYard, kPickupYardIndex,
+                    {[](qe::World& world) { LevelScene::Build(world, "levels/pickup_yard.tmj"); }});
 }

@@ -8,5 +8,7 @@ class SceneManager;
 class LevelScenes final {
 public:
     static constexpr int kShippedLevels = 3;
+    static constexpr const char* kPickupYard = "PickupYard";
+    static constexpr int kPickupYardIndex = 900;
     static void Register(qe::SceneManager& scenes);
 };

@@ -16,7 +16,7 @@
 #include "level/GameManagerCustom.h"
 #include "level/LevelAds.h"
 #include "level/PopupManager.h"
-#include "player/HeroAnimator.h"
+#include "player/CharacterAnimCustom.h"
 #include "services/AdPlacements.h"
 #include "services/AnalyticsEvents.h"
 
@@ -34,7 +34,7 @@ bool ObjectiveMet(int gold, int monsters) {
 }
 
 void Look(kit::Character& hero, std::string_view animation, bool won) {
-    if (auto* look = hero.Owner().Get<HeroAnimator>()) {
+    if (auto* look = hero.Owner().Get<CharacterAnimCustom>()) {
         look->won = won;
         look->exitAnimation = std::string(animation);
     }
@@ -154,7 +154,7 @@ qe::Routine VictoryPoint::ExitRoutine() {
     _doorOpen = true;
     if (qe::SceneObject* door = openDoorBehind.Get()) door->SetLive(true);
     if (kit::Character* hero = _hero.Get()) {
-        const HeroAnimator* look = hero->Owner().Get<HeroAnimator>();
+        const CharacterAnimCustom* look = hero->Owner().Get<CharacterAnimCustom>();
         Look(*hero, look ? look->animSet.Idle : std::string_view{}, false);
     }
     co_await qe::Wait(0.5f);
@@ -163,7 +163,7 @@ qe::Routine VictoryPoint::ExitRoutine() {
             walk->walkSpeed = kExitSpeed;
             walk->SetHorizontalMove(hero->IsFacingRight() ? 1.0f : -1.0f);
         }
-        const HeroAnimator* look = hero->Owner().Get<HeroAnimator>();
+        const CharacterAnimCustom* look = hero->Owner().Get<CharacterAnimCustom>();
         Look(*hero, look ? look->animSet.Run : std::string_view{}, false);
     }
     co_await qe::Wait(1.0f);

@@ -3,8 +3,8 @@
 
 #include "kit/CharacterJump.h"
 
-// The hero's jump: three jumps before landing by default, a ground puff under every air jump, a cut when
-// the button is let go, dropping down through one-way platforms, and leaving moving platforms cleanly.
+// The hero's jump: three jumps before landing by default, a ground puff under every air jump, no jump
+// while using a zone or stuck crouching in a tunnel, and a release cut only while the rise is still fast.
 class CharacterJumpCustom : public kit::CharacterJump {
 public:
     // Template spawned on the "Bullet" pool under every extra jump.
@@ -12,24 +12,17 @@ public:
 
     CharacterJumpCustom();
 
-    void Initialization() override;
-    void HandleInput() override;
-    void ProcessAbility() override;
     bool JumpAuthorized() const override;
-    bool EvaluateJumpTimeWindow() const override;
-    bool EvaluateJumpConditions() override;
-    void JumpStart() override;
+    bool JumpBlocked() const override;
+    void OnJumpStarted(bool airJump) override;
+    float ReleaseCutSpeed() const override;
     void InitializeAnimatorParameters() override;
     void UpdateAnimator() override;
-    void Reset() override;
 
     double JumpButtonPressTime() const { return _jumpButtonPressTime; }
     bool JumpButtonPressed() const { return _jumpButtonPressed; }
     bool JumpButtonReleased() const { return _jumpButtonReleased; }
 
 private:
-    bool BlockedByState() const;
-    bool BlockedByZoneOrTunnel() const;
     void SpawnGroundEffect();
-    void EarlyRelease();
 };

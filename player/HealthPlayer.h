@@ -3,12 +3,14 @@
 
 #include "kit/Health.h"
 
-// The hero's health: a fatal hit hands the hero to the level manager and reports the loss on the hub,
-// which starts the revive flow; anything else that carries it simply dies.
+// The hero's health: a fatal hit plays its own sound and hands the hero of "Player1" to the level manager
+// and reports the loss on the hub, which starts the revive flow; anything else that carries it simply dies.
 class HealthPlayer : public kit::Health {
 public:
-    std::string DamageSfxDead;
+    std::string DamageSfxDead = "HeroDeath";
 
-    void Damage(float damage, qe::SceneObject* instigator, float flickerDuration, float invincibilityDuration) override;
     void DamageDisabled() override;
+
+protected:
+    void OnLethalDamage() override;
 };

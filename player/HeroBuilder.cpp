@@ -13,12 +13,21 @@
 #include "kit/PlatformController.h"
 #include "kit/RunAbility.h"
 #include "kit/UseAbility.h"
+#include "player/ButtonShotKnife.h"
+#include "player/CharacterAnimCustom.h"
+#include "player/CharacterControllerExtend.h"
+#include "player/CharacterHandleWeaponCustom.h"
+#include "player/CharacterItemCollect.h"
 #include "player/CharacterJumpCustom.h"
+#include "player/CharacterStats.h"
 #include "player/HealthPlayer.h"
-#include "player/HeroAnimator.h"
+#include "player/HitFeedback.h"
+#include "player/WeaponTemplates.h"
 
 void HeroBuilder::RegisterTemplate(qe::Vec2 spawn) {
     qe::Resources::RegisterTemplate(kTemplate, [spawn](qe::SceneObject& hero) { Build(hero, spawn); });
+    WeaponTemplates::Register();
+    CharacterControllerExtend::RegisterTemplates();
 }
 
 void HeroBuilder::Build(qe::SceneObject& hero, qe::Vec2 spawn) {
@@ -29,17 +38,26 @@ void HeroBuilder::Build(qe::SceneObject& hero, qe::Vec2 spawn) {
     hero.Add<qe::RectCollider>(kBoxSize, qe::Vec2{0, kBoxSize.y * 0.5f});
     hero.Add<kit::PlatformController>();
     auto& health = hero.Add<HealthPlayer>();
-    health.InitialHealth = health.MaximumHealth = health.CurrentHealth = 100;
+    health.InitialHealth = health.MaximumHealth = health.CurrentHealth = CharacterStats::kFallbackHealth;
     hero.Add<kit::Character>();
-    hero.Add<kit::RunAbility>();
-    hero.Add<CharacterJumpCustom>();
+    auto& run = hero.Add<kit::RunAbility>();
+    run.acceleration = kRunAcceleration;
+    run.deceleration = kRunDeceleration;
+    run.turnBoost = kRunTurnBoost;
+    hero.Add<CharacterJumpCustom>().FallGravityMultiplier = kFallMultiplier;
     hero.Add<kit::CrouchAbility>();
     hero.Add<kit::UseAbility>();
     hero.Add<kit::BoundsKeeper>();
+    hero.Add<CharacterHandleWeaponCustom>().InitialWeapon = WeaponTemplates::kSword;
+    hero.Add<CharacterStats>();
+    hero.Add<ButtonShotKnife>();
+    hero.Add<HitFeedback>();
+    hero.Add<CharacterControllerExtend>();
+    hero.Add<CharacterItemCollect>();
     qe::SceneObject& model = hero.GetWorld().CreateObject("Model", &hero);
-    model.GetTransform().scale = {HeroAnimator::kScale, HeroAnimator::kScale, 1};
+    model.GetTransform().scale = {CharacterAnimCustom::kScale, CharacterAnimCustom::kScale, 1};
     auto& look = model.Add<qe::SkeletonView>();
     look.SetSkeleton(qe::SkeletonLibrary::Load(kSkeleton));
     look.drawOrder = 25;
-    hero.Add<HeroAnimator>();
+    hero.Add<CharacterAnimCustom>();
 }

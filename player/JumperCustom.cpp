@@ -13,7 +13,9 @@ void JumperCustom::OnSensorStay(qe::Collider& other) {
     if (!controller) return;
     if (auto* animator = Owner().Get<kit::Animator>()) animator->SetTrigger("Spring");
     controller->Parameters.MaxVelocity.y = kLaunchMaxVelocity;
-    StartRoutine(SettleMaxVelocity(qe::Ref<kit::PlatformController>(controller)));
+    // Two seconds after the last contact, not the first: an older wait must not cap a fresh launch.
+    if (_settle) StopRoutine(_settle);
+    _settle = StartRoutine(SettleMaxVelocity(qe::Ref<kit::PlatformController>(controller)));
     kit::KitAudio::Play(sound, GetTransform().Position());
     controller->SetVerticalSpeed(std::sqrt(JumpPlatformBoost * -2 * controller->Parameters.Gravity));
 }

@@ -22,4 +22,6 @@ public:
 
 private:
     qe::Routine SettleMaxVelocity(qe::Ref<kit::PlatformController> controller);
+
+    qe::RoutineId _settle;
 };

@@ -14,6 +14,25 @@ bool TouchControls::Visible() const {
     return input && input->LastDevice() == InputDevice::Touch;
 }
 
+TouchControls::Look& TouchControls::LookOf(std::string_view button) {
+    for (Look& l : _looks)
+        if (l.button == button) return l;
+    _looks.push_back({std::string(button)});
+    return _looks.back();
+}
+
+void TouchControls::SetDimmed(std::string_view button, bool dimmed) { LookOf(button).dimmed = dimmed; }
+
+void TouchControls::SetCooldown(std::string_view button, float remaining) {
+    LookOf(button).cooldown = std::clamp(remaining, 0.0f, 1.0f);
+}
+
+bool TouchControls::IsDimmed(std::string_view button) const {
+    for (const Look& l : _looks)
+        if (l.button == button) return l.dimmed;
+    return false;
+}
+
 void TouchControls::Place(Vec2 viewport) {
     if (viewport == _placedFor && layout == _placedLayout && size == _placedSize && !_controls.empty()) return;
     _placedFor = viewport;
@@ -78,11 +97,19 @@ void TouchControls::DrawOverlay(const ScreenDrawContext& context) {
     if (!Visible()) return;
     Place(context.viewport);
     DrawList& list = context.list;
-    const Color fill{1, 1, 1, 0.22f * opacity / 0.55f}, rim{1, 1, 1, opacity}, held{1, 1, 1, 0.45f * opacity / 0.55f};
+    const Color fill{1, 1, 1, 0.22f * opacity / 0.55f}, fullRim{1, 1, 1, opacity},
+        held{1, 1, 1, 0.45f * opacity / 0.55f};
     for (const Control& c : _controls) {
         const Vec2 m = c.center;
         const float r = c.radius;
+        const Look* look = nullptr;
+        for (const Look& l : _looks)
+            if (l.button == c.button) look = &l;
+        const bool dim = look && look->dimmed;
+        const Color rim = dim ? Color{1, 1, 1, fullRim.a * 0.35f} : fullRim;
         list.Circle(m, r, c.pointer >= 0 ? held : fill);
+        if (look && look->cooldown > 0)
+            list.Pie(m, r, 90, -360 * look->cooldown, Color{0.04f, 0.03f, 0.12f, 0.45f * opacity / 0.55f});
         list.Ring(m, r, std::max(2.0f, r * 0.06f), rim);
         if (c.button.empty()) {
             list.Circle(m + Vec2{c.knob.x, c.knob.y} * (r * 0.6f), r * 0.4f, rim);

@@ -23,6 +23,11 @@ public:
     bool alwaysVisible = false;  // desktop testing with the mouse
 
     bool Visible() const;
+    // A button the game cannot use now (no stock) is drawn faded; one cooling down shows the part of its
+    // wait still to run (1 just pressed .. 0 ready) as a dark sweep.
+    void SetDimmed(std::string_view button, bool dimmed);
+    void SetCooldown(std::string_view button, float remaining);
+    bool IsDimmed(std::string_view button) const;
     // Called by the input system every frame, after the pointers and before the buttons are read.
     void Process(InputSystem& input, Vec2 viewport);
 
@@ -36,7 +41,16 @@ private:
         float radius = 0;
         int pointer = -1;
         Vec2 knob;  // joystick deflection, -1..1, y up
+        bool dimmed = false;
+        float cooldown = 0;
     };
+    struct Look {
+        std::string button;
+        bool dimmed = false;
+        float cooldown = 0;
+    };
+    Look& LookOf(std::string_view button);
+    std::vector<Look> _looks;  // kept apart from the controls, which are rebuilt when the screen changes
     void Place(Vec2 viewport);
     void Release(InputSystem& input, Control& c);
     std::vector<Control> _controls;

@@ -155,6 +155,22 @@ TEST_F(RoutineTest, RoutineNeverResumesAfterItsOwnerIsDestroyed) {
     EXPECT_EQ(world.Routines().Count(), 0u);
 }
 
+// A finished call ahead of one still waiting: the finished one goes, the waiting one keeps its place and
+// its owner's count (the list is compacted without reading the entries it moved from).
+TEST_F(RoutineTest, AFinishedCallAheadOfAWaitingOneLeavesTheWaitingOneDue) {
+    auto& a = Make();
+    auto& b = Make();
+    a.Schedule(&Runner::Ping, 0.1f);
+    b.Schedule(&Runner::Ping, 0.5f);
+    b.Schedule(&Runner::Ping, 0.6f);
+    Run(12);
+    EXPECT_EQ(std::count(a.log.begin(), a.log.end(), "ping"), 1);
+    EXPECT_TRUE(b.IsScheduled(&Runner::Ping));
+    Run(30);
+    EXPECT_EQ(std::count(b.log.begin(), b.log.end(), "ping"), 2);
+    EXPECT_FALSE(b.IsScheduled(&Runner::Ping));
+}
+
 TEST_F(RoutineTest, ScheduledCallRunsAfterItsDelayRepeatsAndCancels) {
     auto& r = Make();
     r.Schedule(&Runner::Ping, 0.5f);

@@ -168,3 +168,67 @@ TEST_F(CharacterJumpCustomTest, AfterTheFlyPickupTheHeroJumpsAnyNumberOfTimesInT
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// The landing buffer and the heavier fall of the hero's jump.
+class JumpFeelTest : public HeroWorld {
+protected:
+    // Three jumps from the floor, then frames until the hero stands again; a press `pressBefore` frames
+    // before the landing of the run without it (negative: no press). Returns the jumps counted.
+    int ThreeJumpsThenPress(int landingFrame, int pressBefore) {
+        SpawnHero({5, 2});
+        for (int i = 0; i < 3; ++i) Press(3, 10);
+        for (int f = 0; f < 240; ++f) {
+            input.jump = pressBefore >= 0 && f >= landingFrame - pressBefore && f < landingFrame - pressBefore + 3;
+            Frames(1);
+        }
+        input.jump = false;
+        return jumps;
+    }
+    int FramesToLand() {
+        SpawnHero({5, 2});
+        for (int i = 0; i < 3; ++i) Press(3, 10);
+        int f = 0;
+        while (!controller->State.Grounded && f < 240) {
+            Frames(1);
+            ++f;
+        }
+        return f;
+    }
+};
+
+TEST_F(JumpFeelTest, APressJustBeforeLandingJumpsOnTheLandingAndAnEarlierOneIsDropped) {
+    const int landing = FramesToLand();
+    ASSERT_GT(landing, 10);
+    hero->Owner().Destroy();
+    Frames(1);
+    jumps = 0;
+    EXPECT_EQ(ThreeJumpsThenPress(landing, 4), 4) << "pressed 4 frames (0.07 s) before touching down";
+    hero->Owner().Destroy();
+    Frames(1);
+    jumps = 0;
+    EXPECT_EQ(ThreeJumpsThenPress(landing, 15), 3) << "pressed 0.25 s before: too early, dropped";
+}
+
+TEST_F(JumpFeelTest, TheFallIsFasterThanTheRise) {
+    SpawnHero({5, 2});
+    input.jump = true;
+    int rise = 0, fall = 0;
+    Frames(1);
+    while (controller->Speed().y > 0 && rise < 200) {
+        Frames(1);
+        ++rise;
+    }
+    while (!controller->State.Grounded && fall < 200) {
+        Frames(1);
+        ++fall;
+    }
+    input.jump = false;
+    EXPECT_LT(fall, rise) << "rise " << rise << " frames, fall " << fall;
+    EXPECT_GT(fall, rise / 2);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -113,7 +113,6 @@ TEST_F(GUIManagerCustomTest, AStarDropsTheBarShowsItsStarAndLiftsTheBarBack) {
     EXPECT_NEAR(HeightOf(gui->listStarsHighLight[2]), 160, 1);
     Seconds(0.55);
     EXPECT_NEAR(ScaleOf(gui->listStars[0]), 1, 1e-3f);
-    EXPECT_NEAR(ScaleOf(gui->listStarsSmall[0]), 1, 1e-3f);
     EXPECT_EQ(ScaleOf(gui->listStars[1]), 0);
     Seconds(1.0 + 0.7 + 1.45);
     for (const auto& glow : gui->listStarsHighLight) EXPECT_NEAR(HeightOf(glow), GUIManagerCustom::kStarRestHeight, 1);

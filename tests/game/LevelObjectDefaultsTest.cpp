@@ -134,10 +134,14 @@ TEST_F(LevelObjectFieldsTest, MapValuesReachTheFieldsAndAbsentOnesKeepTheProject
     Frames(1);
     const auto coins = world->FindAll<Coin>(true);
     ASSERT_FALSE(coins.empty());
+    // Level 1 leaves every coin at the project's defaults and sets typeItem on its knives.
+    int knives = 0;
     for (const Coin* coin : coins) {
         EXPECT_EQ(coin->PointsToAdd, 10);
-        EXPECT_EQ(coin->typeItem, TypeItem::Coin);
+        knives += coin->typeItem == TypeItem::Bullet;
     }
+    EXPECT_GT(knives, 0);
+    EXPECT_LT(knives, static_cast<int>(coins.size()));
     bool signWithText = false, scaled = false;
     for (const DecorVisual* decor : world->FindAll<DecorVisual>(true)) {
         signWithText = signWithText || (decor->kind == DecorVisual::Kind::Sign && !decor->text.empty());

@@ -15,7 +15,7 @@
 #include "level/LevelReplay.h"
 #include "level/LoadingSceneRandom.h"
 #include "level/ReplayInput.h"
-#include "player/HeroAnimator.h"
+#include "player/CharacterAnimCustom.h"
 #include "services/FakeAdsSdk.h"
 #include "services/FakeAttribution.h"
 #include "tests/game/LevelEndFixture.h"
@@ -134,7 +134,7 @@ TEST_F(ReviveTest, ADeathPlaysOutBeforeTheOfferAndTheReviveHappensUnderTheCover)
     Frames(2);
     const qe::Vec3 cameraAtDeath = camera->GetTransform().Position();
     EXPECT_EQ(Hero()->Owner().FindBelow<qe::SkeletonView>(true)->CurrentAnimation(),
-              Hero()->Owner().Get<HeroAnimator>()->animSet.Death);
+              Hero()->Owner().Get<CharacterAnimCustom>()->animSet.Death);
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), GameManagerCustom::Instance()->deathSfx), sounds.end());
     Seconds(0.85);
     EXPECT_EQ(Shown<DialogRevivePlayer>(PopupType::PopupRevive), nullptr) << "a beat before the offer";

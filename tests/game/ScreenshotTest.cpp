@@ -23,17 +23,31 @@
 #if __has_include("engine/render/SdlRenderBackend.h")
 #include "engine/render/SdlRenderBackend.h"
 #endif
+#include "engine/input/TouchControls.h"
+#include "engine/physics/RectCollider.h"
+#include "engine/render/OrthoCamera.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiText.h"
 #include "engine/ui/UiTree.h"
+#include "kit/Character.h"
+#include "kit/Health.h"
+#include "kit/KitLayers.h"
+#include "kit/LevelManager.h"
 #include "kit/LoadingSceneManager.h"
+#include "kit/Thrower.h"
 #include "level/BuildList.h"
 #include "level/ClickDupDialogFix.h"
 #include "level/DialogManager.h"
+#include "level/GameManagerCustom.h"
 #include "level/ManagerClickDialog.h"
 #include "level/PopupManager.h"
 #include "level/QuitGame.h"
 #include "level/Toast.h"
+#include "player/ButtonPotion.h"
+#include "player/ButtonShield.h"
+#include "player/ButtonShotKnife.h"
+#include "player/CharacterHandleWeaponCustom.h"
 #include "presentation/TitleScreen.h"
 
 namespace {
@@ -141,8 +155,8 @@ TEST_P(ScreenshotTest, MapPlaceholderKeepsItsBoardOnScreen) {
 TEST_P(ScreenshotTest, LevelHudKeepsItsPartsOnScreenAndApart) {
     OpenLevel();
     auto shot = Shoot("level1");
-    const char* parts[] = {"Coins",      "Swords",     "Knives",     "LevelName", "HighLight1",
-                           "HighLight2", "HighLight3", "StarsSmall", "Monsters",  "Pause"};
+    const char* parts[] = {"Coins",      "Swords",     "Knives",   "LevelName", "HighLight1",
+                           "HighLight2", "HighLight3", "Monsters", "Pause"};
     std::vector<qe::RectF> boxes;
     for (const char* part : parts) {
         boxes.push_back(Bounds("HUD", part));
@@ -153,6 +167,19 @@ TEST_P(ScreenshotTest, LevelHudKeepsItsPartsOnScreenAndApart) {
             EXPECT_TRUE(qe::RectF::Intersect(boxes[i], boxes[j]).Empty()) << parts[i] << " overlaps " << parts[j];
     // The counters keep to the top strip, clear of the hero's path.
     for (const qe::RectF& box : boxes) EXPECT_LT(box.Bottom(), GetParam().height * 0.2f);
+    // The hero's panel: the health bar under the counters, the consumables in a column on the right,
+    // each apart from the others and from the counters.
+    const char* heroParts[] = {"Health", "ButtonPotion", "ButtonShield", "ButtonMargnet"};
+    for (const char* part : heroParts) {
+        const qe::RectF box = Bounds("HUD", part);
+        ExpectOnScreen(box);
+        for (size_t i = 0; i < boxes.size(); ++i)
+            EXPECT_TRUE(qe::RectF::Intersect(box, boxes[i]).Empty()) << part << " overlaps " << parts[i];
+        boxes.push_back(box);
+    }
+    for (size_t i = std::size(parts); i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_TRUE(qe::RectF::Intersect(boxes[i], boxes[j]).Empty()) << "hero panel parts overlap";
 }
 
 TEST_P(ScreenshotTest, PausePopupDimsTheSceneAndKeepsItsPanelOnScreen) {
@@ -199,6 +226,95 @@ TEST_P(ScreenshotTest, TheCoverClosesOverTheTitleAndTheExitDialogFitsIt) {
     for (qe::Vec2 p : {qe::Vec2{2, 2}, qe::Vec2{GetParam().width / 2.0f, GetParam().height / 2.0f + 150}})
         EXPECT_LT(Luma(cover->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y))), 0.15f);
 }
+
+// The hero's attacks and consumables: the third hit of the combo with its wide arc and the spark on a
+// dummy, a knife in flight, and the shield in use with its button shading.
+class HeroScreenshotTest : public ScreenshotTest {
+protected:
+    qe::SceneObject& Hero() { return kit::LevelManager::Instance()->Players.front()->Owner(); }
+    qe::Vec2 OnScreen(qe::Vec2 at) {
+        const auto* camera = world->FindFirst<qe::OrthoCamera>();
+        return camera ? camera->WorldToScreen(at, graphics->Viewport()) : qe::Vec2{};
+    }
+    // How many pixels of a square around a world point are near white (an arc, a spark, a blade).
+    int BrightAround(const qe::OffscreenTarget& shot, qe::Vec2 at, int half, float luma = 0.92f) {
+        const qe::Vec2 c = OnScreen(at);
+        int bright = 0;
+        for (int y = static_cast<int>(c.y) - half; y < static_cast<int>(c.y) + half; ++y)
+            for (int x = static_cast<int>(c.x) - half; x < static_cast<int>(c.x) + half; ++x)
+                if (x >= 0 && y >= 0 && x < GetParam().width && y < GetParam().height &&
+                    Luma(shot.PixelAt(x, y)) > luma)
+                    ++bright;
+        return bright;
+    }
+};
+
+TEST_P(HeroScreenshotTest, TheThirdHitDrawsAWideArcAndASparkOnTheDummy) {
+    OpenLevel();
+    qe::SceneObject& hero = Hero();
+    const qe::Vec2 feet = hero.GetTransform().Position().XY();
+    qe::SceneObject& dummy = world->CreateObject("Dummy");
+    dummy.SetLayer(kit::Layers::Enemies);
+    dummy.GetTransform().SetPosition({feet.x + 2.6f, feet.y + 0.8f, 0});
+    dummy.Add<qe::RectCollider>(qe::Vec2{1, 1.5f});
+    auto& life = dummy.Add<kit::Health>();
+    life.FlickerSpriteOnHit = false;
+    life.InitialHealth = life.MaximumHealth = life.CurrentHealth = 1000;
+    auto* attack = hero.Get<ButtonShotKnife>();
+    attack->KnifeAttack();
+    Frames(33);
+    attack->KnifeAttack();
+    Frames(21);
+    attack->KnifeAttack();
+    Frames(64);
+    auto shot = Shoot("combo");
+    EXPECT_LT(dummy.Get<kit::Health>()->CurrentHealth, dummy.Get<kit::Health>()->MaximumHealth);
+    EXPECT_GT(BrightAround(*shot, {feet.x + 2.2f, feet.y + 1.2f}, 120), 200) << "the arc and the spark show";
+}
+
+TEST_P(HeroScreenshotTest, AThrownKnifeFliesAheadOfTheHero) {
+    OpenLevel();
+    GameManagerCustom::Instance()->bullet = 3;
+    qe::SceneObject& hero = Hero();
+    hero.Get<ButtonShotKnife>()->ShootBullet();
+    Frames(14);
+    auto shot = Shoot("throw");
+    EXPECT_EQ(GameManagerCustom::Instance()->bullet, 2);
+    const auto* thrower = dynamic_cast<const kit::Thrower*>(hero.Get<CharacterHandleWeaponCustom>()->CurrentWeapon);
+    ASSERT_TRUE(thrower && thrower->LastProjectile());
+    const qe::Vec2 knife = thrower->LastProjectile()->GetTransform().Position().XY();
+    EXPECT_GT(knife.x, hero.GetTransform().Position().x + 1.5f) << "the knife is ahead of the hero";
+    EXPECT_GT(BrightAround(*shot, knife, 50, 0.85f), 40) << "its steel shows in the air";
+}
+
+TEST_P(HeroScreenshotTest, TheShieldButtonShadesAndTheBubbleSurroundsTheHero) {
+    OpenLevel();
+    PlayerData& data = DataManager::Instance()->playerData;
+    data.potion = 2;
+    data.shield = 1;
+    data.margnet = 0;
+    for (ConsumableButton* b :
+         std::initializer_list<ConsumableButton*>{ButtonPotion::Instance(), ButtonShield::Instance()})
+        b->RefreshText();
+    // As a touch player sees it: the throw button is faded while there are no knives.
+    auto* touch = world->FindFirst<qe::TouchControls>();
+    ASSERT_NE(touch, nullptr);
+    touch->alwaysVisible = true;
+    ButtonShield::Instance()->OnClick();
+    Hero().Get<ButtonShotKnife>()->KnifeAttack();
+    Frames(20);
+    EXPECT_TRUE(touch->IsDimmed("Throw"));
+    Frames(130);
+    auto shot = Shoot("consumables");
+    ExpectOnScreen(Bounds("HUD", "ButtonShield"));
+    EXPECT_EQ(ButtonPotion::Instance()->TextAmount->text, "2");
+    EXPECT_EQ(ButtonShield::Instance()->TextAmount->text, "+");
+    const qe::RectF shade = Bounds("HUD", "Shade");
+    EXPECT_FALSE(shade.Empty()) << "the cooldown shade is over the shield button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HeroScreenshotTest, ::testing::Values(ScreenSize{1920, 1080}, ScreenSize{2400, 1080}),
+                         [](const auto& info) { return info.param.Name(); });
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
                          ::testing::Values(ScreenSize{1920, 1080}, ScreenSize{2400, 1080}, ScreenSize{1440, 1080}),

@@ -107,6 +107,11 @@ class Level:
     def star(self, x, y):
         self.obj("StarItem", x, y, point=True)
 
+    def knife(self, x, y):
+        """A throwing knife for the hero's throw counter: a Coin of the Bullet kind."""
+        self.obj("Coin", x, y, point=True,
+                 props=[{"name": "typeItem", "type": "string", "propertytype": "TypeItem", "value": "Bullet"}])
+
     def checkpoint(self, x, y, ident):
         self.obj("CheckPointPlus", x - 0.5, y, 1, 3, props=[{"name": "id", "type": "int", "value": ident}])
 
@@ -214,6 +219,12 @@ def level1():
     L.decor("Fence", 92, 4)
     L.decor("Tree", 97, 4, 1.2, flip=True)
     L.coins(98, 5, 5)
+    # Knives on the way and two more stars: one on the wall top, one before the gate.
+    L.knife(19, 4.8)
+    L.knife(38, 4.8)
+    L.knife(91, 4.8)
+    L.star(49, 12)
+    L.star(103.5, 5.2)
     L.victory(106, 4)
     L.decor("Bush", 110, 4, 1.1, front=True)
     L.decor("Grass", 88.5, 4, front=True)
@@ -236,7 +247,9 @@ def level2():
     L.decor("Mushroom", 22, 4)
     L.ground(30, 34, 11, STONE)
     L.fill(30, 34, 0, 4, DIRT)
-    L.decor("Sign", 32, 11, 0.9, "Hold down and jump to drop through")
+    # On the plank before the block: seen from the planks, and off screen from the room below, where a
+    # sign on the block would sit under the HUD.
+    L.decor("Sign", 27.5, 11, 0.9, "Hold down and jump to drop through")
     # A room under a plank roof: dropping through is the way in, jumping up through it the way out.
     L.plank(34, 44, 11)
     L.ground(34, 44, 4)
@@ -261,6 +274,9 @@ def level2():
     L.coins(90, 5, 6)
     L.decor("Tree", 95, 4, 1.0)
     L.decor("Flower", 99, 4)
+    L.knife(37, 4.8)
+    L.knife(93, 4.8)
+    L.star(72, 16.2)
     L.victory(104, 4)
     L.decor("Bush", 108, 4, front=True)
     L.write("level02.tmj", "Forest Floors")
@@ -295,9 +311,32 @@ def level3():
     L.coins(92.5, 10, 3)
     L.decor("Fence", 100, 6)
     L.decor("Bush", 104, 6)
+    L.knife(12, 4.8)
+    L.knife(90.5, 6.8)
+    L.star(106, 6.8)
     L.victory(112, 6)
     L.decor("Grass", 115, 6, front=True)
     L.write("level03.tmj", "Dusk Rafts")
+
+
+def pickup_yard():
+    """A flat test yard with one of every hero pickup in a row, for the pickup scenario and its replay."""
+    L = Level(60, 14, "Meadow")
+    L.ground(0, 60, 4)
+    L.spawn(3, 4)
+    L.coin(7, 4.8)
+    L.knife(9, 4.8)
+    L.star(11, 4.8)
+    L.obj("SwordItem", 13, 4.8, point=True)
+    L.obj("PieceHand", 15, 4.8, point=True, props=[{"name": "Id", "type": "int", "value": 3}])
+    L.obj("MargnetItem", 17, 4.8, point=True)
+    L.obj("MargnetItem", 19, 4.8, point=True)
+    L.coins(22, 5.5, 3)
+    L.obj("ShieldItem", 27, 4.8, point=True)
+    L.obj("ItemPlayerFly", 30, 4.8, point=True)
+    L.obj("TimeModifier", 33, 4.8, point=True)
+    L.victory(50, 4)
+    L.write("pickup_yard.tmj", "Pickup Yard")
 
 
 if __name__ == "__main__":
@@ -305,3 +344,4 @@ if __name__ == "__main__":
     level1()
     level2()
     level3()
+    pickup_yard()
