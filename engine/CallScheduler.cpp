@@ -8,7 +8,7 @@
 namespace qe {
 
 void CallScheduler::Schedule(Component& owner, HandlerKey key, std::function<void()> call, float delay,
-                               float interval) {
+                             float interval) {
     _calls.push_back({&owner, owner.Life(), key, std::move(call), _time.time + std::max(0.0f, delay),
                       interval > 0 ? interval : -1.0});
     ++owner._callCount;
@@ -40,7 +40,8 @@ void CallScheduler::RunDue() {
             _calls[i].cancelled = true;
         call();
     }
-    auto gone = std::remove_if(_calls.begin(), _calls.end(), [](const Call& c) { return c.cancelled; });
+    // A partition, not remove_if: the entries past the split are read below and must not be moved-from.
+    auto gone = std::stable_partition(_calls.begin(), _calls.end(), [](const Call& c) { return !c.cancelled; });
     for (auto it = gone; it != _calls.end(); ++it)
         if (it->ownerLife->alive && it->owner->_callCount) --it->owner->_callCount;
     _calls.erase(gone, _calls.end());

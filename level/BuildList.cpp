@@ -1,6 +1,7 @@
 #include "level/BuildList.h"
 
 #include "core/StartUp.h"
+#include "enemies/EnemyTestScenes.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "level/LevelScenes.h"
@@ -21,4 +22,5 @@ void RegisterBuildList(qe::SceneManager& scenes) {
     scenes.Register("LoadingScreenCustom", 1, {BuildLoadingScreen});
     scenes.Register("WorldMap", 2, {WorldMapPlaceholder::Build});
     LevelScenes::Register(scenes);
+    EnemyTestScenes::Register(scenes);
 }

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Writes the enemy and trap test levels (tests/levels/*.tmj): one per group, and the gallery maps the
+screenshots are taken in. They use the shipped terrain tileset and are not on the world map.
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import make_levels  # noqa: E402
+
+OUT = os.path.normpath(os.path.join(HERE, "..", "..", "tests", "levels"))
+STONE, DIRT = make_levels.STONE, make_levels.DIRT
+
+
+def prop(name, kind, value, ptype=None):
+    p = {"name": name, "type": kind, "value": value}
+    if ptype:
+        p["propertytype"] = ptype
+    return p
+
+
+class TestLevel(make_levels.Level):
+    def enemy(self, cls, x, y, w=1.0, h=1.0, **props):
+        kinds = {bool: "bool", int: "int", float: "float", str: "string"}
+        plist = [prop(k, kinds[type(v)], v) for k, v in props.items()]
+        return self.obj(cls, x - w / 2, y, w, h, props=plist or None)
+
+    def flyer(self, cls, x, y, **props):
+        kinds = {bool: "bool", int: "int", float: "float", str: "string"}
+        plist = [prop(k, kinds[type(v)], v) for k, v in props.items()]
+        return self.obj(cls, x, y, point=True, props=plist or None)
+
+    def path(self, points):
+        pid = self.obj("Path", 0, 0)
+        o = self.objects[-1]
+        ox, oy = points[0]
+        o.update({"x": ox * make_levels.TILE, "y": (self.height - oy) * make_levels.TILE, "width": 0, "height": 0,
+                  "polyline": [{"x": (px - ox) * make_levels.TILE, "y": -(py - oy) * make_levels.TILE}
+                               for px, py in points]})
+        return pid
+
+    def write_test(self, name, title):
+        make_levels.OUT = OUT
+        self.write(name, title)
+        file = os.path.join(OUT, name)
+        with open(file) as f:
+            data = json.load(f)
+        data["tilesets"] = [{"firstgid": 1, "source": "../../assets/levels/terrain.tsj"}]
+        with open(file, "w") as f:
+            json.dump(data, f, indent=1)
+
+
+def islands(L, starts, width, top=4, dip=3):
+    """Islands `width` wide with a one-tile dip between them: walkers turn at the dips, the hero steps over."""
+    L.ground(0, L.width, dip)
+    for x in starts:
+        L.ground(x, x + width, top)
+
+
+def walkers():
+    L = TestLevel(96, 16, "Forest")
+    islands(L, [0, 14, 28, 42, 56, 70, 84], 11)
+    L.spawn(3, 4)
+    L.enemy("EnemyMeleeAttack", 19, 4)
+    L.enemy("CharacterHandleWeaponMonster", 33, 4, w=1.2, h=1.6)
+    L.enemy("TortoiseThorn", 47, 4, w=1.4, h=0.8)
+    L.enemy("FrogJump", 61, 4)
+    L.enemy("EnemyWalk", 78, 4)
+    L.victory(91, 4)
+    L.write_test("walkers.tmj", "Walkers")
+
+
+def shooters():
+    L = TestLevel(96, 16, "Dusk")
+    islands(L, [0, 14, 28, 42, 56, 70, 84], 11)
+    L.spawn(3, 4)
+    L.enemy("WormGun", 20, 4)
+    L.enemy("Wizard", 34, 4, h=1.6)
+    L.plank(45, 50, 7)
+    L.enemy("Squirrel", 47.5, 7)
+    L.enemy("EnemyMeleeAttack", 62, 4, monsterCurrent="MonsterBullet", ViewDistance=7.0)
+    L.enemy("FrogAttack", 76, 4)
+    L.victory(91, 4)
+    L.write_test("shooters.tmj", "Shooters")
+
+
+def flyers():
+    L = TestLevel(96, 18, "Meadow")
+    L.ground(0, 96, 4)
+    L.spawn(3, 4)
+    pid = L.path([(20, 8), (28, 8), (28, 11), (20, 11)])
+    L.obj("EnemyFlyPath", 20, 8, point=True, props=[prop("Path", "object", pid), prop("Loop", "bool", True),
+                                                     prop("ListFlipPoint", "string", "3")])
+    L.flyer("EnemyFly", 42, 9)
+    L.flyer("EnemyFlyShoot", 60, 10)
+    L.flyer("EnemyFlyShoot", 66, 8)
+    L.victory(91, 4)
+    L.write_test("flyers.tmj", "Flyers")
+
+
+def gallery_enemies():
+    """Every kind standing side by side, the hero in the middle, for the screenshots."""
+    L = TestLevel(40, 14, "Forest", camera=5.0)
+    L.ground(0, 40, 4)
+    L.fill(0, 4, 4, 14, STONE)
+    L.fill(36, 40, 4, 14, STONE)
+    L.spawn(20, 4)
+    for i, (cls, w, h) in enumerate([("EnemyMeleeAttack", 1, 1.1), ("CharacterHandleWeaponMonster", 1.2, 1.6),
+                                     ("WormGun", 1.1, 0.9), ("Wizard", 1, 1.6), ("Squirrel", 1, 1),
+                                     ("TortoiseThorn", 1.4, 0.8), ("FrogAttack", 1, 0.8), ("FrogJump", 0.7, 0.6),
+                                     ("EnemyWalk", 1, 0.7)]):
+        x = 7 + i * 3.1 if i < 4 else 7 + i * 3.1 + 2.5
+        L.enemy(cls, x, 4, w=w, h=h, sleepDistance=1.0, facingRight=x < 20)
+    L.flyer("EnemyFly", 12, 8.5, sleepDistance=1.0)
+    L.flyer("EnemyFlyShoot", 28, 8.5, sleepDistance=1.0)
+    pid = L.path([(20, 9), (20.01, 9)])
+    L.obj("EnemyFlyPath", 20, 9, point=True, props=[prop("Path", "object", pid), prop("sleepDistance", "float", 1.0)])
+    L.write_test("gallery_enemies.tmj", "Enemies")
+
+
+if __name__ == "__main__":
+    os.makedirs(OUT, exist_ok=True)
+    walkers()
+    shooters()
+    flyers()
+    gallery_enemies()
