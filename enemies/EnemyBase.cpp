@@ -18,8 +18,9 @@ void EnemyBase::OnStart() {
     Begin();
 }
 
-float EnemyBase::DistanceToHero() const {
-    const qe::SceneObject* hero = player.Get();
+// The hero is spawned after the level's objects start, so it is looked up until it is there.
+float EnemyBase::DistanceToHero() {
+    const qe::SceneObject* hero = FindHero(GetWorld(), player);
     if (!hero) return std::numeric_limits<float>::max();
     return (hero->GetTransform().Position() - GetTransform().Position()).Length();
 }

@@ -30,7 +30,7 @@ public:
     void OnStart() override;
     virtual void Dead();
     void SetDisable();
-    float DistanceToHero() const;
+    float DistanceToHero();
     bool SeesHero(qe::Vec3 offset, float direction, float length) const;
     void SetMovementSpeed(float speed);
     // An animation on the skeleton, or the death pose once dead.

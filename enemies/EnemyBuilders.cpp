@@ -53,7 +53,7 @@ Result CheckEnemy(const LevelBuildContext& c, const qe::TiledObject& o) {
     if (o.properties.Int("HPBase", 20) <= 0) return c.ErrorAt(o, o.className + " needs HPBase above 0");
     if (o.properties.Int("AttackBase", 10) < 0) return c.ErrorAt(o, o.className + " has a negative AttackBase");
     if (o.properties.Int("NumberCoins", 3) < 0) return c.ErrorAt(o, o.className + " has a negative NumberCoins");
-    if (o.properties.Float("ViewDistance", 5) < 0) return c.ErrorAt(o, o.className + " has a negative ViewDistance");
+    if (o.properties.Float("ViewDistance", 2) < 0) return c.ErrorAt(o, o.className + " has a negative ViewDistance");
     return std::nullopt;
 }
 
@@ -72,7 +72,7 @@ T& Behaviour(qe::SceneObject& enemy, const qe::TiledObject& o) {
 Result BuildMelee(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& e = EnemyRig::Build(c, o, "EnemyMeleeAttack", {{0.9f, 1.1f}, "Skeletons/Goblin", 1, true});
     auto& ai = Behaviour<EnemyMeleeAttack>(e, o);
-    ai.ViewDistance = F(o, "ViewDistance", 5);
+    ai.ViewDistance = F(o, "ViewDistance", 1.5);
     ai.dirRaycast = I(o, "dirRaycast", -1);
     ai.EnableDmg = F(o, "EnableDmg", 0.2);
     ai.direction = F(o, "direction", 1);
@@ -81,7 +81,7 @@ Result BuildMelee(LevelBuildContext& c, const qe::TiledObject& o) {
     ai.monsterCurrent = o.properties.String("monsterCurrent", "MonsterAttack") == "MonsterBullet"
                             ? TypeMonster::MonsterBullet
                             : TypeMonster::MonsterAttack;
-    ai.weapon = qe::Ref<qe::SceneObject>(&EnemyRig::HitBox(e, "Weapon", {1.1f, 0.9f}, {-0.8f, 0.55f}, false));
+    ai.weapon = qe::Ref<qe::SceneObject>(&EnemyRig::HitBox(e, "Weapon", {1.6f, 0.9f}, {-1.1f, 0.55f}, false));
     ai.positionBullet = qe::Ref<qe::SceneObject>(&EnemyRig::Muzzle(e, {-0.5f, 0.6f}));
     e.Get<HealthCustom>()->enemyAttack = &ai;
     return std::nullopt;
@@ -91,11 +91,11 @@ Result BuildClub(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& e =
         EnemyRig::Build(c, o, "CharacterHandleWeaponMonster", {{1.2f, 1.6f}, "Skeletons/Ogre", 1, true});
     auto& ai = Behaviour<CharacterHandleWeaponMonster>(e, o);
-    ai.ViewDistance = F(o, "ViewDistance", 3);
+    ai.ViewDistance = F(o, "ViewDistance", 2.2);
     ai.dirRaycast = I(o, "dirRaycast", -1);
     ai.offsetRaycast = {0, 0.8f, 0};
     ai.nameAnimRun = o.properties.String("nameAnimRun", "Running");
-    ai.meleeAttack = qe::Ref<qe::SceneObject>(&EnemyRig::HitBox(e, "Club", {1.4f, 1.2f}, {-1.0f, 0.7f}, false));
+    ai.meleeAttack = qe::Ref<qe::SceneObject>(&EnemyRig::HitBox(e, "Club", {1.9f, 1.4f}, {-1.25f, 0.8f}, false));
     if (auto* run = e.Get<kit::RunAbility>()) run->walkSpeed = 2;
     return std::nullopt;
 }

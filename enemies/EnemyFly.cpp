@@ -1,4 +1,5 @@
 #include "enemies/EnemyFly.h"
+#include "enemies/CameraVisible.h"
 
 #include "enemies/EnemyFlyShoot.h"
 #include "enemies/EnemyModel.h"
@@ -21,7 +22,7 @@ void EnemyFly::Wake(bool on) {
 
 void EnemyFly::CheckDistance() {
     if (isDead) return;
-    const qe::SceneObject* hero = player.Get();
+    const qe::SceneObject* hero = FindHero(GetWorld(), player);
     if (!hero || DistanceToHero() > 40) {
         Wake(false);
         speed = 0;

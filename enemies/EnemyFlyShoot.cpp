@@ -1,4 +1,5 @@
 #include "enemies/EnemyFlyShoot.h"
+#include "enemies/CameraVisible.h"
 
 #include "enemies/EnemyFly.h"
 #include "enemies/EnemyShots.h"
@@ -24,7 +25,7 @@ void EnemyFlyShoot::SetFlyerSpeed(float value) {
 
 qe::Routine EnemyFlyShoot::Cycle() {
     while (!isDead) {
-        const qe::SceneObject* hero = player.Get();
+        const qe::SceneObject* hero = FindHero(GetWorld(), player);
         if (Enabled() && hero && DistanceToHero() <= DistanceAttack) {
             Play(animSet.Attack, false);
             isAttacking = _mine = true;

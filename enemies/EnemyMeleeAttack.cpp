@@ -24,8 +24,9 @@ void EnemyMeleeAttack::OnStart() {
 void EnemyMeleeAttack::OnEnable() { DelegateManager::dlgEnemyDead.Add(this, &EnemyMeleeAttack::Dead); }
 void EnemyMeleeAttack::OnDisable() { DelegateManager::dlgEnemyDead.Remove(this, &EnemyMeleeAttack::Dead); }
 
-float EnemyMeleeAttack::DistanceToHero() const {
-    const qe::SceneObject* hero = player.Get();
+// The hero is spawned after the level's objects start, so it is looked up until it is there.
+float EnemyMeleeAttack::DistanceToHero() {
+    const qe::SceneObject* hero = FindHero(GetWorld(), player);
     if (!hero) return std::numeric_limits<float>::max();
     return (hero->GetTransform().Position() - GetTransform().Position()).Length();
 }

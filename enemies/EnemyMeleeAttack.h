@@ -47,7 +47,7 @@ public:
     void Dead(int id);
     void SetDisable();
     void Flip();
-    float DistanceToHero() const;
+    float DistanceToHero();
     bool SeesHero() const;
     void SetMovementSpeed(float speed);
     float MovementSpeed() const;

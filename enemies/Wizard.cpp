@@ -1,4 +1,5 @@
 #include "enemies/Wizard.h"
+#include "enemies/CameraVisible.h"
 
 #include "enemies/EnemyShots.h"
 #include "engine/SceneObject.h"
@@ -6,7 +7,7 @@
 void Wizard::Begin() { StartRoutine(Cycle()); }
 
 void Wizard::TurnToHero() {
-    const qe::SceneObject* hero = player.Get();
+    const qe::SceneObject* hero = FindHero(GetWorld(), player);
     if (!hero) return;
     GetTransform().scale.x = GetTransform().Position().x >= hero->GetTransform().Position().x ? -1.0f : 1.0f;
 }

@@ -64,7 +64,8 @@ def walkers():
     islands(L, [0, 14, 28, 42, 56, 70, 84], 11)
     L.spawn(3, 4)
     L.enemy("EnemyMeleeAttack", 19, 4)
-    L.enemy("CharacterHandleWeaponMonster", 33, 4, w=1.2, h=1.6)
+    # A hard-hitting ogre: a hero who stands before it does not last long.
+    L.enemy("CharacterHandleWeaponMonster", 33, 4, w=1.2, h=1.6, AttackBase=40, HPBase=60)
     L.enemy("TortoiseThorn", 47, 4, w=1.4, h=0.8)
     L.enemy("FrogJump", 61, 4)
     L.enemy("EnemyWalk", 78, 4)
