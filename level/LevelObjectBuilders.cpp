@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enemies/EnemyBuilders.h"
+#include "enemies/traps/TrapBuilders.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/ConvexCollider.h"
@@ -205,4 +206,5 @@ void LevelObjectBuilders::RegisterAll() {
     LevelObjectFactory::Register("Slope", BuildSlope);
     LevelObjectFactory::RegisterCheck("Slope", CheckSlope);
     EnemyBuilders::Register();
+    TrapBuilders::Register();
 }

@@ -42,7 +42,7 @@ TEST_P(EnemyReplayTest, TheRecordedRunEndsAsItPromises) {
 
 INSTANTIATE_TEST_SUITE_P(Groups, EnemyReplayTest,
                          ::testing::Values("walkers_clear", "walkers_defeat", "shooters_clear", "shooters_defeat",
-                                           "flyers_clear", "flyers_defeat"));
+                                           "flyers_clear", "flyers_defeat", "traps_clear", "traps_defeat"));
 
 }  // namespace
 }  // namespace game::test

@@ -121,9 +121,71 @@ def gallery_enemies():
     L.write_test("gallery_enemies.tmj", "Enemies")
 
 
+def traps():
+    L = TestLevel(112, 18, "Dusk")
+    L.ground(0, 36, 4)
+    L.spawn(3, 4)
+    L.obj("DamageOnTouch", 8, 4, 1.2, 0.5)
+    L.obj("StoneFall", 13.5, 8.5, 1, 1)
+    pid = L.path([(21, 9.5), (21, 5.5)])
+    L.obj("Pillar", 20, 8.5, 2, 2, props=[prop("Path", "object", pid), prop("Speed", "float", 2.5)])
+    L.obj("Lazer", 28.5, 4, 1, 3)
+    # A pit under a crumbling bridge, the fall line at its bottom.
+    revert = L.obj("Spawn", 33, 4, point=True)
+    L.objects[-1]["type"] = ""
+    L.objects[-1]["name"] = "Revert"
+    L.obj("DeadLine", 36, 0.2, 6, 0.6, props=[prop("pointRevert", "object", revert)])
+    for x in (36, 37, 38, 39, 40, 41):
+        L.obj("BoxJump", x, 3, 1, 1)
+    L.ground(42, 112, 4)
+    L.obj("DoorKey", 45, 5, point=True, props=[prop("opens", "string", "gold")])
+    L.obj("Door", 49.5, 4, 1, 2.5, props=[prop("opensWith", "string", "gold")])
+    L.fill(49, 51, 7, 18, STONE)
+    L.obj("BoxBreak", 54.5, 7, 1, 1)
+    L.obj("PlatformBlink", 57, 8, 3, 0.5)
+    L.obj("MagicDoor", 62, 4, 1.5, 2.5, name="Door1")
+    L.fill(66, 68, 4, 18, STONE)
+    L.obj("MagicDoor", 70, 4, 1.5, 2.5, name="Door2")
+    L.obj("SpiderLine", 77, 11, point=True, props=[prop("drop", "float", 3.0)])
+    L.obj("StoneMoving", 82, 4, 1.2, 1.2, props=[prop("fallingBehind", "bool", True)])
+    L.obj("LightAuto", 88, 4, 0.5, 2.5)
+    L.obj("Rotate", 91, 4, 0.7, 2)
+    L.obj("MovingLoop", 94, 6.5, point=True, props=[prop("text", "string", "Finish")])
+    L.victory(104, 4)
+    L.write_test("traps.tmj", "Traps")
+
+
+def gallery_traps():
+    """The traps and mechanisms side by side for the screenshots."""
+    L = TestLevel(30, 14, "Dusk", camera=5.0)
+    L.ground(0, 30, 4)
+    L.spawn(2, 4)
+    L.obj("DamageOnTouch", 3.4, 4, 1.2, 0.5)
+    L.obj("StoneFall", 5, 9.5, 1, 1, props=[prop("distance", "float", -100.0)])
+    L.obj("Pillar", 5.5, 6.2, 2, 2)
+    L.obj("Lazer", 8, 4, 1, 3)
+    for x in (9.5, 10.5):
+        L.obj("BoxJump", x, 5.5, 1, 1)
+    L.obj("DoorKey", 10.5, 7.6, point=True)
+    L.obj("Door", 12, 4, 1, 2.5)
+    L.obj("BoxBreak", 13.6, 6.5, 1, 1)
+    L.obj("PlatformBlink", 15, 8, 3, 0.5)
+    L.obj("MagicDoor", 15.4, 4, 1.5, 2.5, name="Door3")
+    L.obj("SpiderLine", 18, 11, point=True, props=[prop("drop", "float", 1.5)])
+    L.obj("StoneMoving", 19.5, 4, 1.2, 1.2, props=[prop("distance", "float", 0.1)])
+    L.obj("LightAuto", 21, 4, 0.5, 2.5)
+    L.obj("Rotate", 22.5, 4, 0.7, 2)
+    L.obj("FurnitureFalling", 17, 9.2, 1, 1, props=[prop("delayFalling", "float", 100.0)])
+    L.obj("PlatformHidden", 24.5, 4, 3, 3)
+    L.obj("ManagerTerrain", 0, 3.9, 6, 0.2, props=[prop("listSpriteTop", "string", "Snow")])
+    L.write_test("gallery_traps.tmj", "Traps")
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     walkers()
     shooters()
     flyers()
     gallery_enemies()
+    traps()
+    gallery_traps()

@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the level object classes of the traps and mechanisms with the level factory.
+class TrapBuilders final {
+public:
+    static void Register();
+};
