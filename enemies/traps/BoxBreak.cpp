@@ -17,8 +17,8 @@ void BoxBreak::OnCreate() {
 void BoxBreak::OnSensorEnter(qe::Collider& other) {
     if (_broken || HitsLeft() <= 0) return;
     const qe::SceneObject& o = other.Owner();
-    const bool fromBelow = o.Get<kit::PlatformController>() &&
-                           o.GetTransform().Position().y < GetTransform().Position().y;
+    const bool fromBelow =
+        o.Get<kit::PlatformController>() && o.GetTransform().Position().y < GetTransform().Position().y;
     if (!fromBelow && !o.HasTag("Sword")) return;
     if (Hit()) Break();
 }

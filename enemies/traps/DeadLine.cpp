@@ -53,5 +53,6 @@ qe::Routine DeadLine::Revert(qe::Ref<qe::SceneObject> hero) {
         co_return;
     }
     SetFollowing(true);
+    ++_defeats;
     if (PopupManager* popups = PopupManager::Instance()) popups->SpawnPopup(PopupType::PopupDefeat);
 }

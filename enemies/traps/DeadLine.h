@@ -18,11 +18,13 @@ public:
     void OnStart() override;
     void OnSensorEnter(qe::Collider& other) override;
     int Falls() const { return _falls; }
+    int Defeats() const { return _defeats; }
 
 private:
     qe::Routine Revert(qe::Ref<qe::SceneObject> hero);
     void SetFollowing(bool on);
     int _falls = 0;
+    int _defeats = 0;
     bool _diedMeanwhile = false;
     bool _pending = false;
 };

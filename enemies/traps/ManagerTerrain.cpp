@@ -9,12 +9,12 @@ int ManagerTerrain::IndexFor(int sceneIndex, PlayMode mode, size_t listSize) {
     int index;
     if (mode == PlayMode::PlayNormal) {
         const int n = sceneIndex - UtilsLocal::LevelIgnored;
-        if (n <= 0) return -1;
+        if (n <= 0 || static_cast<size_t>(n / 20) >= listSize) return -1;
         index = n / 20 - (n % 20 == 0 ? 1 : 0);
     } else {
         index = (sceneIndex - UtilsLocal::LevelChallengeIgnored) / 10;
     }
-    // Past the list's end (or before its start) the ground keeps the look it was drawn with.
+    // Before the list's start or past its end the ground keeps the look it was drawn with.
     if (index < 0 || static_cast<size_t>(index) >= listSize) return -1;
     return index;
 }

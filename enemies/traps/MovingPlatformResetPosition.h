@@ -8,5 +8,4 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void ResetPlatform();
-
 };

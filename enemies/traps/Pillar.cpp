@@ -15,8 +15,8 @@ void Pillar::OnStart() {
 
 qe::Vec2 Pillar::RayOrigin(int i) const {
     if (NumberOfRays < 2) return (_verticalRayCastStart + _verticalRayCastEnd) * 0.5f;
-    return _verticalRayCastStart +
-           (_verticalRayCastEnd - _verticalRayCastStart) * (static_cast<float>(i) / static_cast<float>(NumberOfRays - 1));
+    return _verticalRayCastStart + (_verticalRayCastEnd - _verticalRayCastStart) *
+                                       (static_cast<float>(i) / static_cast<float>(NumberOfRays - 1));
 }
 
 void Pillar::OnUpdate() {

@@ -73,7 +73,9 @@ kit::DamageOnTouch& Hurts(qe::SceneObject& object, qe::Vec2 size, qe::Vec2 offse
     return touch;
 }
 
-qe::SceneObject& Child(qe::SceneObject& parent, const char* name) { return parent.GetWorld().CreateObject(name, &parent); }
+qe::SceneObject& Child(qe::SceneObject& parent, const char* name) {
+    return parent.GetWorld().CreateObject(name, &parent);
+}
 
 Result CheckDamage(const LevelBuildContext& c, const qe::TiledObject& o) {
     if (o.properties.Float("damage", 0) < 0) return c.ErrorAt(o, o.className + " has a negative damage");
@@ -315,7 +317,8 @@ Result BuildPositionPlatform(LevelBuildContext& c, const qe::TiledObject& o) {
 
 Result CheckDeadLine(const LevelBuildContext& c, const qe::TiledObject& o) {
     if (auto bad = CheckDamage(c, o)) return bad;
-    if (!Referenced(c, o, "pointRevert")) return c.ErrorAt(o, "DeadLine needs pointRevert: the point a fallen hero returns to");
+    if (!Referenced(c, o, "pointRevert"))
+        return c.ErrorAt(o, "DeadLine needs pointRevert: the point a fallen hero returns to");
     return std::nullopt;
 }
 

@@ -25,7 +25,9 @@ qe::Color Named(const std::string& name) {
 }
 }  // namespace
 
-qe::Color TrapVisual::C(int r, int g, int b, int a) const { return ArtDraw::Tinted(qe::Color::FromBytes(r, g, b, a), tint); }
+qe::Color TrapVisual::C(int r, int g, int b, int a) const {
+    return ArtDraw::Tinted(qe::Color::FromBytes(r, g, b, a), tint);
+}
 
 void TrapVisual::DrawSpikes(qe::DrawList& list, qe::Vec2 left, float width, float height, bool down) const {
     const int n = std::max(1, static_cast<int>(width / 0.3f));
@@ -34,7 +36,8 @@ void TrapVisual::DrawSpikes(qe::DrawList& list, qe::Vec2 left, float width, floa
         const float x = left.x + w * static_cast<float>(i);
         const qe::Vec2 tri[] = {{x, left.y}, {x + w, left.y}, {x + w * 0.5f, left.y + (down ? -height : height)}};
         list.ConvexPolygon(tri, C(226, 232, 244));
-        const qe::Vec2 shade[] = {{x + w * 0.5f, left.y}, {x + w, left.y}, {x + w * 0.5f, left.y + (down ? -height : height)}};
+        const qe::Vec2 shade[] = {
+            {x + w * 0.5f, left.y}, {x + w, left.y}, {x + w * 0.5f, left.y + (down ? -height : height)}};
         list.ConvexPolygon(shade, C(160, 168, 190));
     }
 }
@@ -51,8 +54,10 @@ void TrapVisual::DrawPillar(qe::DrawList& list, qe::Vec2 at) const {
     const float band = 0.22f;
     list.Rect({body.x, body.y, size.x, band}, C(250, 206, 60));
     for (float x = body.x; x < body.Right() - 0.05f; x += 0.36f) {
-        const qe::Vec2 stripe[] = {{x, body.y}, {std::min(x + 0.18f, body.Right()), body.y},
-                                   {std::min(x + 0.32f, body.Right()), body.y + band}, {std::min(x + 0.14f, body.Right()), body.y + band}};
+        const qe::Vec2 stripe[] = {{x, body.y},
+                                   {std::min(x + 0.18f, body.Right()), body.y},
+                                   {std::min(x + 0.32f, body.Right()), body.y + band},
+                                   {std::min(x + 0.14f, body.Right()), body.y + band}};
         list.ConvexPolygon(stripe, C(40, 36, 48));
     }
     DrawSpikes(list, {body.x, body.y}, size.x, 0.3f, true);
@@ -92,12 +97,14 @@ void TrapVisual::DrawDoor(qe::DrawList& list, qe::Vec2 at) const {
     }
     const qe::RectF leaf{at.x - size.x * 0.5f, at.y, size.x, size.y};
     list.RoundedRect(leaf, 0.08f, C(176, 112, 60), C(132, 80, 42));
-    for (int i = 1; i < 3; ++i) list.Rect({leaf.x + leaf.w * static_cast<float>(i) / 3, leaf.y, 0.04f, leaf.h}, C(110, 66, 34));
+    for (int i = 1; i < 3; ++i)
+        list.Rect({leaf.x + leaf.w * static_cast<float>(i) / 3, leaf.y, 0.04f, leaf.h}, C(110, 66, 34));
     list.Rect({leaf.x, leaf.y + leaf.h * 0.75f, leaf.w, 0.08f}, C(80, 80, 96));
     list.Rect({leaf.x, leaf.y + leaf.h * 0.2f, leaf.w, 0.08f}, C(80, 80, 96));
     const bool unlocked = door && door->Unlocked();
     const qe::Vec2 lock{at.x, at.y + size.y * 0.5f};
-    list.RoundedRect({lock.x - 0.16f, lock.y - 0.18f, 0.32f, 0.28f}, 0.05f, unlocked ? C(120, 220, 120) : C(250, 206, 60));
+    list.RoundedRect({lock.x - 0.16f, lock.y - 0.18f, 0.32f, 0.28f}, 0.05f,
+                     unlocked ? C(120, 220, 120) : C(250, 206, 60));
     list.Ring({lock.x, lock.y + 0.12f}, 0.1f, 0.05f, unlocked ? C(120, 220, 120) : C(250, 206, 60));
     list.Circle({lock.x, lock.y - 0.05f}, 0.04f, C(40, 30, 40));
 }
@@ -137,7 +144,9 @@ void TrapVisual::Draw(const qe::WorldDrawContext& context) {
     qe::DrawList& list = context.list;
     const auto t = static_cast<float>(qe::Time::Now());
     switch (kind) {
-        case Kind::Pillar: DrawPillar(list, at); return;
+        case Kind::Pillar:
+            DrawPillar(list, at);
+            return;
         case Kind::Stone: {
             const float r = size.x * 0.5f;
             const float spin = GetTransform().Position().x * -1.6f;
@@ -154,7 +163,8 @@ void TrapVisual::Draw(const qe::WorldDrawContext& context) {
             ArtDraw::Ellipse(list, at, {size.x * 0.5f, 0.16f}, C(200, 160, 60));
             for (int i = -1; i <= 1; ++i) {
                 list.Rect({at.x + i * 0.4f - 0.05f, at.y, 0.1f, 0.3f}, C(250, 244, 226));
-                ArtDraw::Ellipse(list, {at.x + i * 0.4f, at.y + 0.4f}, {0.06f, 0.1f + 0.02f * std::sin(t * 20 + i)}, C(255, 180, 60));
+                ArtDraw::Ellipse(list, {at.x + i * 0.4f, at.y + 0.4f}, {0.06f, 0.1f + 0.02f * std::sin(t * 20 + i)},
+                                 C(255, 180, 60));
             }
             return;
         case Kind::Crate: {
@@ -169,7 +179,9 @@ void TrapVisual::Draw(const qe::WorldDrawContext& context) {
             list.Line({r.x + 0.1f, r.Bottom() - 0.1f}, {r.Right() - 0.1f, r.y + 0.1f}, 0.08f, C(140, 90, 44));
             return;
         }
-        case Kind::Crumble: DrawCrumble(list, at); return;
+        case Kind::Crumble:
+            DrawCrumble(list, at);
+            return;
         case Kind::Blink: {
             const qe::RectF r{at.x - size.x * 0.5f, at.y - size.y * 0.5f, size.x, size.y};
             list.RoundedRect(r, 0.12f, C(130, 210, 255, 230), C(70, 150, 230, 230));
@@ -191,7 +203,9 @@ void TrapVisual::Draw(const qe::WorldDrawContext& context) {
             list.Circle(top, 0.14f, C(240, 70, 70));
             return;
         }
-        case Kind::Door: DrawDoor(list, at); return;
+        case Kind::Door:
+            DrawDoor(list, at);
+            return;
         case Kind::Key: {
             const float bob = 0.08f * std::sin(t * 3);
             const qe::Vec2 c = at + qe::Vec2{0, bob};
@@ -211,7 +225,9 @@ void TrapVisual::Draw(const qe::WorldDrawContext& context) {
             }
             return;
         }
-        case Kind::LaserPost: DrawLaser(list, at); return;
+        case Kind::LaserPost:
+            DrawLaser(list, at);
+            return;
         case Kind::LaserWall: {
             const float pulse = 0.5f + 0.5f * std::sin(t * 12);
             list.Rect({at.x - 0.6f, at.y, 0.6f, size.y}, C(255, 60, 60, 60 + static_cast<int>(40 * pulse)));
@@ -232,12 +248,15 @@ void TrapVisual::Draw(const qe::WorldDrawContext& context) {
             list.Circle(at + qe::Vec2{0.1f, 0.12f}, 0.06f, C(255, 255, 255));
             return;
         }
-        case Kind::Lamp: DrawLamp(list, at); return;
+        case Kind::Lamp:
+            DrawLamp(list, at);
+            return;
         case Kind::Spinner: {
             const float turn = std::cos(GetTransform().angles.y * kPi / 180.0f);
             list.Rect({at.x - 0.05f, at.y, 0.1f, size.y - 0.4f}, C(110, 80, 50));
             const float w = 0.7f * std::max(0.08f, std::fabs(turn));
-            list.RoundedRect({at.x - w * 0.5f, at.y + size.y - 0.7f, w, 0.6f}, 0.1f, turn > 0 ? C(250, 206, 60) : C(230, 120, 50));
+            list.RoundedRect({at.x - w * 0.5f, at.y + size.y - 0.7f, w, 0.6f}, 0.1f,
+                             turn > 0 ? C(250, 206, 60) : C(230, 120, 50));
             return;
         }
         case Kind::GroundTop: {
@@ -246,6 +265,8 @@ void TrapVisual::Draw(const qe::WorldDrawContext& context) {
             list.RoundedRect({at.x, at.y - 0.12f, size.x, 0.24f}, 0.1f, top);
             return;
         }
-        case Kind::Hazard: DrawSpikes(list, {at.x - size.x * 0.5f, at.y}, size.x, size.y, false); return;
+        case Kind::Hazard:
+            DrawSpikes(list, {at.x - size.x * 0.5f, at.y}, size.x, size.y, false);
+            return;
     }
 }

@@ -151,6 +151,8 @@ def traps():
     L.obj("LightAuto", 88, 4, 0.5, 2.5)
     L.obj("Rotate", 91, 4, 0.7, 2)
     L.obj("MovingLoop", 94, 6.5, point=True, props=[prop("text", "string", "Finish")])
+    rid = L.path([(97, 7), (101, 7)])
+    L.obj("MovingPlatformResetPosition", 95.5, 6.75, 3, 0.5, props=[prop("Path", "object", rid)])
     L.victory(104, 4)
     L.write_test("traps.tmj", "Traps")
 
