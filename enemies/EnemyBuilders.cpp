@@ -112,11 +112,12 @@ Result BuildWorm(LevelBuildContext& c, const qe::TiledObject& o) {
 }
 
 Result BuildWizard(LevelBuildContext& c, const qe::TiledObject& o) {
-    qe::SceneObject& e = EnemyRig::Build(c, o, "Wizard", {{0.9f, 1.6f}, "Skeletons/Wizard", 1, false});
+    // The wizard turns itself: scale 1 looks right, as its turning to the hero expects.
+    qe::SceneObject& e = EnemyRig::Build(c, o, "Wizard", {{0.9f, 1.6f}, "Skeletons/Wizard", 1, false, false, true});
     auto& ai = Behaviour<Wizard>(e, o);
     ai.ViewDistance = F(o, "ViewDistance", 10);
     ai.animSet.Attack = "Attack";
-    ai.positionBullet = qe::Ref<qe::SceneObject>(&EnemyRig::Muzzle(e, {-0.7f, 1.1f}));
+    ai.positionBullet = qe::Ref<qe::SceneObject>(&EnemyRig::Muzzle(e, {0.7f, 1.1f}));
     return std::nullopt;
 }
 

@@ -70,7 +70,7 @@ qe::SceneObject& Build(LevelBuildContext& c, const qe::TiledObject& o, const std
     }
     HitBox(enemy, "Body", shape.box * 0.8f, offset, true);
     qe::SceneObject& model = enemy.GetWorld().CreateObject("Model", &enemy);
-    model.GetTransform().scale = {shape.modelScale, shape.modelScale, 1};
+    model.GetTransform().scale = {shape.artFacesRight ? -shape.modelScale : shape.modelScale, shape.modelScale, 1};
     auto& view = model.Add<qe::SkeletonView>();
     view.SetSkeleton(qe::SkeletonLibrary::Load(shape.skeleton));
     view.orderInLayer = 22;

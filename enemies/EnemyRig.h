@@ -19,6 +19,7 @@ struct Shape {
     float modelScale = 1;
     bool walker = false;
     bool flyer = false;
+    bool artFacesRight = false;  // the skeleton is drawn looking right (its model is mirrored)
 };
 qe::SceneObject& Build(LevelBuildContext& c, const qe::TiledObject& o, const std::string& name, const Shape& shape);
 // A child trigger that hurts the hero, live from the start or not.

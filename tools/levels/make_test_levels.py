@@ -43,8 +43,8 @@ class TestLevel(make_levels.Level):
 
     def write_test(self, name, title):
         make_levels.OUT = OUT
-        self.write(name, title)
         file = os.path.join(OUT, name)
+        self.write(name, title)
         with open(file) as f:
             data = json.load(f)
         data["tilesets"] = [{"firstgid": 1, "source": "../../assets/levels/terrain.tsj"}]
@@ -102,22 +102,19 @@ def flyers():
 
 
 def gallery_enemies():
-    """Every kind standing side by side, the hero in the middle, for the screenshots."""
-    L = TestLevel(40, 14, "Forest", camera=5.0)
-    L.ground(0, 40, 4)
-    L.fill(0, 4, 4, 14, STONE)
-    L.fill(36, 40, 4, 14, STONE)
-    L.spawn(20, 4)
+    """Every kind side by side facing the hero, for the screenshots; they doze off after a second."""
+    L = TestLevel(30, 14, "Forest", camera=5.0)
+    L.ground(0, 30, 4)
+    L.spawn(2, 4)
     for i, (cls, w, h) in enumerate([("EnemyMeleeAttack", 1, 1.1), ("CharacterHandleWeaponMonster", 1.2, 1.6),
                                      ("WormGun", 1.1, 0.9), ("Wizard", 1, 1.6), ("Squirrel", 1, 1),
                                      ("TortoiseThorn", 1.4, 0.8), ("FrogAttack", 1, 0.8), ("FrogJump", 0.7, 0.6),
                                      ("EnemyWalk", 1, 0.7)]):
-        x = 7 + i * 3.1 if i < 4 else 7 + i * 3.1 + 2.5
-        L.enemy(cls, x, 4, w=w, h=h, sleepDistance=1.0, facingRight=x < 20)
-    L.flyer("EnemyFly", 12, 8.5, sleepDistance=1.0)
-    L.flyer("EnemyFlyShoot", 28, 8.5, sleepDistance=1.0)
-    pid = L.path([(20, 9), (20.01, 9)])
-    L.obj("EnemyFlyPath", 20, 9, point=True, props=[prop("Path", "object", pid), prop("sleepDistance", "float", 1.0)])
+        L.enemy(cls, 5.5 + i * 2.1, 4, w=w, h=h, sleepDistance=1.0, ViewDistance=0.1)
+    L.flyer("EnemyFly", 8, 8.5, sleepDistance=1.0)
+    L.flyer("EnemyFlyShoot", 14, 8.8, sleepDistance=1.0)
+    pid = L.path([(20, 8.5), (20.01, 8.5)])
+    L.obj("EnemyFlyPath", 20, 8.5, point=True, props=[prop("Path", "object", pid), prop("sleepDistance", "float", 1.0)])
     L.write_test("gallery_enemies.tmj", "Enemies")
 
 
@@ -183,6 +180,61 @@ def gallery_traps():
     L.write_test("gallery_traps.tmj", "Traps")
 
 
+def crowd():
+    """The benchmark's level: 200 awake enemies of every kind and 100 traps along one long meadow."""
+    L = TestLevel(420, 24, "Meadow")
+    L.ground(0, 420, 4)
+    L.spawn(210, 4)
+    walkers = ["EnemyMeleeAttack", "CharacterHandleWeaponMonster", "WormGun", "EnemyWalk", "FrogJump",
+               "TortoiseThorn", "Wizard", "Squirrel", "FrogAttack"]
+    awake = {"sleepDistance": 1000.0}
+    for i in range(200):
+        x = 6 + i * 2.03
+        kind = i % 12
+        if kind < len(walkers):
+            L.enemy(walkers[kind], x, 4, **awake)
+        elif kind == 9:
+            L.flyer("EnemyFly", x, 9, **awake)
+        elif kind == 10:
+            L.flyer("EnemyFlyShoot", x, 10, **awake)
+        else:
+            pid = L.path([(x, 11), (x + 3, 12)])
+            L.obj("EnemyFlyPath", x, 11, point=True, props=[prop("Path", "object", pid),
+                                                            prop("sleepDistance", "float", 1000.0)])
+    for i in range(100):
+        x = 7 + i * 4.1
+        kind = i % 10
+        if kind == 0:
+            L.obj("Lazer", x, 4, 1, 3)
+        elif kind == 1:
+            L.obj("BoxJump", x, 14, 1, 1)
+        elif kind == 2:
+            L.obj("PlatformBlink", x, 15, 3, 0.5)
+        elif kind == 3:
+            L.obj("DamageOnTouch", x, 4, 1, 0.5)
+        elif kind == 4:
+            L.obj("StoneFall", x, 18, 1, 1)
+        elif kind == 5:
+            pid = L.path([(x, 19), (x, 16)])
+            L.obj("Pillar", x - 1, 18, 2, 2, props=[prop("Path", "object", pid)])
+        elif kind == 6:
+            L.obj("SpiderLine", x, 20, point=True)
+        elif kind == 7:
+            L.obj("LightAuto", x, 4, 0.5, 2.5)
+        elif kind == 8:
+            pid = L.path([(x, 13), (x + 3, 13)])
+            L.obj("MovingPlatformResetPosition", x - 1.5, 12.75, 3, 0.5, props=[prop("Path", "object", pid),
+                                                                                prop("Loop", "bool", True)])
+        else:
+            L.obj("Rotate", x, 4, 0.7, 2)
+    global OUT
+    saved = OUT
+    OUT = os.path.normpath(os.path.join(HERE, "..", "..", "bench", "levels"))
+    os.makedirs(OUT, exist_ok=True)
+    L.write_test("crowd.tmj", "Crowd")
+    OUT = saved
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     walkers()
@@ -191,3 +243,4 @@ if __name__ == "__main__":
     gallery_enemies()
     traps()
     gallery_traps()
+    crowd()

@@ -447,7 +447,7 @@ def bat():
 
 def wasp():
     def wing(side):
-        return ellipse(0.05, 0.32, 0.18, 0.3)
+        return ellipse(0.08 * side, 0.24, 0.12, 0.2)
     body = [("abdomen", "body", "#F0C828", ellipse(0.32, -0.08, 0.3, 0.22)),
             ("stripe1", "body", INK, rect((0.25, -0.08), (0.08, 0.4), 0.03)),
             ("stripe2", "body", INK, rect((0.42, -0.08), (0.08, 0.34), 0.03)),
