@@ -230,8 +230,16 @@ void TrapVisual::Draw(const qe::WorldDrawContext& context) {
             return;
         case Kind::LaserWall: {
             const float pulse = 0.5f + 0.5f * std::sin(t * 12);
-            list.Rect({at.x - 0.6f, at.y, 0.6f, size.y}, C(255, 60, 60, 60 + static_cast<int>(40 * pulse)));
-            list.Rect({at.x - 0.18f, at.y, 0.18f, size.y}, C(255, 200, 200));
+            for (int i = 4; i >= 1; --i) {
+                const float w = 0.25f * static_cast<float>(i) * (1 + 0.15f * pulse);
+                list.Rect({at.x - w, at.y, w, size.y}, C(255, 40, 50, 36 + 10 * (4 - i)));
+            }
+            list.Rect({at.x - 0.22f, at.y, 0.22f, size.y}, C(255, 90, 90));
+            list.Rect({at.x - 0.12f, at.y, 0.09f, size.y}, C(255, 235, 235));
+            for (int i = 0; i < 6; ++i) {
+                const float y = at.y + std::fmod(t * 2.5f + static_cast<float>(i) * 1.3f, size.y);
+                list.Circle({at.x - 0.3f - 0.2f * ArtDraw::Hash(i, 7), y}, 0.06f, C(255, 200, 120, 200));
+            }
             return;
         }
         case Kind::Spider: {

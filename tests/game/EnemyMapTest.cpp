@@ -13,9 +13,10 @@ namespace {
 
 // Every map of the enemy and trap levels (and the benchmark's crowd) builds with no error.
 TEST_F(LevelWorld, TheEnemyAndTrapMapsBuild) {
-    for (const char* map : {"../tests/levels/walkers.tmj", "../tests/levels/shooters.tmj", "../tests/levels/flyers.tmj",
-                            "../tests/levels/traps.tmj", "../tests/levels/gallery_enemies.tmj",
-                            "../tests/levels/gallery_traps.tmj", "../bench/levels/crowd.tmj"}) {
+    for (const char* map :
+         {"../tests/levels/walkers.tmj", "../tests/levels/shooters.tmj", "../tests/levels/flyers.tmj",
+          "../tests/levels/traps.tmj", "../tests/levels/gallery_enemies.tmj", "../tests/levels/gallery_traps.tmj",
+          "../tests/levels/gallery_mechanisms.tmj", "../bench/levels/crowd.tmj"}) {
         qe::World fresh;
         const auto error = LevelScene::Build(fresh, map);
         EXPECT_FALSE(error) << map << ": " << *error;

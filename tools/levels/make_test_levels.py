@@ -180,6 +180,23 @@ def gallery_traps():
     L.write_test("gallery_traps.tmj", "Traps")
 
 
+def gallery_mechanisms():
+    """Switches, moving and sinking platforms, signs and the creeping laser wall, for the screenshots."""
+    L = TestLevel(30, 14, "Meadow", camera=5.0)
+    L.ground(0, 30, 4)
+    L.spawn(4, 4)
+    L.obj("LazerGiant", 0.2, 4, 0.6, 8)
+    L.obj("PlatformControl", 7, 4, 1, 1.4, props=[prop("control", "string", "Lift"), prop("signal", "string", "gold")])
+    L.obj("PlatformPingPong", 8.5, 6.5, 3, 0.5, name="Lift", props=[prop("posMove", "float", 2.0)])
+    L.obj("BoxFalling", 13, 7, 1, 1, props=[prop("timeDelay", "float", 100.0)])
+    L.obj("PositionPlatform", 14.5, 6, 3, 0.5)
+    L.obj("MovingLoop", 19, 7.5, point=True, props=[prop("text", "string", "This way")])
+    L.obj("Door", 22, 4, 1, 2.5, props=[prop("opensWith", "string", "gold")])
+    rid = L.path([(25.5, 6), (27.5, 6)])
+    L.obj("MovingPlatformResetPosition", 24, 5.75, 3, 0.5, props=[prop("Path", "object", rid), prop("Loop", "bool", True)])
+    L.write_test("gallery_mechanisms.tmj", "Mechanisms")
+
+
 def crowd():
     """The benchmark's level: 200 awake enemies of every kind and 100 traps along one long meadow."""
     L = TestLevel(420, 24, "Meadow")
@@ -243,4 +260,5 @@ if __name__ == "__main__":
     gallery_enemies()
     traps()
     gallery_traps()
+    gallery_mechanisms()
     crowd()
