@@ -47,6 +47,13 @@ qe::SceneObject& Build(LevelBuildContext& c, const qe::TiledObject& o, const std
     // Facing: art is drawn facing left, so scale 1 looks left.
     if (o.properties.Bool("facingRight", false)) enemy.GetTransform().scale.x = -1;
     if (shape.walker) AddWalker(enemy, o);
+    // The model is the first child: the hit flicker tints the object's first child.
+    qe::SceneObject& model = enemy.GetWorld().CreateObject("Model", &enemy);
+    model.GetTransform().scale = {shape.artFacesRight ? -shape.modelScale : shape.modelScale, shape.modelScale, 1};
+    auto& view = model.Add<qe::SkeletonView>();
+    view.SetSkeleton(qe::SkeletonLibrary::Load(shape.skeleton));
+    view.orderInLayer = 22;
+    view.Play("Idle", true);
     auto& effect = enemy.Add<DamageEffect>();
     effect.TextEffectOffset = {0, shape.box.y + 0.3f, 0};
     auto& health = enemy.Add<HealthCustom>();
@@ -69,12 +76,6 @@ qe::SceneObject& Build(LevelBuildContext& c, const qe::TiledObject& o, const std
         bar.AlwaysVisible = false;
     }
     HitBox(enemy, "Body", shape.box * 0.8f, offset, true);
-    qe::SceneObject& model = enemy.GetWorld().CreateObject("Model", &enemy);
-    model.GetTransform().scale = {shape.artFacesRight ? -shape.modelScale : shape.modelScale, shape.modelScale, 1};
-    auto& view = model.Add<qe::SkeletonView>();
-    view.SetSkeleton(qe::SkeletonLibrary::Load(shape.skeleton));
-    view.orderInLayer = 22;
-    view.Play("Idle", true);
     auto& sleep = enemy.Add<CameraVisible>();
     sleep.distance = static_cast<float>(o.properties.Float("sleepDistance", 30));
     sleep.anim = qe::Ref<qe::SceneObject>(&model);

@@ -194,6 +194,8 @@ def gallery_mechanisms():
     L.obj("Door", 22, 4, 1, 2.5, props=[prop("opensWith", "string", "gold")])
     rid = L.path([(25.5, 6), (27.5, 6)])
     L.obj("MovingPlatformResetPosition", 24, 5.75, 3, 0.5, props=[prop("Path", "object", rid), prop("Loop", "bool", True)])
+    L.obj("DistanceManager", 11.5, 4, 0.5, 1.5, props=[prop("Distance", "float", 30.0)])
+    L.obj("CoinCollectByMonster", 16.5, 4, 0.8, 0.9)
     L.write_test("gallery_mechanisms.tmj", "Mechanisms")
 
 
