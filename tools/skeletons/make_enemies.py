@@ -53,9 +53,9 @@ def eyes(bone, x, y, r, pupil=INK, glow="#FF3B3B"):
 def tell(bone, y):
     """The '!' that pops over the head in every wind-up."""
     return [
-        ("tellBack", bone, alpha("#B4281E", 0), circle((0, y + 0.2), 0.24)),
-        ("tellBar", bone, alpha(TELL, 0), rect((0, y + 0.26), (0.09, 0.26), 0.04)),
-        ("tellDot", bone, alpha(TELL, 0), circle((0, y + 0.06), 0.055)),
+        ("tellBack", bone, alpha("#B4281E", 0), circle((0, y + 0.26), 0.32)),
+        ("tellBar", bone, alpha(TELL, 0), rect((0, y + 0.34), (0.13, 0.34), 0.06)),
+        ("tellDot", bone, alpha(TELL, 0), circle((0, y + 0.08), 0.075)),
     ]
 
 
@@ -109,7 +109,7 @@ class Creature:
 def tell_fade(u, until):
     """0 → 1 over the wind-up (the first `until` of an attack), then gone during the strike."""
     if u < until:
-        return min(1.0, u / (until * 0.5))
+        return min(1.0, u / (until * 0.3))
     return max(0.0, 1 - (u - until) / 0.2)
 
 
