@@ -4,4 +4,7 @@
 class TrapBuilders final {
 public:
     static void Register();
+
+private:
+    static void RegisterMechanisms();  // MechanismBuilders.cpp
 };
