@@ -59,7 +59,6 @@ qe::Routine EnemyMeleeAttack::AttackAction() {
         }
         SetMovementSpeed(walkSpeed);
         if (!SeesHero()) {
-            SetMovementSpeed(walkSpeed);
             PlayAlive(animSet.Run);
             co_await qe::Wait(0.5f);
             continue;

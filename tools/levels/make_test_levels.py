@@ -196,6 +196,10 @@ def gallery_mechanisms():
     L.obj("MovingPlatformResetPosition", 24, 5.75, 3, 0.5, props=[prop("Path", "object", rid), prop("Loop", "bool", True)])
     L.obj("DistanceManager", 11.5, 4, 0.5, 1.5, props=[prop("Distance", "float", 30.0)])
     L.obj("CoinCollectByMonster", 16.5, 4, 0.8, 0.9)
+    spots = L.path([(26, 9), (28, 9), (27, 10.5)])
+    L.obj("RandomBullet", 26, 9, point=True, props=[prop("spots", "object", spots)])
+    L.obj("MonsterSoundFX", 20, 5, point=True)
+    L.obj("HandleDistanceList", 0, 4, 30, 8)
     L.write_test("gallery_mechanisms.tmj", "Mechanisms")
 
 
