@@ -52,7 +52,7 @@ qe::SceneObject& Build(LevelBuildContext& c, const qe::TiledObject& o, const std
     model.GetTransform().scale = {shape.artFacesRight ? -shape.modelScale : shape.modelScale, shape.modelScale, 1};
     auto& view = model.Add<qe::SkeletonView>();
     view.SetSkeleton(qe::SkeletonLibrary::Load(shape.skeleton));
-    view.orderInLayer = 22;
+    view.drawOrder = 22;
     view.Play("Idle", true);
     auto& effect = enemy.Add<DamageEffect>();
     effect.TextEffectOffset = {0, shape.box.y + 0.3f, 0};

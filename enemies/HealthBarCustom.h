@@ -13,7 +13,7 @@ public:
     bool AlwaysVisible = true;
     float DisplayDurationOnHit = 1;
 
-    HealthBarCustom() { orderInLayer = 60; }
+    HealthBarCustom() { drawOrder = 60; }
     void ShowFor(bool hit);
     void Hide() { _hidden = true; }
     void Draw(const qe::WorldDrawContext& context) override;

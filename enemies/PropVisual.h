@@ -7,6 +7,6 @@ public:
     enum class Kind { Pot, Torch, Flame };
     Kind kind = Kind::Pot;
 
-    PropVisual() { orderInLayer = 18; }
+    PropVisual() { drawOrder = 18; }
     void Draw(const qe::WorldDrawContext& context) override;
 };

@@ -7,6 +7,6 @@ public:
     enum class Kind { Orb, Acorn, Spike };
     Kind kind = Kind::Orb;
 
-    ShotVisual() { orderInLayer = 40; }
+    ShotVisual() { drawOrder = 40; }
     void Draw(const qe::WorldDrawContext& context) override;
 };

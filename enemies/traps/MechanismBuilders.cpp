@@ -46,10 +46,10 @@ Result BuildHidden(LevelBuildContext& c, const qe::TiledObject& o) {
     auto& hidden = nook.Add<PlatformHidden>();
     qe::SceneObject& left = Child(nook, "Cover1");
     left.GetTransform().pos = {-size.x * 0.25f, 0, 0};
-    Look(left, Kind::Cover, {size.x * 0.55f, size.y}).orderInLayer = 70;
+    Look(left, Kind::Cover, {size.x * 0.55f, size.y}).drawOrder = 70;
     qe::SceneObject& right = Child(nook, "Cover2");
     right.GetTransform().pos = {size.x * 0.25f, 0, 0};
-    Look(right, Kind::Cover, {size.x * 0.55f, size.y}).orderInLayer = 70;
+    Look(right, Kind::Cover, {size.x * 0.55f, size.y}).drawOrder = 70;
     hidden.plat1 = qe::Ref<qe::SceneObject>(&left);
     hidden.plat2 = qe::Ref<qe::SceneObject>(&right);
     return std::nullopt;

@@ -7,7 +7,7 @@ class SpiderLine final : public qe::WorldVisual {
 public:
     qe::Color color{0.92f, 0.92f, 0.96f, 0.9f};
 
-    SpiderLine() { orderInLayer = 19; }
+    SpiderLine() { drawOrder = 19; }
     void OnCreate() override;
     void Draw(const qe::WorldDrawContext& context) override;
     qe::Vec2 Anchor() const { return _start; }

@@ -193,7 +193,7 @@ Result BuildLazerGiant(LevelBuildContext& c, const qe::TiledObject& o) {
     wall.SetLayer(kit::Layers::Triggers);
     Hurts(wall, {0.5f, size.y}, {-0.25f, size.y * 0.5f}, F(o, "damage", 100));
     wall.Add<LazerGiant>().laze = qe::Ref<qe::SceneObject>(&wall);
-    Look(wall, Kind::LaserWall, size).orderInLayer = 65;
+    Look(wall, Kind::LaserWall, size).drawOrder = 65;
     return std::nullopt;
 }
 

@@ -33,7 +33,7 @@ public:
     qe::Vec2 size{1, 1};
     qe::Color tint = qe::Color::White();
 
-    TrapVisual() { orderInLayer = 14; }
+    TrapVisual() { drawOrder = 14; }
     qe::Color GetColor() const override { return tint; }
     void SetColor(qe::Color c) override { tint = c; }
     void Draw(const qe::WorldDrawContext& context) override;
