@@ -1,5 +1,7 @@
 #include "core/GameContent.h"
 
+#include "enemies/EnemyBuilders.h"
+#include "enemies/traps/TrapBuilders.h"
 #include "level/LevelObjectBuilders.h"
 #include "player/PlayerObjectBuilders.h"
 
@@ -8,4 +10,6 @@ void GameContent::Register() {
     // library that nothing refers to, and its registration with it.
     LevelObjectBuilders::Register();
     PlayerObjectBuilders::Register();
+    EnemyBuilders::Register();
+    TrapBuilders::Register();
 }

@@ -11,6 +11,11 @@ public:
     float pauseAtEnds = 0.4f;
 
     void OnFixedStep() override;
+    void Restart() override {
+        PathMovement::Restart();
+        _wait = 0;
+        _lastDirection = 1;
+    }
 
 private:
     float _wait = 0;

@@ -14,6 +14,18 @@ void PathMovement::OnStart() {
     _next = PathElements.size() > 1 ? 1 : 0;
 }
 
+void PathMovement::Restart() {
+    if (!PathElements.empty()) {
+        const qe::Vec2 start = PointAt(0);
+        GetTransform().SetPosition({start.x, start.y, GetTransform().Position().z});
+    }
+    _next = PathElements.size() > 1 ? 1 : 0;
+    _direction = 1;
+    _finished = false;
+    _frameDelta = {};
+    _speed = {};
+}
+
 void PathMovement::OnDisable() {
     _frameDelta = {};
     _speed = {};

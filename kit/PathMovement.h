@@ -24,6 +24,9 @@ public:
     // Waypoint i in world units.
     qe::Vec2 PointAt(int i) const { return _origin + PathElements[static_cast<size_t>(i)]; }
 
+    // Back at the first waypoint, heading for the second, as when the level started.
+    virtual void Restart();
+
     void OnStart() override;
     void OnFixedStep() override;
     void OnDisable() override;

@@ -2,6 +2,7 @@
 
 #include "core/GameContent.h"
 #include "core/StartUp.h"
+#include "enemies/EnemyTestScenes.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "level/LevelScenes.h"
@@ -23,4 +24,5 @@ void RegisterBuildList(qe::SceneManager& scenes) {
     scenes.Register("LoadingScreenCustom", 1, {BuildLoadingScreen});
     scenes.Register("WorldMap", 2, {WorldMapPlaceholder::Build});
     LevelScenes::Register(scenes);
+    EnemyTestScenes::Register(scenes);
 }

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "engine/Math.h"
+
+struct LevelBuildContext;
+namespace qe {
+class SceneObject;
+struct TiledObject;
+}  // namespace qe
+class HealthCustom;
+
+// The parts every enemy is made of: its object (tag "Enemies", its box), health with its scaling, touch
+// damage, sleep distance and its skeleton; walkers also get a character that runs and patrols.
+namespace EnemyRig {
+struct Shape {
+    qe::Vec2 box{0.9f, 1.0f};
+    std::string skeleton;
+    float modelScale = 1;
+    bool walker = false;
+    bool flyer = false;
+    bool artFacesRight = false;  // the skeleton is drawn looking right (its model is mirrored)
+};
+qe::SceneObject& Build(LevelBuildContext& c, const qe::TiledObject& o, const std::string& name, const Shape& shape);
+// A child trigger that hurts the hero, live from the start or not.
+qe::SceneObject& HitBox(qe::SceneObject& enemy, const std::string& name, qe::Vec2 size, qe::Vec2 offset, bool live);
+// A child point things are thrown from.
+qe::SceneObject& Muzzle(qe::SceneObject& enemy, qe::Vec2 offset);
+}  // namespace EnemyRig

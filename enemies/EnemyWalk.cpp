@@ -1,0 +1,13 @@
+#include "enemies/EnemyWalk.h"
+
+#include "engine/SceneObject.h"
+#include "kit/RunAbility.h"
+
+void EnemyWalk::OnStart() {
+    _run = Owner().Get<kit::RunAbility>();
+    if (_run) _run->readInput = false;
+}
+
+void EnemyWalk::OnUpdate() {
+    if (_run) _run->SetHorizontalMove(-1);
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace kit {
+class RunAbility;
+}
+
+// Walks its character left for good (no turning): a stream of walkers pouring from one side.
+class EnemyWalk final : public qe::Component {
+public:
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    kit::RunAbility* _run = nullptr;
+};

@@ -1,0 +1,39 @@
+#include "enemies/traps/BoxBreak.h"
+
+#include "engine/Pools.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "kit/KitAudio.h"
+#include "kit/PlatformController.h"
+
+void BoxBreak::OnCreate() {
+    qe::Vec3 p = GetTransform().pos;
+    p.z = 0;
+    GetTransform().pos = p;
+}
+
+void BoxBreak::OnSensorEnter(qe::Collider& other) {
+    if (_broken || HitsLeft() <= 0) return;
+    const qe::SceneObject& o = other.Owner();
+    const bool fromBelow =
+        o.Get<kit::PlatformController>() && o.GetTransform().Position().y < GetTransform().Position().y;
+    if (!fromBelow && !o.HasTag("Sword")) return;
+    if (Hit()) Break();
+}
+
+void BoxBreak::Break() {
+    _broken = true;
+    const qe::Vec3 at = GetTransform().Position();
+    if (!breakEffect.empty()) qe::Pools::Spawn("Particles", breakEffect, at);
+    kit::KitAudio::Play(breakBoxFX, at);
+    if (isSpawnItem) {
+        // A sword only where the level has sword pickups; otherwise the box always holds a coin.
+        const bool sword = qe::Random::Range(0, 2) == 0 && qe::Resources::HasTemplate(swordItem);
+        const std::string& item = sword ? swordItem : coinItem;
+        if (qe::SceneObject* drop = qe::Pools::Spawn("Bullet", item, at); drop && !sword)
+            drop->GetTransform().SetPosition(at + qe::Vec3{0, 0.6f, 0});
+    }
+    Owner().Destroy();
+}

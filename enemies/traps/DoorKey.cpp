@@ -1,0 +1,5 @@
+#include "enemies/traps/DoorKey.h"
+
+#include "enemies/traps/LevelSignals.h"
+
+void DoorKey::Pick(qe::SceneObject& /*picker*/) { LevelSignals::Raise(opens); }

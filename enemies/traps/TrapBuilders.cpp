@@ -1,0 +1,237 @@
+#include "enemies/traps/TrapBuilders.h"
+
+#include "enemies/traps/BoxBreak.h"
+#include "enemies/traps/BoxFalling.h"
+#include "enemies/traps/BoxJump.h"
+#include "enemies/traps/DeadLine.h"
+#include "enemies/traps/FurnitureFalling.h"
+#include "enemies/traps/Lazer.h"
+#include "enemies/traps/LazerGiant.h"
+#include "enemies/traps/MovingLoop.h"
+#include "enemies/traps/Pillar.h"
+#include "enemies/traps/SpiderLine.h"
+#include "enemies/traps/StoneFall.h"
+#include "enemies/traps/StoneMoving.h"
+#include "enemies/traps/TrapParts.h"
+#include "enemies/traps/TrapVisual.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/DiscCollider.h"
+#include "engine/physics/RectCollider.h"
+#include "kit/Animator.h"
+#include "kit/DamageOnTouch.h"
+#include "kit/KitLayers.h"
+#include "kit/MovingPlatform.h"
+#include "level/LevelBuildContext.h"
+#include "level/LevelObjectFactory.h"
+
+// The hazards: what crushes, falls, rolls, crumbles, burns and hurts.
+namespace {
+using namespace TrapParts;
+
+Result CheckPillar(const LevelBuildContext& c, const qe::TiledObject& o) {
+    if (o.properties.Int("NumberOfRays", 5) < 2) return c.ErrorAt(o, "Pillar needs at least 2 rays");
+    if (c.Size(o).x < 1.0f) return c.ErrorAt(o, "Pillar must be at least a tile wide");
+    const qe::TiledObject* path = Referenced(c, o, "Path");
+    if (o.properties.ObjectId("Path") && (!path || path->points.size() < 2))
+        return c.ErrorAt(o, "Pillar's Path must be a polyline of class Path");
+    return std::nullopt;
+}
+
+Result BuildPillar(LevelBuildContext& c, const qe::TiledObject& o) {
+    const qe::Vec2 size = c.Size(o), at = c.Center(o);
+    qe::SceneObject& pillar = c.Create("Pillar", at, 0.2f);
+    pillar.SetTag("Ground");
+    pillar.Add<qe::RectCollider>(size);
+    if (const qe::TiledObject* path = Referenced(c, o, "Path")) {
+        pillar.SetLayer(kit::Layers::MovingPlatforms);
+        auto& mover = pillar.Add<kit::MovingPlatform>();
+        mover.MovementSpeed = F(o, "Speed", 3);
+        mover.pauseAtEnds = 0.6f;
+        mover.PathElements = PathPoints(c, *path, at);
+    } else {
+        pillar.SetLayer(kit::Layers::Platforms);
+    }
+    auto& crush = pillar.Add<Pillar>();
+    crush.NumberOfRays = static_cast<int>(o.properties.Int("NumberOfRays", 5));
+    Look(pillar, Kind::Pillar, size);
+    return std::nullopt;
+}
+
+qe::SceneObject& Falling(LevelBuildContext& c, const qe::TiledObject& o, const char* name, Kind kind, float radius,
+                         float damage) {
+    qe::SceneObject& thing = c.Create(name, Point(c, o), 0.15f);
+    thing.SetLayer(kit::Layers::Triggers);
+    auto& body = thing.Add<qe::Body>();
+    body.SetGravityScale(0);
+    Hurts(thing, {radius * 1.8f, radius * 1.8f}, {}, damage);
+    Look(thing, kind, {radius * 2, radius * 2});
+    return thing;
+}
+
+Result BuildStoneFall(LevelBuildContext& c, const qe::TiledObject& o) {
+    const float r = std::max(0.4f, c.Size(o).x * 0.5f);
+    qe::SceneObject& stone = Falling(c, o, "StoneFall", Kind::Stone, r, F(o, "damage", 100));
+    auto& fall = stone.Add<StoneFall>();
+    fall.distance = F(o, "distance", 4);
+    fall.radius = r;
+    return std::nullopt;
+}
+
+Result BuildStoneMoving(LevelBuildContext& c, const qe::TiledObject& o) {
+    const float r = std::max(0.5f, c.Size(o).x * 0.5f);
+    qe::SceneObject& stone = Falling(c, o, "StoneMoving", Kind::Stone, r, F(o, "damage", 30));
+    // Solid feet so that it rolls along the ground instead of through it.
+    qe::SceneObject& feet = Child(stone, "Feet");
+    feet.SetLayer(kit::Layers::Triggers);
+    feet.Add<qe::DiscCollider>(r * 0.9f);
+    auto* body = stone.Get<qe::Body>();
+    body->SetGravityScale(2);
+    body->SetKinematic(true);
+    auto& roll = stone.Add<StoneMoving>();
+    roll.delayFalling = F(o, "delayFalling", 0.5);
+    roll.fallingBehind = o.properties.Bool("fallingBehind", false);
+    roll.numberScale = F(o, "numberScale", 1.5);
+    roll.rollSpeed = F(o, "rollSpeed", 5);
+    roll.distance = F(o, "distance", 12);
+    return std::nullopt;
+}
+
+Result BuildFurniture(LevelBuildContext& c, const qe::TiledObject& o) {
+    qe::SceneObject& lamp = Falling(c, o, "FurnitureFalling", Kind::Chandelier, 0.6f, F(o, "damage", 30));
+    qe::SceneObject& feet = Child(lamp, "Feet");
+    feet.SetLayer(kit::Layers::Triggers);
+    feet.Add<qe::RectCollider>(qe::Vec2{1.1f, 0.2f});
+    auto* body = lamp.Get<qe::Body>();
+    body->SetGravityScale(2);
+    body->SetKinematic(true);
+    lamp.Add<FurnitureFalling>().delayFalling = F(o, "delayFalling", 2);
+    return std::nullopt;
+}
+
+// A crate the hero can stand on: solid on the platforms layer.
+qe::SceneObject& SolidBox(LevelBuildContext& c, const qe::TiledObject& o, const char* name, Kind kind) {
+    const qe::Vec2 size = AtLeast(c.Size(o), {1, 1});
+    qe::SceneObject& box = c.Create(name, c.Center(o), 0.15f);
+    box.SetLayer(kit::Layers::Platforms);
+    box.SetTag("Ground");
+    box.Add<qe::RectCollider>(size);
+    Look(box, kind, size);
+    return box;
+}
+
+Result BuildBoxFalling(LevelBuildContext& c, const qe::TiledObject& o) {
+    qe::SceneObject& box = SolidBox(c, o, "BoxFalling", Kind::Crate);
+    box.Add<qe::Body>().SetGravityScale(0);
+    box.Add<BoxFalling>().timeDelay = F(o, "timeDelay", 1);
+    return std::nullopt;
+}
+
+Result BuildBoxJump(LevelBuildContext& c, const qe::TiledObject& o) {
+    const qe::Vec2 size = AtLeast(c.Size(o), {1, 1});
+    qe::SceneObject& block = c.Create("BoxJump", c.Center(o), 0.15f);
+    block.SetLayer(kit::Layers::Platforms);
+    block.SetTag("Ground");
+    auto& solid = block.Add<qe::RectCollider>(size);
+    // Stepping on it is felt by a thin sensor along its top.
+    block.Add<qe::RectCollider>(qe::Vec2{size.x * 0.9f, 0.2f}, qe::Vec2{0, size.y * 0.5f + 0.05f}).SetTrigger(true);
+    block.Add<kit::Animator>();
+    block.Add<BoxJump>().solid = qe::Ref<qe::Collider>(&solid);
+    Look(block, Kind::Crumble, size);
+    return std::nullopt;
+}
+
+Result BuildBoxBreak(LevelBuildContext& c, const qe::TiledObject& o) {
+    qe::SceneObject& box = SolidBox(c, o, "BoxBreak", Kind::Crate);
+    const qe::Vec2 size = AtLeast(c.Size(o), {1, 1});
+    box.Add<qe::RectCollider>(size + qe::Vec2{0.1f, 0.2f}).SetTrigger(true);
+    auto& breakable = box.Add<BoxBreak>();
+    breakable.NumberOfAllowedHits = static_cast<int>(o.properties.Int("NumberOfAllowedHits", 1));
+    breakable.isSpawnItem = o.properties.Bool("isSpawnItem", true);
+    return std::nullopt;
+}
+
+Result CheckDeadLine(const LevelBuildContext& c, const qe::TiledObject& o) {
+    if (auto bad = CheckDamage(c, o)) return bad;
+    if (!Referenced(c, o, "pointRevert"))
+        return c.ErrorAt(o, "DeadLine needs pointRevert: the point a fallen hero returns to");
+    return std::nullopt;
+}
+
+Result BuildDeadLine(LevelBuildContext& c, const qe::TiledObject& o) {
+    const qe::Vec2 size = AtLeast(c.Size(o), {1, 0.5f});
+    qe::SceneObject& line = c.Create("DeadLine", c.Center(o));
+    line.SetLayer(kit::Layers::Triggers);
+    Hurts(line, size, {}, F(o, "damage", 100)).invincibilityDuration = 0;
+    line.Get<kit::DamageOnTouch>()->DamageCausedKnockbackForce = {};
+    const qe::TiledObject* revert = Referenced(c, o, "pointRevert");
+    const qe::Vec2 back = Point(c, *revert);
+    line.Add<DeadLine>().pointRevert = {back.x, back.y, 0};
+    Look(line, Kind::Hazard, {size.x, 0.3f});
+    return std::nullopt;
+}
+
+Result BuildLazer(LevelBuildContext& c, const qe::TiledObject& o) {
+    const qe::Vec2 size = AtLeast(c.Size(o), {0.6f, 1.5f});
+    qe::SceneObject& post = c.Create("Lazer", c.Foot(o), 0.3f);
+    qe::SceneObject& beam = Child(post, "Beam");
+    beam.SetLayer(kit::Layers::Triggers);
+    Hurts(beam, {0.3f, size.y - 0.7f}, {0, size.y * 0.5f}, F(o, "damage", 20));
+    auto& gate = post.Add<Lazer>();
+    gate.laze = qe::Ref<qe::SceneObject>(&beam);
+    gate.onSeconds = F(o, "onSeconds", 1);
+    gate.offSeconds = F(o, "offSeconds", 1);
+    Look(post, Kind::LaserPost, size);
+    return std::nullopt;
+}
+
+Result BuildLazerGiant(LevelBuildContext& c, const qe::TiledObject& o) {
+    const qe::Vec2 size = AtLeast(c.Size(o), {0.5f, 4});
+    const qe::Vec2 foot = c.Foot(o);
+    qe::SceneObject& wall = c.Create("LazerGiant", {foot.x + size.x * 0.5f, foot.y}, 0.3f);
+    wall.SetLayer(kit::Layers::Triggers);
+    Hurts(wall, {0.5f, size.y}, {-0.25f, size.y * 0.5f}, F(o, "damage", 100));
+    wall.Add<LazerGiant>().laze = qe::Ref<qe::SceneObject>(&wall);
+    Look(wall, Kind::LaserWall, size).drawOrder = 65;
+    return std::nullopt;
+}
+
+Result BuildSpider(LevelBuildContext& c, const qe::TiledObject& o) {
+    qe::SceneObject& spider = c.Create("SpiderLine", Point(c, o), 0.3f);
+    spider.SetLayer(kit::Layers::Triggers);
+    Hurts(spider, {0.6f, 0.5f}, {}, F(o, "damage", 10));
+    spider.Add<SpiderLine>();
+    spider.Add<MovingLoop>().valueY = spider.GetTransform().pos.y - F(o, "drop", 2.5);
+    Look(spider, Kind::Spider, {1, 1});
+    return std::nullopt;
+}
+
+Result BuildSpikes(LevelBuildContext& c, const qe::TiledObject& o) {
+    const qe::Vec2 size = AtLeast(c.Size(o), {0.6f, 0.4f});
+    qe::SceneObject& spikes = c.Create("Spikes", c.Foot(o), 0.2f);
+    spikes.SetLayer(kit::Layers::Triggers);
+    Hurts(spikes, {size.x * 0.9f, size.y * 0.8f}, {0, size.y * 0.4f}, F(o, "DamageCaused", 20));
+    Look(spikes, Kind::Hazard, size);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void TrapBuilders::Register() {
+    RegisterMechanisms();
+    LevelObjectFactory::Register("Pillar", BuildPillar);
+    LevelObjectFactory::RegisterCheck("Pillar", CheckPillar);
+    Trap("StoneFall", BuildStoneFall);
+    Trap("StoneMoving", BuildStoneMoving);
+    Trap("FurnitureFalling", BuildFurniture);
+    Trap("BoxFalling", BuildBoxFalling);
+    Trap("BoxJump", BuildBoxJump);
+    Trap("BoxBreak", BuildBoxBreak);
+    LevelObjectFactory::Register("DeadLine", BuildDeadLine);
+    LevelObjectFactory::RegisterCheck("DeadLine", CheckDeadLine);
+    Trap("Lazer", BuildLazer);
+    Trap("LazerGiant", BuildLazerGiant);
+    Trap("SpiderLine", BuildSpider);
+    Trap("DamageOnTouch", BuildSpikes);
+}
