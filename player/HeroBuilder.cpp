@@ -6,13 +6,14 @@
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/physics/RectCollider.h"
-#include "kit/Character.h"
 #include "kit/BoundsKeeper.h"
-#include "kit/UseAbility.h"
+#include "kit/Character.h"
 #include "kit/CrouchAbility.h"
-#include "kit/RunAbility.h"
 #include "kit/KitLayers.h"
 #include "kit/PlatformController.h"
+#include "kit/RunAbility.h"
+#include "kit/UseAbility.h"
+#include "meta/HeroSkeleton.h"
 #include "player/CharacterJumpCustom.h"
 #include "player/HealthPlayer.h"
 #include "player/HeroAnimator.h"
@@ -39,7 +40,8 @@ void HeroBuilder::Build(qe::SceneObject& hero, qe::Vec2 spawn) {
     qe::SceneObject& model = hero.GetWorld().CreateObject("Model", &hero);
     model.GetTransform().scale = {HeroAnimator::kScale, HeroAnimator::kScale, 1};
     auto& look = model.Add<qe::SkeletonView>();
-    look.SetSkeleton(qe::SkeletonLibrary::Load(kSkeleton));
+    // The roster hero the player selected is the one that runs the level.
+    look.SetSkeleton(qe::SkeletonLibrary::Load(HeroSkeleton::Selected()));
     look.orderInLayer = 25;
     hero.Add<HeroAnimator>();
 }
