@@ -30,6 +30,8 @@ constexpr float kCell = 205;
 
 InfoBooster& BuildInfo(qe::SceneObject& content) {
     qe::UiImage& card = MetaUi::Card(content, "InfoBooster", {1, 1}, {-20, -10}, {620, 630});
+    card.color = Color::FromBytes(96, 112, 196);
+    card.gradientBottom = Color::FromBytes(70, 82, 160);
     InfoBooster& info = card.Owner().Add<InfoBooster>();
     info.icon = qe::Ref<MapGlyph>(
         MetaUi::Glyph(card.Owner(), "Icon", MapGlyph::Shape::Plus, {0.5f, 1}, {0, -30}, 200).Get<MapGlyph>());
@@ -53,8 +55,9 @@ DialogBooster& DialogBooster::Build(qe::SceneObject& canvas) {
     qe::SceneObject& content = *parts.content;
     qe::SceneObject& host = UiFactory::Element(content, "Slots", {0, 1}, {20, -10}, {620, 630});
     dialog.slotHost = qe::Ref<qe::SceneObject>(&host);
-    PopupFrame::BodyText(content, "Empty", "Tap a booster to pick it for your next level", {1, 1}, {-20, -300},
-                         {620, 60});
+    qe::UiText& empty = PopupFrame::BodyText(content, "Empty", "Tap a booster to pick it for your next level", {1, 1},
+                                             {-20, -280}, {620, 120});
+    empty.wrap = true;
     dialog.info = qe::Ref<InfoBooster>(&BuildInfo(content));
     qe::SceneObject& purse = UiFactory::Element(*parts.root, "Purse", {0, 1}, {40, 50}, {300, 70});
     qe::UiImage& pill = purse.Add<qe::UiImage>();

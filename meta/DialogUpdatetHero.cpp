@@ -69,7 +69,8 @@ void BuildStage(DialogUpdatetHero& dialog, qe::SceneObject& content) {
 void BuildInfo(DialogUpdatetHero& dialog, qe::SceneObject& content) {
     qe::UiImage& info = MetaUi::Card(content, "Info", {1, 1}, {-16, -10}, {480, 630});
     qe::SceneObject& card = info.Owner();
-    qe::UiText& skill = PopupFrame::BodyText(card, "txtSkill", "", {0, 1}, {24, -16}, {380, 120});
+    qe::UiText& skill = PopupFrame::BodyText(card, "txtSkill", "", {0, 1}, {24, -14}, {380, 124});
+    skill.fontSize = Theme::kCaption + 2;
     skill.align = qe::TextAlign::Left;
     skill.wrap = true;
     dialog.txtSkill = qe::Ref<qe::UiText>(&skill);

@@ -211,6 +211,15 @@ void MapArt::Land(const View& v) const {
             }
         }
     }
+    // Where two lands meet, blobs of the later one bite into the earlier: a drawn edge, not a ruled one.
+    for (size_t z = 1; z < kZones.size(); ++z) {
+        const float x0 = edges[z];
+        if (x0 < v.left - 100 || x0 > v.right + 100) continue;
+        for (float y = kLandBottom + 20; y < kLandTop - 10; y += 52) {
+            const int i = static_cast<int>(y) + static_cast<int>(z) * 1000;
+            l.Circle(At(v.origin, {x0 - 30 + (Hash(i, 31) - 0.5f) * 90, y}), 34 + Hash(i, 32) * 26, kZones[z].ground);
+        }
+    }
     // Darker patches give the ground some texture.
     for (int i = 0; i < 160; ++i) {
         const float x = 80 + Hash(i, 7) * (MapLayout::kContentWidth - 160);

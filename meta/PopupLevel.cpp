@@ -80,7 +80,7 @@ void BuildLevelTab(PopupLevel& popup, qe::SceneObject& tab) {
     qe::UiImage& hand = MetaUi::Card(tab, "HandRow", {0, 1}, {20, -300}, {600, 84});
     qe::SceneObject& glyph = UiFactory::Element(hand.Owner(), "iconHand", {0, 0.5f}, {18, 0}, {72, 72});
     popup.iconHand = qe::Ref<HudGlyph>(&glyph.Add<HudGlyph>(HudGlyph::Shape::Hand));
-    qe::UiText& pieces = MetaUi::Value(hand.Owner(), "txtHand", "0", Theme::kBody + 4, {0, 0.5f}, {104, 0}, {120, 70});
+    qe::UiText& pieces = MetaUi::Value(hand.Owner(), "txtHand", "0", Theme::kBody + 4, {0, 0.5f}, {100, 0}, {130, 70});
     pieces.align = qe::TextAlign::Left;
     popup.txtHand = qe::Ref<qe::UiText>(&pieces);
     qe::UiText& caption =
@@ -193,6 +193,9 @@ void PopupLevel::ShowContent(int id) {
         if (star) star->SetLive(false);
     if (rwd1) rwd1->SetLive(true);
     const int level = Progress();
+    // A replay pays gold alone: its slot moves to the middle of the card.
+    if (qe::UiRect* slot = rwd1 ? rwd1->Get<qe::UiRect>() : nullptr)
+        slot->SetAnchoredPosition({Id < level ? 212.0f : 24.0f, -70});
     if (Id < level) {
         if (rwd2) rwd2->SetLive(false);
         if (rwd3) rwd3->SetLive(false);
