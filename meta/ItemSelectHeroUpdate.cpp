@@ -111,10 +111,13 @@ void ItemSelectHeroUpdate::Select() {
 
 void ItemSelectHeroUpdate::UpdateSelected(int idHero) {
     if (!IsUnlocked()) return;
-    if (idHero == id)
+    if (idHero == id) {
         Select();
-    else
-        HideTick();
+        return;
+    }
+    // A locked hero is only shown, not selected: the selected one keeps its tick.
+    const CharacterDetail* tapped = Entry(idHero);
+    if (tapped && tapped->IsUnlock == 1) HideTick();
 }
 
 void ItemSelectHeroUpdate::UnlockHero(int idHero) {

@@ -33,51 +33,11 @@
 #include "presentation/HudGlyph.h"
 #include "tests/game/GameStatics.h"
 #include "tests/game/LevelScreenTestSupport.h"
+#include "tests/game/MapFixture.h"
 
 namespace {
 
-// The real map scene from a save written beforehand, as a player reaches it.
-class WorldMapTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        qe::Store::Use(std::make_unique<qe::MemoryStore>());
-        qe::Resources::SetRoot(QUORREL_SOURCE_ASSETS);
-        ResetGameStatics();
-        qe::Random::Seed(5);
-        world = std::make_unique<qe::World>();
-        input = &world->AddSystem<FakeInput>();
-        RegisterBuildList(world->Scenes());
-    }
-    void TearDown() override {
-        world.reset();
-        ResetGameStatics();
-    }
-    void Save(const PlayerData& data) { qe::Store::SetString(UtilsLocal::SAVEDPLAYERDATA, data.ToJson()); }
-    void OpenMap(const PlayerData& data = {}) {
-        Save(data);
-        if (DataManager::HasInstance()) DataManager::Instance()->LoadPlayerData();
-        ASSERT_TRUE(world->Scenes().Load("WorldMap"));
-        Frames(2);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world->Tick();
-    }
-    void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
-    const std::string& Scene() const { return world->Scenes().ActiveName(); }
-    LevelUI& Node(int id) { return *world->FindByName("Level" + std::to_string(id))->Get<LevelUI>(); }
-    void Tap(const std::string& name) {
-        qe::SceneObject* object = world->FindByName(name);
-        ASSERT_NE(object, nullptr) << name;
-        object->Get<qe::UiButton>()->onClick.Raise();
-    }
-    PopupLevel* Popup() { return PopupLevel::Instance(); }
-    bool PopupOpen() { return Popup() && Popup()->Owner().IsLiveInTree() && !Popup()->IsClosing(); }
-    PlayerData& Data() { return DataManager::Instance()->playerData; }
-    PlayerData Saved() { return *PlayerData::FromJson(qe::Store::GetString(UtilsLocal::SAVEDPLAYERDATA)); }
-
-    std::unique_ptr<qe::World> world;
-    FakeInput* input = nullptr;
-};
+using WorldMapTest = MapFixture;
 
 TEST_F(WorldMapTest, ANewProfileFramesNodeOneAndLocksTheRest) {
     OpenMap();
@@ -131,7 +91,7 @@ struct PopupCase {
     bool firstWin;
 };
 
-class PopupLevelContentTest : public WorldMapTest, public ::testing::WithParamInterface<PopupCase> {};
+class PopupLevelContentTest : public MapFixture, public ::testing::WithParamInterface<PopupCase> {};
 
 TEST_P(PopupLevelContentTest, ShowsTheGoldAndGemsTheLevelPays) {
     const PopupCase c = GetParam();
