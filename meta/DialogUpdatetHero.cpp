@@ -17,6 +17,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTheme.h"
+#include "kit/KitAudio.h"
 #include "level/Toast.h"
 #include "meta/ButtonMaterials.h"
 #include "meta/DialogUpdateMoreHero.h"
@@ -326,6 +327,7 @@ qe::Routine DialogUpdatetHero::UpgradeEffect() {
         qe::Tweens::Scale(t->Owner(), {1, 1, 1}, 0.5f).WithDelay(1.0f).IgnoreTimeScale();
     }
     if (qe::SceneObject* glow = effectBuff.Get()) glow->SetLive(true);
+    kit::KitAudio::Play("Upgrade", GetTransform().Position());
     co_await qe::WaitRealtime(1);
     if (qe::SceneObject* glow = effectBuff.Get()) glow->SetLive(false);
     if (qe::SceneObject* o = iconLoading.Get()) o->SetLive(false);

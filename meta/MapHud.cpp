@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTheme.h"
+#include "meta/ButtonHeroNotif.h"
 #include "meta/ButtonManager.h"
 #include "meta/ButtonMaterials.h"
 #include "meta/ButtonStars.h"
@@ -115,6 +116,9 @@ void MapHud::Build(qe::SceneObject& canvas, WorldMapManager& map, DialogFeature&
     qe::UiButton& heroes =
         MetaUi::MenuButton(canvas, "ButtonHero", "HEROES", MapGlyph::Shape::Helmet, {0, 0}, {44, 64});
     heroes.onClick.Add(&map, &WorldMapManager::OpenHeroes);
+    ButtonHeroNotif& badge = heroes.Owner().Add<ButtonHeroNotif>();
+    badge.notif = qe::Ref<qe::SceneObject>(&MetaUi::Badge(heroes.Owner(), {8, 8}));
+    badge.HandleNotif();
     MetaUi::MenuButton(canvas, "ButtonBooster", "BOOSTERS", MapGlyph::Shape::Fireball, {0, 0}, {214, 64})
         .onClick.Add(&map, &WorldMapManager::OpenBoosters);
     MetaUi::MenuButton(canvas, "ButtonShop", "SHOP", MapGlyph::Shape::Cart, {1, 0}, {-44, 64})

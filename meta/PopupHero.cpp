@@ -15,6 +15,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTheme.h"
+#include "kit/KitAudio.h"
 #include "level/PopupManager.h"
 #include "meta/HeroPreview.h"
 #include "meta/HeroSkeleton.h"
@@ -141,6 +142,7 @@ void PopupHero::ButtonUpgrade() {
     data.SaveHero();
     if (qe::SceneObject* blocker = ScreenNot.Get()) blocker->SetLive(true);
     StartRoutine(UpgradeEffect());
+    kit::KitAudio::Play("Upgrade", GetTransform().Position());
     if (RemoteConfigManager::HasInstance())
         RemoteConfigManager::Instance()->LogEvent(AnalyticsEvents::BUTTON_UPGRADE_DONE);
 }

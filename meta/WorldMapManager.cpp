@@ -29,6 +29,7 @@
 #include "level/PopupManager.h"
 #include "level/Toast.h"
 #include "meta/BoosterDefinition.h"
+#include "meta/ButtonHeroNotif.h"
 #include "meta/DialogBuyBooster.h"
 #include "meta/DialogFeature.h"
 #include "meta/ItemSelectHeroUpdate.h"
@@ -149,6 +150,8 @@ void WorldMapManager::DialogShown(MapDialog& dialog) {
 
 void WorldMapManager::DialogClosed(MapDialog& dialog) {
     std::erase_if(_open, [&](const auto& d) { return !d || d.Get() == &dialog; });
+    // Purchases in a dialog may change what the hero button's badge says.
+    for (ButtonHeroNotif* badge : GetWorld().FindAll<ButtonHeroNotif>()) badge->HandleNotif();
 }
 
 bool WorldMapManager::AnyDialogOpen() const {

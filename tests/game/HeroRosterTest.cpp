@@ -15,6 +15,7 @@
 #include "engine/anim/SkeletonView.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "meta/ButtonHeroNotif.h"
 #include "meta/DialogUpdateMoreHero.h"
 #include "meta/DialogUpdatetHero.h"
 #include "meta/HeroSkeleton.h"
@@ -128,6 +129,18 @@ TEST_F(HeroRosterTest, TheUpgradeToLevelTenShowsTheMaxIconAndUnlocksTheSkill) {
     EXPECT_FALSE(dialog->buttonUpgrade->Owner().IsLive());
     EXPECT_FALSE(dialog->panelMaterial->IsLive());
     EXPECT_EQ(HeroUse::Parse(qe::Store::GetString(UtilsLocal::TBL_HERO_USE))->at(0).Level, 10);
+}
+
+TEST_F(HeroRosterTest, TheHeroBadgeFollowsTheLastHeroOfTheRoster) {
+    OpenHeroes(0, 0);
+    EXPECT_FALSE(ButtonHeroNotif::BadgeOn());
+    // Enough for hero 7, the last one the badge asks about.
+    Profile().Gold = Hero(7).PriceGold;
+    EXPECT_TRUE(ButtonHeroNotif::BadgeOn());
+    // Materials for hero 1 alone are outvoted by heroes 2 to 7 that the purse cannot buy.
+    Profile().Gold = 0;
+    Profile().MaterialUpdateHero = 1000;
+    EXPECT_FALSE(ButtonHeroNotif::BadgeOn());
 }
 
 TEST(HeroSkeletonTest, EveryRosterHeroHasItsOwnLookAndTheHerosMoves) {
