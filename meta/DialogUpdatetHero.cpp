@@ -165,6 +165,12 @@ DialogUpdatetHero& DialogUpdatetHero::Build(qe::SceneObject& canvas) {
     qe::UiImage& list = MetaUi::Card(content, "HeroList", {0, 1}, {16, -10}, {530, 630});
     MetaUi::Heading(list.Owner(), "Title", "ROSTER", {0.5f, 1}, {0, -10}, {500, 56});
     dialog.heroList = qe::Ref<LoadHeroUi>(&list.Owner().Add<LoadHeroUi>());
+    // The arena's heroes are sold for arena gold in their own shop.
+    qe::UiButton& arena =
+        UiFactory::Button(list.Owner(), "ButtonArenaShop", "", {0.5f, 0}, {0, 24}, {440, 110}, Theme::kSecondary);
+    MetaUi::Glyph(arena.Owner(), "Icon", MapGlyph::Shape::Trophy, {0, 0.5f}, {24, 6}, 70);
+    MetaUi::Value(arena.Owner(), "Label", "ARENA HEROES", Theme::kBody, {0, 0.5f}, {104, 6}, {320, 80});
+    arena.onClick.Add(&dialog, &DialogUpdatetHero::OnClickArenaShop);
     BuildStage(dialog, content);
     BuildInfo(dialog, content);
     BuildPurse(dialog, *parts.root);
@@ -247,6 +253,10 @@ void DialogUpdatetHero::RefreshGold() {
     if (const MyProfile* profile = Profile())
         if (qe::UiText* t = txtGold.Get()) t->text = std::to_string(profile->Gold);
     if (ButtonMaterials* counter = materials.Get()) counter->UpdateMaterials();
+}
+
+void DialogUpdatetHero::OnClickArenaShop() {
+    if (MapDialog* shop = arenaShop.Get()) shop->ShowDialog();
 }
 
 void DialogUpdatetHero::OnClickBuyHero() {

@@ -38,6 +38,7 @@ public:
     qe::Ref<ButtonMaterials> materials;
     qe::Ref<LoadHeroUi> heroList;
     qe::Ref<DialogUpdateMoreHero> moreDialog;
+    qe::Ref<MapDialog> arenaShop;
 
     static DialogUpdatetHero& Build(qe::SceneObject& canvas);
     // A stat and its gain to the next level, as the dialog writes it.
@@ -53,6 +54,7 @@ public:
     void SetContent(int idHero);
     void SetTextInfo();
     void OnClickBuyHero();
+    void OnClickArenaShop();
     void OnClickUpdate();
     // Applies an upgrade paid with these materials and this much profile gold.
     void HandleUpdateHero(int materialsPaid, int goldPaid);

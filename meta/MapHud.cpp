@@ -17,6 +17,7 @@
 #include "meta/CurrencyCounter.h"
 #include "meta/DialogBooster.h"
 #include "meta/DialogFeature.h"
+#include "meta/DialogShopCharacter.h"
 #include "meta/DialogUpdatetHero.h"
 #include "meta/MetaUi.h"
 #include "meta/WorldMapManager.h"
@@ -133,6 +134,8 @@ void MapHud::Build(qe::SceneObject& canvas, WorldMapManager& map, DialogFeature&
 }
 
 void MapHud::BuildDialogs(qe::SceneObject& dialogCanvas, WorldMapManager& map) {
-    map.heroDialog = qe::Ref<MapDialog>(&DialogUpdatetHero::Build(dialogCanvas));
+    DialogUpdatetHero& heroes = DialogUpdatetHero::Build(dialogCanvas);
+    heroes.arenaShop = qe::Ref<MapDialog>(&DialogShopCharacter::Build(dialogCanvas));
+    map.heroDialog = qe::Ref<MapDialog>(&heroes);
     map.boosterDialog = qe::Ref<MapDialog>(&DialogBooster::Build(dialogCanvas));
 }

@@ -16,11 +16,15 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "meta/ButtonHeroNotif.h"
+#include "meta/DialogDetailCharacter.h"
+#include "meta/DialogHandleBuyCharacter.h"
+#include "meta/DialogShopCharacter.h"
 #include "meta/DialogUpdateMoreHero.h"
 #include "meta/DialogUpdatetHero.h"
 #include "meta/HeroSkeleton.h"
 #include "meta/ItemSelectHeroUpdate.h"
 #include "meta/LoadHeroUi.h"
+#include "meta/ShopItemCharacter.h"
 #include "meta/WorldMapManager.h"
 #include "player/HeroBuilder.h"
 #include "tests/game/MapFixture.h"
@@ -141,6 +145,42 @@ TEST_F(HeroRosterTest, TheHeroBadgeFollowsTheLastHeroOfTheRoster) {
     Profile().Gold = 0;
     Profile().MaterialUpdateHero = 1000;
     EXPECT_FALSE(ButtonHeroNotif::BadgeOn());
+}
+
+TEST_F(HeroRosterTest, ArenaHeroesArePaidWithArenaGoldWhenClaimed) {
+    qe::Store::SetInt(UtilsLocal::COIN_ARENA, 1000);
+    OpenHeroes(0);
+    Tap("ButtonArenaShop");
+    Frames(30);
+    auto& shop = *dynamic_cast<DialogShopCharacter*>(dialog->arenaShop.Get());
+    ASSERT_EQ(shop.items.size(), 2u);
+    EXPECT_EQ(shop.txtGoldArena->text, "1000");
+    Tap("Character8");
+    Frames(20);
+    ASSERT_TRUE(shop.detail->IsShown());
+    Tap("ButtonBuyArena");
+    Frames(20);
+    ASSERT_TRUE(shop.purchase->IsShown());
+    // 1000 against 1500: nothing is taken and the hero stays in the shop.
+    Tap("ButtonClaim");
+    EXPECT_EQ(Profile().GoldArena, 1000);
+    EXPECT_EQ(qe::Store::GetInt(UtilsLocal::Key(UtilsLocal::BUY_HERO_ARENA, 8)), 0);
+    shop.purchase->ExitDialog();
+    shop.detail->Show(shop.items[0]->item);
+    Frames(20);
+    Tap("ButtonBuyArena");
+    Frames(20);
+    Tap("ButtonClaim");
+    Frames(2);
+    EXPECT_EQ(Profile().GoldArena, 200);
+    EXPECT_EQ(qe::Store::GetInt(UtilsLocal::COIN_ARENA), 200);
+    EXPECT_EQ(qe::Store::GetInt(UtilsLocal::Key(UtilsLocal::BUY_HERO_ARENA, 7)), 1);
+    EXPECT_EQ(Hero(7).IsUnlock, 1);
+    EXPECT_EQ(Profile().HeroSelect, 7);
+    EXPECT_FALSE(shop.items[0]->Owner().IsLive());
+    EXPECT_FALSE(shop.IsShown());
+    EXPECT_FALSE(shop.detail->IsShown());
+    EXPECT_EQ(LoadHeroUi::Order(true).front(), 7);
 }
 
 TEST(HeroSkeletonTest, EveryRosterHeroHasItsOwnLookAndTheHerosMoves) {

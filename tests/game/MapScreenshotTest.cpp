@@ -141,6 +141,10 @@ TEST_P(MapScreenshotTest, TheHeroAndBoosterDialogsFitTheScreen) {
     Tap("Hero3");
     Frames(30);
     Shoot("heroes-locked");
+    Tap("ButtonArenaShop");
+    Frames(40);
+    Shoot("arena-heroes");
+    ExpectOnScreen("DialogCanvas", {"Character7", "Character8", "PurseArena"});
     Tap("Close");
     Frames(10);
     Tap("ButtonBooster");
