@@ -41,8 +41,10 @@ InfoBooster& BuildInfo(qe::SceneObject& content) {
     qe::UiText& text = PopupFrame::BodyText(card.Owner(), "txtInfo", "", {0.5f, 1}, {0, -340}, {560, 200});
     text.wrap = true;
     info.txtInfo = qe::Ref<qe::UiText>(&text);
-    PopupFrame::BodyText(card.Owner(), "Hint", "Selected: taken into your next level", {0.5f, 0}, {0, 24}, {580, 60})
-        .color = Color::FromBytes(180, 255, 180);
+    qe::UiText& hint =
+        PopupFrame::BodyText(card.Owner(), "Hint", "Selected for your next level", {0.5f, 0}, {0, 24}, {580, 60});
+    hint.color = Color::FromBytes(180, 255, 180);
+    hint.fontSize = Theme::kCaption + 2;
     return info;
 }
 

@@ -97,9 +97,10 @@ void BuildInfo(DialogUpdatetHero& dialog, qe::SceneObject& content) {
     upgrade.onClick.Add(&dialog, &DialogUpdatetHero::OnClickUpdate);
     dialog.buttonUpgrade = qe::Ref<qe::UiButton>(&upgrade);
     qe::UiButton& buy = UiFactory::Button(card, "ButtonBuy", "", {0.5f, 0}, {0, 26}, {400, 124}, Theme::kPrimary);
-    MetaUi::Value(buy.Owner(), "Label", "BUY", Theme::kHeading, {0, 0.5f}, {40, 6}, {130, 90});
-    UiFactory::Element(buy.Owner(), "Coin", {0.5f, 0.5f}, {10, 6}, {60, 60}).Add<qe::UiIcon>(qe::UiIcon::Shape::Coin);
-    qe::UiText& price = MetaUi::Value(buy.Owner(), "txtPrice", "", Theme::kHeading - 4, {1, 0.5f}, {-24, 6}, {150, 90});
+    MetaUi::Value(buy.Owner(), "Label", "BUY", Theme::kHeading, {0, 0.5f}, {28, 6}, {130, 90}).align =
+        qe::TextAlign::Left;
+    UiFactory::Element(buy.Owner(), "Coin", {0, 0.5f}, {166, 6}, {56, 56}).Add<qe::UiIcon>(qe::UiIcon::Shape::Coin);
+    qe::UiText& price = MetaUi::Value(buy.Owner(), "txtPrice", "", Theme::kHeading - 4, {0, 0.5f}, {236, 6}, {150, 90});
     price.align = qe::TextAlign::Left;
     dialog.txtPrice = qe::Ref<qe::UiText>(&price);
     buy.onClick.Add(&dialog, &DialogUpdatetHero::OnClickBuyHero);

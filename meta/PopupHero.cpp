@@ -80,11 +80,11 @@ PopupHero& PopupHero::Build(qe::SceneObject& tab) {
     hero.rows[2] = qe::Ref<qe::SceneObject>(&StatRow(tab, 2, MapGlyph::Shape::Shield, hero.txtDef, hero.txtDefUp));
 
     qe::UiButton& upgrade =
-        UiFactory::Button(tab, "ButtonUpgrade", "", {1, 0}, {-180, 20}, {520, 130}, Theme::kSuccess);
-    MetaUi::Value(upgrade.Owner(), "Label", "UPGRADE", Theme::kHeading, {0, 0.5f}, {40, 6}, {260, 90});
-    UiFactory::Element(upgrade.Owner(), "Coin", {1, 0.5f}, {-160, 6}, {64, 64})
-        .Add<qe::UiIcon>(qe::UiIcon::Shape::Coin);
-    qe::UiText& price = MetaUi::Value(upgrade.Owner(), "txtPrice", "", Theme::kHeading, {1, 0.5f}, {-20, 6}, {140, 90});
+        UiFactory::Button(tab, "ButtonUpgrade", "", {1, 0}, {-150, 20}, {600, 130}, Theme::kSuccess);
+    MetaUi::Value(upgrade.Owner(), "Label", "UPGRADE", Theme::kHeading, {0, 0.5f}, {30, 6}, {280, 90}).align =
+        qe::TextAlign::Left;
+    UiFactory::Element(upgrade.Owner(), "Coin", {0, 0.5f}, {330, 6}, {64, 64}).Add<qe::UiIcon>(qe::UiIcon::Shape::Coin);
+    qe::UiText& price = MetaUi::Value(upgrade.Owner(), "txtPrice", "", Theme::kHeading, {0, 0.5f}, {406, 6}, {180, 90});
     price.align = qe::TextAlign::Left;
     price.color = Theme::kGold;
     hero.txtPrice = qe::Ref<qe::UiText>(&price);

@@ -84,8 +84,9 @@ void BuildLevelTab(PopupLevel& popup, qe::SceneObject& tab) {
     pieces.align = qe::TextAlign::Left;
     popup.txtHand = qe::Ref<qe::UiText>(&pieces);
     qe::UiText& caption =
-        PopupFrame::BodyText(hand.Owner(), "Caption", "hand pieces collected", {0, 0.5f}, {200, 0}, {380, 70});
+        PopupFrame::BodyText(hand.Owner(), "Caption", "hand pieces collected", {0, 0.5f}, {240, 0}, {350, 70});
     caption.align = qe::TextAlign::Left;
+    caption.fontSize = Theme::kCaption + 2;
 
     qe::UiButton& play = UiFactory::Button(tab, "ButtonPlay", "PLAY", {0, 0}, {110, 12}, {420, 124}, Theme::kSuccess);
     play.onClick.Add(&popup, &PopupLevel::OnClickButtonStart);
