@@ -53,7 +53,12 @@ void ButtonManager::ButtonMissions() { Feature("Daily Missions"); }
 
 void ButtonManager::ButtonShop() { Feature("Shop"); }
 
-void ButtonManager::ButtonArena() { Feature("Arena"); }
+void ButtonManager::ButtonArena() {
+    Feature("Arena");
+    // The arena's hero change list is here already; the matches come with the arena.
+    if (DialogFeature* dialog = featureDialog.Get())
+        if (MapDialog* change = changeHeroDialog.Get()) dialog->ShowExtra("CHANGE HERO", *change);
+}
 
 void ButtonManager::ButtonChallenges() { Feature("Challenges"); }
 

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 
 class DialogFeature;
+class MapDialog;
 
 // The map's menu buttons. Spin and the daily reward wait for the player's progress (a toast says which
 // level opens them); screens that come with later updates open a dialog naming the feature.
@@ -17,6 +18,7 @@ public:
     static constexpr const char* kSocialPage = "https://quorrel.game/community";
 
     qe::Ref<DialogFeature> featureDialog;
+    qe::Ref<MapDialog> changeHeroDialog;
     // The address the last rate or social button opened (the desktop hands it to the system browser).
     std::string lastUrl;
 

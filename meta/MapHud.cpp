@@ -16,6 +16,7 @@
 #include "meta/ButtonStars.h"
 #include "meta/CurrencyCounter.h"
 #include "meta/DialogBooster.h"
+#include "meta/DialogChangeHero.h"
 #include "meta/DialogFeature.h"
 #include "meta/DialogShopCharacter.h"
 #include "meta/DialogUpdatetHero.h"
@@ -138,4 +139,6 @@ void MapHud::BuildDialogs(qe::SceneObject& dialogCanvas, WorldMapManager& map) {
     heroes.arenaShop = qe::Ref<MapDialog>(&DialogShopCharacter::Build(dialogCanvas));
     map.heroDialog = qe::Ref<MapDialog>(&heroes);
     map.boosterDialog = qe::Ref<MapDialog>(&DialogBooster::Build(dialogCanvas));
+    if (ButtonManager* menu = map.Owner().Get<ButtonManager>())
+        menu->changeHeroDialog = qe::Ref<MapDialog>(&DialogChangeHero::Build(dialogCanvas));
 }

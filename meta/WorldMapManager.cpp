@@ -32,6 +32,7 @@
 #include "meta/ButtonHeroNotif.h"
 #include "meta/DialogBuyBooster.h"
 #include "meta/DialogFeature.h"
+#include "meta/ItemSelectHero.h"
 #include "meta/ItemSelectHeroUpdate.h"
 #include "meta/LevelUI.h"
 #include "meta/MapArt.h"
@@ -103,6 +104,7 @@ void WorldMapManager::RegisterTemplates() {
     add(ItemSelectHeroUpdate::kTemplate, ItemSelectHeroUpdate::Build);
     add(BoosterDefinition::kTemplate, BoosterDefinition::Build);
     add(ItemBuyBooster::kTemplate, ItemBuyBooster::Build);
+    add(ItemSelectHero::kTemplate, ItemSelectHero::Build);
 }
 
 void WorldMapManager::OnCreate() {

@@ -22,6 +22,7 @@
 #include "meta/DialogUpdateMoreHero.h"
 #include "meta/DialogUpdatetHero.h"
 #include "meta/HeroSkeleton.h"
+#include "meta/ItemSelectHero.h"
 #include "meta/ItemSelectHeroUpdate.h"
 #include "meta/LoadHeroUi.h"
 #include "meta/ShopItemCharacter.h"
@@ -181,6 +182,28 @@ TEST_F(HeroRosterTest, ArenaHeroesArePaidWithArenaGoldWhenClaimed) {
     EXPECT_FALSE(shop.IsShown());
     EXPECT_FALSE(shop.detail->IsShown());
     EXPECT_EQ(LoadHeroUi::Order(true).front(), 7);
+}
+
+TEST_F(HeroRosterTest, TheArenaHeroChangeListMarksTheHeroInUse) {
+    OpenHeroes(0);
+    ConnectData::Instance()->UnlockNewHero(4);
+    // The roster selects a hero as it unlocks; take hero 1 back for the change list.
+    Profile().HeroSelect = 1;
+    dialog->ExitDialog();
+    Tap("ButtonArena");
+    Frames(20);
+    Tap("ButtonFeatureExtra");
+    Frames(20);
+    auto text = [&](int id) {
+        return world->FindByName("ChangeHero" + std::to_string(id))->Get<ItemSelectHero>()->txtButton->text;
+    };
+    EXPECT_EQ(world->FindByName("ChangeHero2"), nullptr);
+    EXPECT_EQ(text(1), "Using");
+    EXPECT_EQ(text(4), "Change");
+    world->FindByName("ChangeHero4")->Get<ItemSelectHero>()->OnClickChange();
+    EXPECT_EQ(text(1), "Change");
+    EXPECT_EQ(text(4), "Using");
+    EXPECT_EQ(qe::Store::GetInt(UtilsLocal::HERO_SELECT), 4);
 }
 
 TEST(HeroSkeletonTest, EveryRosterHeroHasItsOwnLookAndTheHerosMoves) {

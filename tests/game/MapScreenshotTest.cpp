@@ -155,6 +155,16 @@ TEST_P(MapScreenshotTest, TheHeroAndBoosterDialogsFitTheScreen) {
     ExpectOnScreen("DialogCanvas", {"Booster1", "Booster9", "InfoBooster"});
 }
 
+TEST_P(MapScreenshotTest, TheArenaHeroChangeListFitsTheScreen) {
+    for (int id : {2, 3, 5, 6, 7}) ConnectData::Instance()->UnlockNewHero(id);
+    Tap("ButtonArena");
+    Frames(30);
+    Tap("ButtonFeatureExtra");
+    Frames(40);
+    Shoot("change-hero");
+    ExpectOnScreen("DialogCanvas", {"ChangeHero1", "ChangeHero7", "ButtonFeatureExtra"});
+}
+
 TEST_P(MapScreenshotTest, TheConsumablesPopupFitsTheScreen) {
     auto* popup = dynamic_cast<PopupBoosters*>(PopupManager::Instance()->SpawnPopup(PopupType::PopupBooster));
     ASSERT_NE(popup, nullptr);
