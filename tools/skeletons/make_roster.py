@@ -111,16 +111,16 @@ HEROES = {
 }
 
 
-def build(hero, spec):
+def build(hero, look):
     data = copy.deepcopy(hero)
     slots = data["slots"]
     for slot in slots:
         name = slot["name"]
-        if name in spec.get("colors", {}):
-            slot["color"] = spec["colors"][name]
-        if name in spec.get("hide", []):
+        if name in look.get("colors", {}):
+            slot["color"] = look["colors"][name]
+        if name in look.get("hide", []):
             slot["color"] = slot["color"][:7] + "00"
-    for name, bone, color, shape, before in spec.get("add", []):
+    for name, bone, color, shape, before in look.get("add", []):
         index = next(i for i, s in enumerate(slots) if s["name"] == before)
         slots.insert(index, {"name": name, "bone": bone, "color": color, "shape": shape})
     return data
@@ -129,8 +129,8 @@ def build(hero, spec):
 def main():
     with open(os.path.join(SKELETONS, "Hero.json")) as f:
         hero = json.load(f)
-    for hero_id, spec in HEROES.items():
-        data = build(hero, spec)
+    for hero_id, look in HEROES.items():
+        data = build(hero, look)
         data["name"] = "Hero%d" % hero_id
         with open(os.path.join(SKELETONS, "Hero%d.json" % hero_id), "w") as f:
             json.dump(data, f, separators=(",", ":"))
