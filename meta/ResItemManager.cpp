@@ -130,7 +130,13 @@ qe::Routine ResItemManager::UnlockChapter() {
     PlayerData* data = Data();
     if (!data || !data->isUnlockChapter) co_return;
     if (Id == data->res + 1) {
-        if (qe::SceneObject* glow = effectUnlock.Get()) glow->SetLive(true);
+        if (qe::SceneObject* glow = effectUnlock.Get()) {
+            glow->SetLive(true);
+            glow->GetTransform().scale = {0.8f, 0.8f, 1};
+            qe::Tweens::Scale(*glow, {1.15f, 1.15f, 1}, 0.5f)
+                .WithEase(qe::Ease::InOutQuad)
+                .Loop(6, qe::LoopMode::PingPong);
+        }
         co_await qe::Wait(kUnlockSeconds);
         data = Data();
         if (!data) co_return;
