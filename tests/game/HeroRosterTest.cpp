@@ -27,7 +27,6 @@
 #include "meta/LoadHeroUi.h"
 #include "meta/ShopItemCharacter.h"
 #include "meta/WorldMapManager.h"
-#include "player/HeroBuilder.h"
 #include "tests/game/MapFixture.h"
 
 namespace {
@@ -74,9 +73,16 @@ TEST_F(HeroRosterTest, BuyingHeroTwoSelectsItAndTheLevelsHeroIsDrawnAsHeroTwo) {
     EXPECT_TRUE(dialog->buttonUpgrade->Owner().IsLive());
 
     EXPECT_EQ(HeroSkeleton::Selected(), "Skeletons/Hero2");
-    qe::SceneObject& hero = world->CreateObject("Hero");
-    HeroBuilder::Build(hero, {0, 0});
-    EXPECT_EQ(hero.FindBelow<qe::SkeletonView>()->Data()->name, "Hero2");
+    // The next level started from the map runs hero 2.
+    dialog->ExitDialog();
+    Tap("ButtonHouse");
+    Frames(30);
+    Tap("ButtonPlay");
+    Seconds(0.3 + 1.5 + 0.3);
+    ASSERT_EQ(world->Scenes().ActiveName(), "Level 1");
+    qe::SceneObject* hero = world->FindByName("Hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->FindBelow<qe::SkeletonView>()->Data()->name, "Hero2");
 }
 
 TEST_F(HeroRosterTest, ShortGoldBuysNothingAndALockedHeroIsOnlyShown) {
