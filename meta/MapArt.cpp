@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -17,6 +18,7 @@ using qe::Color;
 using qe::Vec2;
 
 constexpr float kLandTop = 330, kLandBottom = -370;
+constexpr float kTile = 1024;  // canvas units of art kept as one picture
 
 struct Palette {
     Color ground, groundDark, edge;
@@ -162,16 +164,28 @@ void MapArt::DrawGraphic(const qe::UiDrawInfo& info, const qe::UiNode& node) {
     // The visible stretch of the content, from the clip (the scroll view's mask) or the whole window.
     const qe::Vec2 view = info.graphics.Viewport();
     const qe::RectF pixels = node.clipped ? node.clip : qe::RectF{0, 0, view.x, view.y};
-    const float a = node.PixelToLocal({pixels.x, 0}).x, b = node.PixelToLocal({pixels.Right(), 0}).x;
-    View v{&info.list, {r.x, r.y + r.h * 0.5f}, std::min(a, b) - r.x - 200, std::max(a, b) - r.x + 200};
+    const float a = node.PixelToLocal({pixels.x, 0}).x - r.x, b = node.PixelToLocal({pixels.Right(), 0}).x - r.x;
+    const float first = std::max(0.0f, std::min(a, b)), last = std::min(MapLayout::kContentWidth, std::max(a, b));
+    // The art never changes, so each tile of it is kept as a picture that only moves as the map scrolls.
+    uint32_t version = 1;
+    std::memcpy(&version, &info.canvasScale, sizeof version);
+    version ^= static_cast<uint32_t>(r.h * 16);
     info.list.PushTransform(node.toPixels);
-    info.list.PushClip(r);
-    Sea(v, r.h);
-    Land(v);
-    Trail(v);
-    Decor(v);
-    Clouds(v);
-    info.list.PopClip();
+    for (int k = static_cast<int>(first / kTile); static_cast<float>(k) * kTile < last; ++k) {
+        const float x0 = static_cast<float>(k) * kTile, x1 = x0 + kTile;
+        const qe::Vec2 p0 = node.toPixels.Apply({r.x + x0, r.y}), p1 = node.toPixels.Apply({r.x + x1, r.y + r.h});
+        const qe::RectF tile{std::min(p0.x, p1.x) - 1, std::min(p0.y, p1.y) - 1, std::fabs(p1.x - p0.x) + 2,
+                             std::fabs(p1.y - p0.y) + 2};
+        info.list.BeginCached(reinterpret_cast<uintptr_t>(this) + static_cast<uintptr_t>(k) * 7919u, version, tile,
+                              true);
+        const View v{&info.list, {r.x, r.y + r.h * 0.5f}, x0 - 220, x1 + 220};
+        Sea(v, r.h);
+        Land(v);
+        Trail(v);
+        Decor(v);
+        Clouds(v);
+        info.list.EndCached(version);
+    }
     info.list.PopTransform();
 }
 
@@ -245,15 +259,16 @@ void MapArt::Trail(const View& v) const {
     if (shown.size() < 2) return;
     l.Polyline(shown, 40, kTrail);
     l.Polyline(shown, 28, Color::FromBytes(214, 170, 110));
-    // Dashes along the road, one every 34 units.
+    // Dashes along the road, one every 34 units counted from its start, so that tiles meet dash to dash.
     float carry = 0;
-    for (size_t i = 0; i + 1 < shown.size(); ++i) {
-        const Vec2 a = shown[i], d = shown[i + 1] - a;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec2 a = points[i], d = points[i + 1] - a;
         const float len = std::sqrt(d.x * d.x + d.y * d.y);
-        for (float t = carry; t < len; t += 34) {
-            const Vec2 p0 = a + d * (t / len), p1 = a + d * (std::min(len, t + 14) / len);
-            l.Line(p0, p1, 9, kTrailDash);
-        }
+        if (std::max(a.x, a.x + d.x) > v.left && std::min(a.x, a.x + d.x) < v.right)
+            for (float t = carry; t < len; t += 34) {
+                const Vec2 p0 = a + d * (t / len), p1 = a + d * (std::min(len, t + 14) / len);
+                l.Line(At(v.origin, p0), At(v.origin, p1), 9, kTrailDash);
+            }
         carry = std::fmod(carry - len, 34.0f);
         if (carry < 0) carry += 34;
     }
