@@ -6,11 +6,13 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTheme.h"
 #include "level/PopupManager.h"
 #include "meta/MapGlyph.h"
 #include "meta/MetaUi.h"
+#include "meta/UIGem.h"
 #include "presentation/PopupFrame.h"
 #include "services/AdPlacements.h"
 #include "services/AdsManager.h"
@@ -49,7 +51,7 @@ void Log(std::string_view event) {
 }  // namespace
 
 void PopupBoosters::Build(qe::SceneObject& root) {
-    PopupFrameParts frame = PopupFrame::Build(root, "POTION", {1100, 700});
+    PopupFrameParts frame = PopupFrame::Build(root, "POTION", {1300, 700});
     PopupBoosters& popup = root.Add<PopupBoosters>();
     popup.shadown = qe::Ref<qe::SceneObject>(frame.shadow);
     popup.root = qe::Ref<qe::SceneObject>(frame.root);
@@ -73,6 +75,20 @@ void PopupBoosters::Build(qe::SceneObject& root) {
     MetaUi::Glyph(free.Owner(), "Video", MapGlyph::Shape::Video, {0.5f, 0.5f}, {10, 8}, 70);
     MetaUi::Value(free.Owner(), "Price", "FREE", Theme::kBody, {1, 0.5f}, {-24, 8}, {120, 90});
     free.onClick.Add(&popup, &PopupBoosters::Button1Boosters);
+    // The gems the player holds, on the panel's top edge.
+    qe::SceneObject& purse = UiFactory::Element(*frame.root, "PurseGem", {0, 1}, {30, 50}, {200, 70});
+    qe::UiImage& pill = purse.Add<qe::UiImage>();
+    pill.color = qe::Color::FromBytes(26, 22, 58, 235);
+    pill.cornerRadius = 35;
+    pill.outlineColor = Theme::kGold.WithAlpha(0.8f);
+    pill.outlineWidth = 3;
+    pill.raycastTarget = false;
+    MetaUi::Glyph(purse, "Icon", MapGlyph::Shape::Gem, {0, 0.5f}, {-4, 0}, 72);
+    qe::UiText& gems = MetaUi::Value(purse, "txtGem", "", Theme::kBody, {0, 0.5f}, {78, 0}, {110, 60});
+    gems.align = qe::TextAlign::Left;
+    UIGem& gemCount = purse.Add<UIGem>();
+    gemCount.txtGem = qe::Ref<qe::UiText>(&gems);
+    popup.uiGem = qe::Ref<UIGem>(&gemCount);
     popup.SetContent(static_cast<int>(TypeShopItem::Potion));
 }
 
@@ -84,6 +100,7 @@ void PopupBoosters::SetContent(int itemType) {
     if (qe::UiText* t = txtTitle.Get()) t->text = names.title;
     if (MapGlyph* g = icon.Get()) g->shape = names.shape;
     if (qe::UiText* t = txtInfo.Get()) t->text = "None left! Get more to use in this level.";
+    if (UIGem* gems = uiGem.Get()) gems->Show();
 }
 
 int* PopupBoosters::Count() const { return _known ? CountOf(type) : nullptr; }

@@ -9,6 +9,7 @@ namespace qe {
 class UiText;
 }
 class MapGlyph;
+class UIGem;
 
 // The consumables popup a level opens when its potion, shield or magnet button has none left: five for
 // 50 gems, or one for a rewarded video.
@@ -24,6 +25,7 @@ public:
     qe::Ref<MapGlyph> icon;
     // The level's counter of the item; the button that opens the popup hands it over.
     qe::Ref<qe::UiText> txtItemCounter;
+    qe::Ref<UIGem> uiGem;
 
     // Builds the template's object (registered as "Popup/PopupBooster").
     static void Build(qe::SceneObject& root);
