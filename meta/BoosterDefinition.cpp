@@ -28,7 +28,7 @@ MyProfile* Profile() { return ConnectData::HasInstance() ? &ConnectData::Instanc
 }  // namespace
 
 void BoosterDefinition::Build(qe::SceneObject& root) {
-    if (!root.Get<qe::UiRect>()) root.Add<qe::UiRect>().sizeDelta = {190, 190};
+    if (!root.Get<qe::UiRect>()) root.Add<qe::UiRect>().sizeExtra = {190, 190};
     qe::UiImage& back = root.Add<qe::UiImage>();
     back.color = Color::White();
     back.cornerRadius = 28;
@@ -39,7 +39,7 @@ void BoosterDefinition::Build(qe::SceneObject& root) {
     inner.color = Color::FromBytes(92, 104, 190);
     inner.gradientBottom = Color::FromBytes(56, 64, 140);
     inner.cornerRadius = 22;
-    inner.raycastTarget = false;
+    inner.takesPointer = false;
     qe::UiButton& button = root.Add<qe::UiButton>();
     button.targetGraphic = qe::Ref<qe::UiGraphic>(&back);
     BoosterDefinition& slot = root.Add<BoosterDefinition>();

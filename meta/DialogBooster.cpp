@@ -67,7 +67,7 @@ DialogBooster& DialogBooster::Build(qe::SceneObject& canvas) {
     pill.cornerRadius = 35;
     pill.outlineColor = Theme::kGold.WithAlpha(0.8f);
     pill.outlineWidth = 3;
-    pill.raycastTarget = false;
+    pill.takesPointer = false;
     UiFactory::Element(purse, "Coin", {0, 0.5f}, {-6, 0}, {78, 78}).Add<qe::UiIcon>(qe::UiIcon::Shape::Coin);
     qe::UiText& gold = MetaUi::Value(purse, "txtGold", "", Theme::kBody, {0, 0.5f}, {82, 0}, {210, 60});
     gold.align = qe::TextAlign::Left;

@@ -69,14 +69,14 @@ void DialogBuyBooster::OnEnable() {
 void DialogBuyBooster::OnDisable() { qe::Store::SetInt(UtilsLocal::BOOSTER_CLICK, 0); }
 
 void ItemBuyBooster::Build(qe::SceneObject& root) {
-    if (!root.Get<qe::UiRect>()) root.Add<qe::UiRect>().sizeDelta = {320, 400};
+    if (!root.Get<qe::UiRect>()) root.Add<qe::UiRect>().sizeExtra = {320, 400};
     qe::UiImage& card = root.Add<qe::UiImage>();
     card.color = Color::FromBytes(110, 126, 210);
     card.gradientBottom = Color::FromBytes(66, 76, 156);
     card.cornerRadius = 28;
     card.outlineColor = Color::FromBytes(255, 255, 255, 90);
     card.outlineWidth = 4;
-    card.raycastTarget = false;
+    card.takesPointer = false;
     ItemBuyBooster& item = root.Add<ItemBuyBooster>();
     item.icon =
         qe::Ref<MapGlyph>(MetaUi::Glyph(root, "Icon", MapGlyph::Shape::Plus, {0.5f, 1}, {0, -24}, 150).Get<MapGlyph>());

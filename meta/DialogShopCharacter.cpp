@@ -36,7 +36,7 @@ DialogShopCharacter& DialogShopCharacter::Build(qe::SceneObject& canvas) {
     pill.cornerRadius = 35;
     pill.outlineColor = Theme::kGold.WithAlpha(0.8f);
     pill.outlineWidth = 3;
-    pill.raycastTarget = false;
+    pill.takesPointer = false;
     MetaUi::Glyph(purse, "Icon", MapGlyph::Shape::Trophy, {0, 0.5f}, {-4, 0}, 72);
     qe::UiText& gold = MetaUi::Value(purse, "txtGoldArena", "", Theme::kBody, {0, 0.5f}, {80, 0}, {130, 60});
     gold.align = qe::TextAlign::Left;

@@ -51,12 +51,12 @@ void BuildStage(DialogUpdatetHero& dialog, qe::SceneObject& content) {
     qe::UiImage& disc = pedestal.Add<qe::UiImage>();
     disc.color = Color::FromBytes(40, 44, 100, 200);
     disc.cornerRadius = 30;
-    disc.raycastTarget = false;
+    disc.takesPointer = false;
     qe::SceneObject& glow = UiFactory::Element(stage.Owner(), "Health_buff", {0.5f, 0.5f}, {0, 0}, {330, 430});
     qe::UiImage& halo = glow.Add<qe::UiImage>();
     halo.color = Color::FromBytes(140, 255, 140, 90);
     halo.cornerRadius = 160;
-    halo.raycastTarget = false;
+    halo.takesPointer = false;
     glow.SetLive(false);
     dialog.effectBuff = qe::Ref<qe::SceneObject>(&glow);
     qe::SceneObject& hero = UiFactory::Element(stage.Owner(), "imgHero", {0.5f, 0}, {0, 100}, {300, 400});
@@ -85,7 +85,7 @@ void BuildInfo(DialogUpdatetHero& dialog, qe::SceneObject& content) {
     qe::UiImage& well = panel.Add<qe::UiImage>();
     well.color = Color::FromBytes(30, 26, 70, 200);
     well.cornerRadius = 38;
-    well.raycastTarget = false;
+    well.takesPointer = false;
     MetaUi::Glyph(panel, "Icon", MapGlyph::Shape::Material, {0, 0.5f}, {8, 0}, 70);
     qe::UiText& need = MetaUi::Value(panel, "txtMaterial", "", Theme::kBody, {0, 0.5f}, {90, 0}, {330, 66});
     need.align = qe::TextAlign::Left;
@@ -124,7 +124,7 @@ void BuildPurse(DialogUpdatetHero& dialog, qe::SceneObject& root) {
     pill.cornerRadius = 35;
     pill.outlineColor = Theme::kGold.WithAlpha(0.8f);
     pill.outlineWidth = 3;
-    pill.raycastTarget = false;
+    pill.takesPointer = false;
     UiFactory::Element(purse, "Coin", {0, 0.5f}, {-6, 0}, {78, 78}).Add<qe::UiIcon>(qe::UiIcon::Shape::Coin);
     qe::UiText& gold = MetaUi::Value(purse, "txtGold", "", Theme::kBody, {0, 0.5f}, {82, 0}, {210, 60});
     gold.align = qe::TextAlign::Left;
@@ -135,7 +135,7 @@ void BuildPurse(DialogUpdatetHero& dialog, qe::SceneObject& root) {
     pill2.cornerRadius = 35;
     pill2.outlineColor = pill.outlineColor;
     pill2.outlineWidth = 3;
-    pill2.raycastTarget = false;
+    pill2.takesPointer = false;
     MetaUi::Glyph(stock, "Icon", MapGlyph::Shape::Material, {0, 0.5f}, {-6, 0}, 78);
     qe::UiText& count = MetaUi::Value(stock, "txtMaterials", "", Theme::kBody, {0, 0.5f}, {82, 0}, {140, 60});
     count.align = qe::TextAlign::Left;

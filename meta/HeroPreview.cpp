@@ -19,7 +19,7 @@ constexpr float kHeroHeight = 1.75f;
 
 }  // namespace
 
-HeroPreview::HeroPreview() { raycastTarget = false; }
+HeroPreview::HeroPreview() { takesPointer = false; }
 HeroPreview::~HeroPreview() = default;
 
 void HeroPreview::SetSkeleton(std::string_view path) {

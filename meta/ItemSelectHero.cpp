@@ -20,12 +20,12 @@ using qe::UiFactory;
 namespace Theme = qe::UiTheme;
 
 void ItemSelectHero::Build(qe::SceneObject& root) {
-    if (!root.Get<qe::UiRect>()) root.Add<qe::UiRect>().sizeDelta = {170, 380};
+    if (!root.Get<qe::UiRect>()) root.Add<qe::UiRect>().sizeExtra = {170, 380};
     qe::UiImage& back = root.Add<qe::UiImage>();
     back.cornerRadius = 26;
     back.outlineColor = Color::FromBytes(255, 255, 255, 90);
     back.outlineWidth = 4;
-    back.raycastTarget = false;
+    back.takesPointer = false;
     ItemSelectHero& item = root.Add<ItemSelectHero>();
     item.background = qe::Ref<qe::UiImage>(&back);
     qe::SceneObject& face = UiFactory::Element(root, "Portrait", {0.5f, 1}, {0, -56}, {150, 190});

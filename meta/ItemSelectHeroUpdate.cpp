@@ -33,7 +33,7 @@ const CharacterDetail* Entry(int id) {
 }  // namespace
 
 void ItemSelectHeroUpdate::Build(qe::SceneObject& root) {
-    if (!root.Get<qe::UiRect>()) root.Add<qe::UiRect>().sizeDelta = {150, 150};
+    if (!root.Get<qe::UiRect>()) root.Add<qe::UiRect>().sizeExtra = {150, 150};
     qe::UiImage& back = root.Add<qe::UiImage>();
     back.color = Color::FromBytes(120, 136, 214);
     back.gradientBottom = Color::FromBytes(70, 82, 160);
@@ -54,7 +54,7 @@ void ItemSelectHeroUpdate::Build(qe::SceneObject& root) {
     qe::UiImage& disc = tick.Add<qe::UiImage>();
     disc.color = Color::FromBytes(60, 200, 90);
     disc.cornerRadius = 25;
-    disc.raycastTarget = false;
+    disc.takesPointer = false;
     UiFactory::Element(tick, "Check", {0.5f, 0.5f}, {0, 0}, {36, 36}).Add<qe::UiIcon>(qe::UiIcon::Shape::Check);
     item.iconCheck = qe::Ref<qe::SceneObject>(&tick);
     qe::SceneObject& lock = MetaUi::Glyph(root, "IconLock", MapGlyph::Shape::Lock, {1, 0}, {-4, 4}, 60);

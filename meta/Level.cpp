@@ -16,7 +16,7 @@ void Level::HandleLevelMap(bool state) {
 }
 
 void Level::ApplyTapArea() {
-    if (qe::UiButton* button = tapArea.Get()) button->interactable = _state;
+    if (qe::UiButton* button = tapArea.Get()) button->acceptsInput = _state;
 }
 
 void Level::OnTap() {

@@ -97,7 +97,7 @@ LevelUI& LevelUI::Build(qe::SceneObject& content, int id) {
     qe::UiImage& shine = gloss.Add<qe::UiImage>();
     shine.color = Color::FromBytes(255, 255, 255, 80);
     shine.cornerRadius = d * 0.13f;
-    shine.raycastTarget = false;
+    shine.takesPointer = false;
     if (boss) {
         qe::SceneObject& skull = UiFactory::Element(icon, "Boss", {0.5f, 0.5f}, {0, 14}, {d * 0.56f, d * 0.56f});
         skull.Add<HudGlyph>(HudGlyph::Shape::Skull).color = Color::FromBytes(255, 255, 255, 235);

@@ -10,7 +10,7 @@ class DrawList;
 // from shapes on the scrolling content's rectangle; only the part in view is drawn.
 class MapArt final : public qe::UiGraphic {
 public:
-    MapArt() { raycastTarget = false; }
+    MapArt() { takesPointer = false; }
 
     void DrawGraphic(const qe::UiDrawInfo& info, const qe::UiNode& node) override;
 

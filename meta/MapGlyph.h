@@ -46,8 +46,8 @@ public:
         Ring,
         Frame,
     };
-    MapGlyph() { raycastTarget = false; }
-    explicit MapGlyph(Shape s) : shape(s) { raycastTarget = false; }
+    MapGlyph() { takesPointer = false; }
+    explicit MapGlyph(Shape s) : shape(s) { takesPointer = false; }
 
     Shape shape = Shape::Lock;
 

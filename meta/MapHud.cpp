@@ -38,7 +38,7 @@ qe::SceneObject& Pill(qe::SceneObject& parent, const std::string& name, qe::Vec2
     back.cornerRadius = 39;
     back.outlineColor = Color::FromBytes(255, 255, 255, 90);
     back.outlineWidth = 4;
-    back.raycastTarget = false;
+    back.takesPointer = false;
     qe::UiText& value = MetaUi::Value(pill, "txtValue", "0", Theme::kBody + 4, {0, 0.5f}, {88, 2}, {width - 160, 70});
     value.align = qe::TextAlign::Left;
     text = &value;

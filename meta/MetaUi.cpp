@@ -25,7 +25,7 @@ qe::UiImage& MetaUi::Card(qe::SceneObject& parent, std::string name, qe::Vec2 an
     image.cornerRadius = 22;
     image.outlineColor = Color::FromBytes(255, 255, 255, 70);
     image.outlineWidth = 3;
-    image.raycastTarget = false;
+    image.takesPointer = false;
     return image;
 }
 
@@ -65,9 +65,9 @@ qe::UiToggle& MetaUi::Tab(qe::SceneObject& parent, std::string name, std::string
     on.cornerRadius = 26;
     on.outlineColor = Color::FromBytes(184, 74, 12);
     on.outlineWidth = 4;
-    on.raycastTarget = false;
+    on.takesPointer = false;
     qe::UiText& text = MetaUi::Value(root, "Label", std::move(label), Theme::kBody, {0.5f, 0.5f}, {0, 2}, size);
-    text.raycastTarget = false;
+    text.takesPointer = false;
     qe::UiToggle& toggle = root.Add<qe::UiToggle>();
     toggle.targetGraphic = qe::Ref<qe::UiGraphic>(&off);
     toggle.checkmark = qe::Ref<qe::SceneObject>(&lit);
@@ -83,7 +83,7 @@ qe::SceneObject& MetaUi::Badge(qe::SceneObject& parent, qe::Vec2 position) {
     disc.cornerRadius = 26;
     disc.outlineColor = Color::White();
     disc.outlineWidth = 4;
-    disc.raycastTarget = false;
+    disc.takesPointer = false;
     MetaUi::Value(dot, "Mark", "!", Theme::kBody, {0.5f, 0.5f}, {0, 2}, {52, 52});
     return dot;
 }
@@ -105,7 +105,7 @@ qe::SceneObject& MetaUi::Drop(qe::SceneObject& parent, std::string name, qe::Vec
     qe::UiImage& image = drop.Add<qe::UiImage>();
     image.color = Theme::kShadow;
     image.cornerRadius = radius;
-    image.raycastTarget = false;
+    image.takesPointer = false;
     return drop;
 }
 

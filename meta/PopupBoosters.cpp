@@ -82,7 +82,7 @@ void PopupBoosters::Build(qe::SceneObject& root) {
     pill.cornerRadius = 35;
     pill.outlineColor = Theme::kGold.WithAlpha(0.8f);
     pill.outlineWidth = 3;
-    pill.raycastTarget = false;
+    pill.takesPointer = false;
     MetaUi::Glyph(purse, "Icon", MapGlyph::Shape::Gem, {0, 0.5f}, {-4, 0}, 72);
     qe::UiText& gems = MetaUi::Value(purse, "txtGem", "", Theme::kBody, {0, 0.5f}, {78, 0}, {110, 60});
     gems.align = qe::TextAlign::Left;

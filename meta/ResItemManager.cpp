@@ -32,14 +32,14 @@ qe::SceneObject& ProgressBar(qe::SceneObject& gate, ResItemManager& area) {
     track.cornerRadius = 29;
     track.outlineColor = Color::White();
     track.outlineWidth = 4;
-    track.raycastTarget = false;
+    track.takesPointer = false;
     qe::SceneObject& fill = UiFactory::Element(bar, "foregroundHand", {0.5f, 0.5f}, {14, 0}, {200, 34});
     qe::UiImage& front = fill.Add<qe::UiImage>();
     front.color = Color::FromBytes(255, 120, 120);
     front.gradientBottom = Color::FromBytes(214, 50, 70);
     front.mode = qe::UiImage::Mode::Filled;
-    front.fillMethod = qe::FillMethod::Horizontal;
-    front.raycastTarget = false;
+    front.fillMode = qe::FillMode::Horizontal;
+    front.takesPointer = false;
     area.foregroundHand = qe::Ref<qe::UiImage>(&front);
     UiFactory::Element(bar, "Hand", {0, 0.5f}, {-24, 2}, {74, 74}).Add<HudGlyph>(HudGlyph::Shape::Hand).color =
         Color::FromBytes(255, 92, 92);
@@ -69,7 +69,7 @@ ResItemManager& ResItemManager::Build(qe::SceneObject& content, int id) {
     halo.cornerRadius = 150;
     halo.shadowColor = Color::FromBytes(255, 230, 120, 160);
     halo.shadowBlur = 40;
-    halo.raycastTarget = false;
+    halo.takesPointer = false;
     glow.SetLive(false);
     area.effectUnlock = qe::Ref<qe::SceneObject>(&glow);
     qe::UiButton& tap = gate.Add<qe::UiButton>();
@@ -117,7 +117,7 @@ void ResItemManager::ShowProgress() {
     const PlayerData* data = Data();
     const int count = data ? static_cast<int>(data->pieceHand.size()) : 0;
     if (qe::UiText* text = txtAmountHand.Get()) text->text = std::to_string(count) + "/10";
-    if (qe::UiImage* fill = foregroundHand.Get()) fill->fillAmount = static_cast<float>(count) / 10.0f;
+    if (qe::UiImage* fill = foregroundHand.Get()) fill->fillFraction = static_cast<float>(count) / 10.0f;
 }
 
 void ResItemManager::ShowPopupLevel() {

@@ -57,10 +57,10 @@ MapScroller& BuildMapView(qe::SceneObject& ui) {
     view.Add<qe::UiImage>().color = qe::Color::FromBytes(36, 112, 200);
     qe::SceneObject& content = view.GetWorld().CreateObject("Content", &view);
     qe::UiRect& rect = content.Add<qe::UiRect>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {0, 1};
+    rect.anchorLow = {0, 0};
+    rect.anchorHigh = {0, 1};
     rect.pivot = {0, 0.5f};
-    rect.sizeDelta = {MapLayout::kContentWidth, 0};
+    rect.sizeExtra = {MapLayout::kContentWidth, 0};
     content.Add<MapArt>();
     qe::UiScrollView& scroll = view.Add<qe::UiScrollView>();
     scroll.content = qe::Ref<qe::UiRect>(&rect);
@@ -82,7 +82,7 @@ void WorldMapManager::Build(qe::World& world) {
     RegisterTemplates();
     qe::SceneObject& camera = world.CreateObject("MainCamera");
     camera.SetTag("MainCamera");
-    camera.Add<qe::OrthoCamera>().orthographicSize = 5.4f;
+    camera.Add<qe::OrthoCamera>().halfHeight = 5.4f;
     qe::SceneObject& ui = qe::UiFactory::Canvas(world, "MapCanvas", 0).Owner();
     WorldMapManager& map = ui.Add<WorldMapManager>();
     map.scroller = qe::Ref<MapScroller>(&BuildMapView(ui));

@@ -42,6 +42,6 @@ void HeroBuilder::Build(qe::SceneObject& hero, qe::Vec2 spawn) {
     auto& look = model.Add<qe::SkeletonView>();
     // The roster hero the player selected is the one that runs the level.
     look.SetSkeleton(qe::SkeletonLibrary::Load(HeroSkeleton::Selected()));
-    look.orderInLayer = 25;
+    look.drawOrder = 25;
     hero.Add<HeroAnimator>();
 }
