@@ -9,12 +9,13 @@
 #include "level/LevelTemplates.h"
 #include "level/LoadingScreen.h"
 #include "level/TitleFlow.h"
-#include "level/WorldMapPlaceholder.h"
+#include "meta/WorldMapManager.h"
 #include "presentation/TitleScreen.h"
 
 void RegisterBuildList(qe::SceneManager& scenes) {
     GameContent::Register();
     RegisterLevelTemplates();
+    WorldMapManager::RegisterTemplates();
     scenes.Register("Menu", 0, {[](qe::World& world) {
                         StartUp::CreateProcessObjects(world);
                         world.CreateObject("Menu");
@@ -22,7 +23,7 @@ void RegisterBuildList(qe::SceneManager& scenes) {
                         AddTitleFlow(world);
                     }});
     scenes.Register("LoadingScreenCustom", 1, {BuildLoadingScreen});
-    scenes.Register("WorldMap", 2, {WorldMapPlaceholder::Build});
+    scenes.Register("WorldMap", 2, {WorldMapManager::Build});
     LevelScenes::Register(scenes);
     EnemyTestScenes::Register(scenes);
 }

@@ -22,7 +22,7 @@
 #include "level/ClickDupDialogFix.h"
 #include "level/GameManagerCustom.h"
 #include "level/LevelLeave.h"
-#include "level/WorldMapPlaceholder.h"
+#include "meta/PopupLevel.h"
 #include "presentation/HudGlyph.h"
 #include "presentation/PopupFrame.h"
 #include "presentation/RewardGlyph.h"
@@ -319,7 +319,8 @@ void DialogVictory::ButtonReplay() {
     if (!ClickDupDialogFix::TryClick()) return;
     // The level is won now: playing it again is a replay, whatever the run that won it was handed.
     const int level = GameManagerCustom::LevelNumber();
-    WorldMapPlaceholder::SetHandOver(level, DataManager::Instance()->playerData.level, 0);
+    int noItem = 0;
+    PopupLevel::HandOver(level, DataManager::Instance()->playerData.level, noItem);
     if (LevelLeave* leave = levelLeave.Get()) leave->RestartLevel();
 }
 
@@ -333,6 +334,7 @@ void DialogVictory::ButtonNext() {
         leave->GoToLevel();
         return;
     }
-    WorldMapPlaceholder::SetHandOver(next, DataManager::Instance()->playerData.level, qe::Random::Range(0, 2));
+    int item = qe::Random::Range(0, 2);
+    PopupLevel::HandOver(next, DataManager::Instance()->playerData.level, item);
     leave->GoToScene(scene);
 }

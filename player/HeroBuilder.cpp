@@ -18,6 +18,7 @@
 #include "player/CharacterControllerExtend.h"
 #include "player/CharacterHandleWeaponCustom.h"
 #include "player/CharacterItemCollect.h"
+#include "meta/HeroSkeleton.h"
 #include "player/CharacterJumpCustom.h"
 #include "player/CharacterStats.h"
 #include "player/HealthPlayer.h"
@@ -57,7 +58,8 @@ void HeroBuilder::Build(qe::SceneObject& hero, qe::Vec2 spawn) {
     qe::SceneObject& model = hero.GetWorld().CreateObject("Model", &hero);
     model.GetTransform().scale = {CharacterAnimCustom::kScale, CharacterAnimCustom::kScale, 1};
     auto& look = model.Add<qe::SkeletonView>();
-    look.SetSkeleton(qe::SkeletonLibrary::Load(kSkeleton));
+    // The roster hero the player selected is the one that runs the level.
+    look.SetSkeleton(qe::SkeletonLibrary::Load(HeroSkeleton::Selected()));
     look.drawOrder = 25;
     hero.Add<CharacterAnimCustom>();
 }

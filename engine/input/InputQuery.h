@@ -11,7 +11,8 @@ class World;
 // What the rest of the engine reads of the input, per simulated frame. The input system implements
 // it; tests may plug in a fake (a WorldSystem that also derives from InputQuery).
 // Virtual buttons: "Jump", "Attack", "Throw", "Pause", "Submit", "Cancel", "Left", "Right", "Up",
-// "Down"; axes: "Horizontal", "Vertical" in [-1, 1] after the dead zone.
+// "Down"; axes: "Horizontal", "Vertical" in [-1, 1] after the dead zone, and "Wheel", the mouse wheel's
+// notches this frame.
 class InputQuery {
 public:
     virtual ~InputQuery() = default;

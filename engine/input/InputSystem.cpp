@@ -108,6 +108,9 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
             PointerEvent(kMousePointer, {e.button.x * _pointScale.x, e.button.y * _pointScale.y},
                          e.type == SDL_MOUSEBUTTONDOWN ? 1 : -1, true);
             break;
+        case SDL_MOUSEWHEEL:
+            _wheelRaw += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             PointerEvent(kMousePointer, {e.motion.x * _pointScale.x, e.motion.y * _pointScale.y}, 0, true);
@@ -182,6 +185,8 @@ void InputSystem::BeginFrame(World& world) {
     for (TouchControls* touch : world.FindAll<TouchControls>())
         if (touch->Runs()) touch->Process(*this, viewport);
     SnapshotButtons();
+    _wheel = _wheelRaw;
+    _wheelRaw = 0;
     if (_lostPending) {
         _lostPending = false;
         controllerLost.Raise();
@@ -264,6 +269,8 @@ bool InputSystem::GetButtonUp(std::string_view name) const {
 }
 
 float InputSystem::GetAxis(std::string_view name) const {
+    // Wheel notches turned this frame (up positive); not a stick, so not clamped.
+    if (name == "Wheel") return _wheel;
     float v = 0;
     if (name == "Horizontal")
         v = (GetButton("Right") ? 1.0f : 0.0f) - (GetButton("Left") ? 1.0f : 0.0f) + ApplyDeadZone(_stickX, deadZone) +

@@ -97,6 +97,7 @@ private:
     std::vector<Pointer> _pointers;
     std::map<int, _SDL_GameController*> _controllers;  // by instance id
     float _stickX = 0, _stickY = 0;
+    float _wheelRaw = 0, _wheel = 0;
     Vec2 _touchStick;
     Vec2 _pointScale{1, 1}, _drawable{1920, 1080};
     InputDevice _lastDevice = InputDevice::Keyboard;

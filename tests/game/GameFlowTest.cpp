@@ -25,7 +25,7 @@
 #include "level/ManagerClickDialog.h"
 #include "level/PopupManager.h"
 #include "level/PopupPause.h"
-#include "level/WorldMapPlaceholder.h"
+#include "meta/PopupLevel.h"
 #include "presentation/TitleScreen.h"
 #include "tests/game/GameStatics.h"
 #include "tests/game/LevelScreenTestSupport.h"
@@ -96,9 +96,11 @@ TEST_F(GameFlowTest, AReturningPlayerPlaysFromTheMapPausesAndLeavesBackToIt) {
     qe::Store::SetInt(UtilsLocal::TUT_WELCOME, 1);
     PressPlay();
     ASSERT_EQ(Scene(), "WorldMap");
-    WorldMapPlaceholder* map = world->FindFirst<WorldMapPlaceholder>();
-    ASSERT_NE(map, nullptr);
-    map->OnClickLevel(1);
+    world->FindByName("Level1")->Get<qe::UiButton>()->onClick.Raise();
+    Frames(2);
+    ASSERT_NE(PopupLevel::Instance(), nullptr);
+    Seconds(0.4);
+    PopupLevel::Instance()->buttonPlay->onClick.Raise();
     Seconds(0.3 + 1.5 + 0.1);
     ASSERT_EQ(Scene(), "Level 1");
     EXPECT_EQ(DataManager::LevelSelect, 1);

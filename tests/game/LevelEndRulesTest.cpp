@@ -4,7 +4,7 @@
 #include "core/PlayerData.h"
 #include "level/DialogVictory.h"
 #include "level/VictoryPoint.h"
-#include "level/WorldMapPlaceholder.h"
+#include "meta/PopupLevel.h"
 #include "tests/game/GameStatics.h"
 
 namespace game::test {
@@ -117,7 +117,8 @@ TEST_F(LevelEndRulesTest, PaymentsOfReplaysFirstLaunchAndFirstWins) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WorldMapPlaceholder::SetHandOver(c.select, c.playerLevel, c.item);
+        int item = c.item;
+        PopupLevel::HandOver(c.select, c.playerLevel, item);
         PlayerData data;
         const DialogVictory::Payment pay = DialogVictory::PayRewards(data);
         EXPECT_EQ(pay.gold, c.gold);

@@ -12,7 +12,7 @@
 #include "level/DialogVictory.h"
 #include "level/GUIManagerCustom.h"
 #include "level/GameManagerCustom.h"
-#include "level/WorldMapPlaceholder.h"
+#include "meta/PopupLevel.h"
 #include "tests/game/LevelEndFixture.h"
 
 namespace game::test {
@@ -25,7 +25,8 @@ protected:
         Player().level = level;
         DataManager::Instance()->SavePlayerData();
         ProfileGold(gold);
-        WorldMapPlaceholder::SetHandOver(level, Player().level, 0);
+        int noItem = 0;
+        PopupLevel::HandOver(level, Player().level, noItem);
         Load("Level " + std::to_string(level));
         Seconds(0.6);
     }

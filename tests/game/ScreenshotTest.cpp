@@ -145,13 +145,6 @@ TEST_P(ScreenshotTest, LoadingScreenShowsItsTipInsideTheScreen) {
     ExpectOnScreen(Bounds("LoadingCanvas", "ProgressTrack"));
 }
 
-TEST_P(ScreenshotTest, MapPlaceholderKeepsItsBoardOnScreen) {
-    Open("WorldMap", 70);
-    auto shot = Shoot("map");
-    ExpectOnScreen(Bounds("MapCanvas", "Board"));
-    ExpectOnScreen(Bounds("MapCanvas", "Level20"));
-}
-
 TEST_P(ScreenshotTest, LevelHudKeepsItsPartsOnScreenAndApart) {
     OpenLevel();
     auto shot = Shoot("level1");

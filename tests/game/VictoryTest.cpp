@@ -6,7 +6,7 @@
 #include "level/DialogVictory.h"
 #include "level/GameManagerCustom.h"
 #include "level/LevelReplay.h"
-#include "level/WorldMapPlaceholder.h"
+#include "meta/PopupLevel.h"
 #include "services/AdsManager.h"
 #include "services/FakeAdsSdk.h"
 #include "services/FakeAttribution.h"
@@ -89,7 +89,8 @@ TEST_F(VictoryTest, AReplayAtFullHealthAddsStarTwoPaysTheGoldAgainAndNextStartsT
     Player().gold = 40;
     Player().listLevelStars.push_back({1, {true, false, true}});
     DataManager::Instance()->SavePlayerData();
-    WorldMapPlaceholder::SetHandOver(1, Player().level, 0);
+    int noItem = 0;
+    PopupLevel::HandOver(1, Player().level, noItem);
     ASSERT_TRUE(DataManager::IsReplay);
     Load("Level 1");
     PlayToTheEnd(1);

@@ -71,6 +71,27 @@ TEST_F(InputSystemTest, TheKeyAndControllerButtonPressedInAFrameAreReportedForTh
     EXPECT_EQ(input.ControllerButtonPressedThisFrame(), -1);
 }
 
+TEST_F(InputSystemTest, WheelNotchesCountForTheFrameTheyCameIn) {
+    for (int notch : {1, 1, -3}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = notch;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        input.HandleEvent(e);
+    }
+    world.Tick();
+    EXPECT_FLOAT_EQ(input.GetAxis("Wheel"), -1);
+    world.Tick();
+    EXPECT_FLOAT_EQ(input.GetAxis("Wheel"), 0);
+    SDL_Event flipped{};
+    flipped.type = SDL_MOUSEWHEEL;
+    flipped.wheel.y = 2;
+    flipped.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    input.HandleEvent(flipped);
+    world.Tick();
+    EXPECT_FLOAT_EQ(input.GetAxis("Wheel"), -2);
+}
+
 TEST_F(InputSystemTest, APressAndReleaseBetweenTwoFramesIsNotLost) {
     Key(SDL_SCANCODE_K, true);
     Key(SDL_SCANCODE_K, false);
