@@ -104,6 +104,8 @@ void CpuFrame(benchmark::State& state, int level, bool busy) {
     state.counters["triangles"] = static_cast<double>(scene.list.TriangleCount());
     state.counters["redraws/frame"] = benchmark::Counter(static_cast<double>(target.Backend().CacheRedraws() - painted),
                                                          benchmark::Counter::kAvgIterations);
+    state.counters["kept/screen"] =
+        static_cast<double>(target.Backend().KeptBytes()) / (static_cast<double>(w) * static_cast<double>(h) * 4);
 }
 
 void GpuFrame(benchmark::State& state, int level, bool busy) {

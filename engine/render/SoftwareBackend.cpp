@@ -100,6 +100,12 @@ SoftwareBackend::~SoftwareBackend() = default;
 SoftwareBackend::SoftwareBackend(SoftwareBackend&&) noexcept = default;
 SoftwareBackend& SoftwareBackend::operator=(SoftwareBackend&&) noexcept = default;
 
+size_t SoftwareBackend::KeptBytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, kept] : _kept) bytes += kept.pixels.capacity() * sizeof(uint32_t);
+    return bytes;
+}
+
 int SoftwareBackend::Threads() const { return _pool ? static_cast<int>(_pool->workers.size()) + 1 : 1; }
 
 namespace {
