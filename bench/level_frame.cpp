@@ -68,7 +68,7 @@ struct LevelScene {
         RegisterBuildList(world.Scenes());
         qe::RenderSystem::Of(world).SetViewport(viewport);
         world.Scenes().Load("Level " + std::to_string(level));
-        for (int i = 0; i < 5; ++i) world.Tick();
+        for (int i = 0; i < 90; ++i) world.Tick();  // past the level's opening transition
         if (busy) Crowd(world);
         for (qe::OrthoCamera* c : world.FindObjectsOfType<qe::OrthoCamera>()) camera = c;
         if (camera) x = left = camera->GetTransform().Position().x;
