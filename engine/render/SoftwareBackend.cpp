@@ -134,6 +134,8 @@ SoftwareBackend::Kept* SoftwareBackend::Prepare(const DrawCache& cache, bool& re
         kept.version = cache.version + 1;
     }
     repaint = kept.version != cache.version;
+    // Several caches of a frame may share a key (coins showing the same turn): it is painted once.
+    if (repaint) kept.version = cache.version;
     return &kept;
 }
 
