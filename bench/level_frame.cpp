@@ -119,7 +119,8 @@ void GpuFrame(benchmark::State& state, int level, bool busy) {
         return state.SkipWithError("no GL renderer");
     }
     {
-        qe::SdlRenderBackend backend(renderer);
+        // Drawn afresh every frame, as the game does where GL only emulates a GPU (the case here).
+        qe::SdlRenderBackend backend(renderer, /*keepLayers=*/false);
         LevelScene scene(level, busy, {static_cast<float>(w), static_cast<float>(h)});
         auto& graphics = qe::RenderSystem::Of(scene.world);
         for (auto _ : state) {
