@@ -34,10 +34,7 @@ std::unique_ptr<GpuPresenter> GpuPresenter::Create(SDL_Window* window, bool allo
 }
 
 GpuPresenter::GpuPresenter(SDL_Renderer* renderer, bool emulated)
-    : _renderer(renderer),
-      _emulated(emulated),
-      // Measured under a software GL driver: drawing every frame afresh beats copying kept textures there.
-      _backend(std::make_unique<qe::SdlRenderBackend>(renderer, /*keepLayers=*/!emulated)) {}
+    : _renderer(renderer), _emulated(emulated), _backend(std::make_unique<qe::SdlRenderBackend>(renderer)) {}
 
 GpuPresenter::~GpuPresenter() {
     _backend.reset();  // its textures belong to the renderer

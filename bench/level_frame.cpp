@@ -119,8 +119,7 @@ void GpuFrame(benchmark::State& state, int level, bool busy) {
         return state.SkipWithError("no GL renderer");
     }
     {
-        // Drawn afresh every frame, as the game does where GL only emulates a GPU (the case here).
-        qe::SdlRenderBackend backend(renderer, /*keepLayers=*/false);
+        qe::SdlRenderBackend backend(renderer);
         LevelScene scene(level, busy, {static_cast<float>(w), static_cast<float>(h)});
         auto& graphics = qe::RenderSystem::Of(scene.world);
         for (auto _ : state) {

@@ -153,7 +153,7 @@ void SdlRenderBackend::Draw(const DrawList& list, const TextureBank& textures, C
     size_t next = 0;
     const uint32_t count = static_cast<uint32_t>(list.Batches().size());
     for (uint32_t b = 0; b < count;) {
-        if (_keepLayers && next < caches.size() && caches[next].firstBatch == b) {
+        if (next < caches.size() && caches[next].firstBatch == b) {
             DrawCached(list, textures, caches[next]);
             b = caches[next++].endBatch;
             continue;

@@ -19,10 +19,7 @@ struct DrawCache;
 // of an offscreen surface. Uploads textures from the bank when they are new or changed.
 class SdlRenderBackend final {
 public:
-    // keepLayers false draws cached stretches afresh every frame instead of from kept textures: on a
-    // GPU emulated by the CPU a textured pixel costs more than the flat shapes it replaces.
-    explicit SdlRenderBackend(SDL_Renderer* renderer, bool keepLayers = true)
-        : _renderer(renderer), _keepLayers(keepLayers) {}
+    explicit SdlRenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {}
     ~SdlRenderBackend();
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -60,7 +57,6 @@ private:
         uint64_t lastFrame = 0;
     };
     SDL_Renderer* _renderer;
-    bool _keepLayers = true;
     std::unordered_map<TextureId, Uploaded> _textures;
     std::unordered_map<uint64_t, Kept> _kept;
     std::vector<int> _indexScratch;

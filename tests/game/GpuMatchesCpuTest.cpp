@@ -53,34 +53,30 @@ TEST_F(GpuMatchesCpuTest, ALevelFrameLooksTheSameOnBothPaths) {
 
     qe::OffscreenTarget cpu(kW, kH);
     cpu.Draw(list, graphics.Textures(), clear);
-    // Both ways of the GPU path: kept layers copied from textures, and everything drawn afresh.
-    for (const bool keep : {true, false}) {
-        SCOPED_TRACE(keep ? "kept layers" : "drawn afresh");
-        qe::SdlRenderBackend gpu(renderer, keep);
-        gpu.Draw(list, graphics.Textures(), clear);
-        gpu.Draw(list, graphics.Textures(), clear);  // the second frame draws the kept layers from textures
-        std::vector<uint32_t> pixels(static_cast<size_t>(kW) * kH);
-        ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4), 0)
-            << SDL_GetError();
+    qe::SdlRenderBackend gpu(renderer);
+    gpu.Draw(list, graphics.Textures(), clear);
+    gpu.Draw(list, graphics.Textures(), clear);  // the second frame draws the kept layers from textures
+    std::vector<uint32_t> pixels(static_cast<size_t>(kW) * kH);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4), 0)
+        << SDL_GetError();
 
-        // Edges may fall a pixel apart and blending round differently; shapes, colours and layers may not.
-        double total = 0;
-        int far = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const uint32_t p = pixels[static_cast<size_t>(y) * kW + x];
-                const qe::Color c = cpu.PixelAt(x, y);
-                const int dr = std::abs(static_cast<int>((p >> 16) & 0xFF) - static_cast<int>(c.r * 255 + 0.5f));
-                const int dg = std::abs(static_cast<int>((p >> 8) & 0xFF) - static_cast<int>(c.g * 255 + 0.5f));
-                const int db = std::abs(static_cast<int>(p & 0xFF) - static_cast<int>(c.b * 255 + 0.5f));
-                const int d = std::max({dr, dg, db});
-                total += d;
-                far += d > 48;
-            }
-        const double pixelsCount = static_cast<double>(kW) * kH;
-        EXPECT_LT(total / pixelsCount, 1.5) << "mean difference per pixel";
-        EXPECT_LT(far / pixelsCount, 0.005) << far << " pixels differ by more than 48 levels";
-    }
+    // Edges may fall a pixel apart and blending round differently; shapes, colours and layers may not.
+    double total = 0;
+    int far = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const uint32_t p = pixels[static_cast<size_t>(y) * kW + x];
+            const qe::Color c = cpu.PixelAt(x, y);
+            const int dr = std::abs(static_cast<int>((p >> 16) & 0xFF) - static_cast<int>(c.r * 255 + 0.5f));
+            const int dg = std::abs(static_cast<int>((p >> 8) & 0xFF) - static_cast<int>(c.g * 255 + 0.5f));
+            const int db = std::abs(static_cast<int>(p & 0xFF) - static_cast<int>(c.b * 255 + 0.5f));
+            const int d = std::max({dr, dg, db});
+            total += d;
+            far += d > 48;
+        }
+    const double pixelsCount = static_cast<double>(kW) * kH;
+    EXPECT_LT(total / pixelsCount, 1.5) << "mean difference per pixel";
+    EXPECT_LT(far / pixelsCount, 0.005) << far << " pixels differ by more than 48 levels";
 }
 
 }  // namespace
