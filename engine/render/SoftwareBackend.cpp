@@ -154,10 +154,11 @@ void SoftwareBackend::Paint(const DrawList& list, const TextureBank& textures, c
 
 void SoftwareBackend::DrawBand(const DrawList& list, const TextureBank& textures, uint32_t clear, bool covered,
                                const PixelTarget& target, int top, int bottom) {
-    // The band is a target of its own whose first row is the frame's row `top`.
-    const PixelTarget band{target.pixels + static_cast<size_t>(top) * target.pitch, target.width, bottom - top,
-                           target.pitch};
-    const Vec2 offset{0, static_cast<float>(top)};
+    // The band is the frame cut to rows [top, bottom): coordinates stay the frame's, so every pixel comes
+    // out exactly as it would on one thread.
+    PixelTarget band = target;
+    band.firstRow = top;
+    band.height = bottom;
     if (!covered) SoftwareRasterizer::Clear(band, clear);
     const auto& caches = list.Caches();
     const uint32_t count = static_cast<uint32_t>(list.Batches().size());
@@ -167,7 +168,7 @@ void SoftwareBackend::DrawBand(const DrawList& list, const TextureBank& textures
             const DrawCache& cache = caches[next];
             if (const Kept* kept = _frameKept[next]) {
                 const int x = static_cast<int>(std::floor(cache.bounds.x));
-                const int y = static_cast<int>(std::floor(cache.bounds.y)) - top;
+                const int y = static_cast<int>(std::floor(cache.bounds.y));
                 if (cache.opaque)
                     SoftwareRasterizer::Composite(band, kept->pixels.data(), kept->width, kept->height, x, y, true);
                 else
@@ -179,7 +180,7 @@ void SoftwareBackend::DrawBand(const DrawList& list, const TextureBank& textures
         }
         // Plain batches up to the next cache go in one call.
         const uint32_t end = next < caches.size() ? caches[next].firstBatch : count;
-        SoftwareRasterizer::DrawBatches(list, textures, b, end, offset, band);
+        SoftwareRasterizer::DrawBatches(list, textures, b, end, {}, band);
         b = end;
     }
 }
