@@ -9,7 +9,7 @@ namespace {
 
 class Mover final : public Component {
 public:
-    void OnUpdate() override { GetTransform().localPosition.x += 0.01f; }
+    void OnUpdate() override { GetTransform().pos.x += 0.01f; }
 };
 
 class Waiter final : public Component {
@@ -24,7 +24,7 @@ void BM_Update10kComponents(benchmark::State& state) {
     World world;
     for (int i = 0; i < 1000; ++i) {
         auto& o = world.CreateObject("o");
-        for (int j = 0; j < 10; ++j) o.AddComponent<Mover>();
+        for (int j = 0; j < 10; ++j) o.Add<Mover>();
     }
     world.Tick();
     for (auto _ : state) world.Tick();
@@ -37,7 +37,7 @@ void BM_Resume10kRoutines(benchmark::State& state) {
     World world;
     for (int i = 0; i < 1000; ++i) {
         auto& o = world.CreateObject("o");
-        auto& w = o.AddComponent<Waiter>();
+        auto& w = o.Add<Waiter>();
         for (int j = 0; j < 10; ++j) w.StartRoutine(w.Loop());
     }
     world.Tick();
@@ -50,7 +50,7 @@ BENCHMARK(BM_Resume10kRoutines)->Unit(benchmark::kMicrosecond);
 void BM_CreateDestroy1kObjects(benchmark::State& state) {
     World world;
     for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i) world.CreateObject("o").AddComponent<Mover>();
+        for (int i = 0; i < 1000; ++i) world.CreateObject("o").Add<Mover>();
         world.UnloadSceneObjects();
     }
 }

@@ -34,21 +34,21 @@ void Crowd(qe::World& world) {
         DecorVisual::Kind::Fence, DecorVisual::Kind::Mushroom, DecorVisual::Kind::Grass};
     for (int i = 0; i < 160; ++i) {
         qe::SceneObject& o = world.CreateObject("Decor");
-        o.GetTransform().localPosition = {1.0f + i * 0.75f, 4.0f + (i % 3) * 0.5f, 1};
-        auto& decor = o.AddComponent<DecorVisual>();
+        o.GetTransform().pos = {1.0f + i * 0.75f, 4.0f + (i % 3) * 0.5f, 1};
+        auto& decor = o.Add<DecorVisual>();
         decor.kind = kinds[i % 7];
         decor.scale = 0.8f + 0.1f * (i % 4);
         decor.flip = i % 2 == 1;
     }
     for (int i = 0; i < 120; ++i) {
         qe::SceneObject& o = world.CreateObject("Coin");
-        o.GetTransform().localPosition = {2.0f + i * 1.0f, 7.0f + (i % 5) * 0.6f, 0};
-        o.AddComponent<PickupVisual>().kind = i % 17 == 0 ? PickupVisual::Kind::Star : PickupVisual::Kind::Coin;
+        o.GetTransform().pos = {2.0f + i * 1.0f, 7.0f + (i % 5) * 0.6f, 0};
+        o.Add<PickupVisual>().kind = i % 17 == 0 ? PickupVisual::Kind::Star : PickupVisual::Kind::Coin;
     }
     for (int i = 0; i < 24; ++i) {
         qe::SceneObject& o = world.CreateObject("Sparks");
-        o.GetTransform().localPosition = {3.0f + i * 5.0f, 5.0f, 0};
-        auto& sparks = o.AddComponent<qe::ParticleEmitter>();
+        o.GetTransform().pos = {3.0f + i * 5.0f, 5.0f, 0};
+        auto& sparks = o.Add<qe::ParticleEmitter>();
         sparks.rate = 60;
         sparks.lifetime = 1.2f;
     }
@@ -70,7 +70,7 @@ struct LevelScene {
         world.Scenes().Load("Level " + std::to_string(level));
         for (int i = 0; i < 90; ++i) world.Tick();  // past the level's opening transition
         if (busy) Crowd(world);
-        for (qe::OrthoCamera* c : world.FindObjectsOfType<qe::OrthoCamera>()) camera = c;
+        for (qe::OrthoCamera* c : world.FindAll<qe::OrthoCamera>()) camera = c;
         if (camera) x = left = camera->GetTransform().Position().x;
     }
     bool Valid() const { return camera != nullptr; }
@@ -82,7 +82,7 @@ struct LevelScene {
         if (x > right || x < left) speed = -speed;
         qe::Vec3 at = camera->GetTransform().Position();
         at.x = x;
-        camera->GetTransform().localPosition = at;
+        camera->GetTransform().pos = at;
         qe::RenderSystem::Of(world).BuildFrame(world, list);
     }
 };

@@ -15,7 +15,7 @@
 #include "engine/physics/RectCollider.h"
 #include "engine/physics/TileCollider.h"
 #include "kit/Character.h"
-#include "kit/CharacterHorizontalMovement.h"
+#include "kit/RunAbility.h"
 #include "kit/KitLayers.h"
 #include "kit/PlatformController.h"
 #include "level/BuildList.h"
@@ -86,17 +86,17 @@ void BM_Frame300Characters(benchmark::State& state) {
     for (int x = 10; x < 400; x += 17) grid.FillRect(x, 2, 1, 2, qe::TileKind::Solid);
     qe::SceneObject& ground = world.CreateObject("Ground");
     ground.SetLayer(kit::Layers::Platforms);
-    ground.AddComponent<qe::TileCollider>(std::move(grid));
+    ground.Add<qe::TileCollider>(std::move(grid));
     for (int i = 0; i < 300; ++i) {
         qe::SceneObject& o = world.CreateObject("Walker");
         o.SetLayer(kit::Layers::Enemies);
-        o.GetTransform().localPosition = {1.0f + static_cast<float>(i) * 1.3f, 2.0f + static_cast<float>(i % 5), 0};
-        o.AddComponent<qe::RectCollider>(qe::Vec2{0.8f, 1.4f}, qe::Vec2{0, 0.7f});
-        o.AddComponent<kit::PlatformController>();
-        auto& c = o.AddComponent<kit::Character>();
+        o.GetTransform().pos = {1.0f + static_cast<float>(i) * 1.3f, 2.0f + static_cast<float>(i % 5), 0};
+        o.Add<qe::RectCollider>(qe::Vec2{0.8f, 1.4f}, qe::Vec2{0, 0.7f});
+        o.Add<kit::PlatformController>();
+        auto& c = o.Add<kit::Character>();
         c.characterType = kit::CharacterType::AI;
-        auto& walk = o.AddComponent<kit::CharacterHorizontalMovement>();
-        walk.ReadInput = false;
+        auto& walk = o.Add<kit::RunAbility>();
+        walk.readInput = false;
         walk.SetHorizontalMove(i % 2 ? 1.0f : -1.0f);
     }
     world.Tick();

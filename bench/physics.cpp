@@ -31,7 +31,7 @@ struct Level {
         std::mt19937 rng(11);
         std::uniform_real_distribution<float> x(2, kLevelWidth - 2), unit(-1, 1);
         auto& tiles =
-            world.CreateObject("tiles").AddComponent<TileCollider>(TileCollisionGrid(kLevelWidth, kLevelHeight));
+            world.CreateObject("tiles").Add<TileCollider>(TileCollisionGrid(kLevelWidth, kLevelHeight));
         tiles.Grid().FillRect(0, 0, kLevelWidth, 2, TileKind::Solid);
         for (int i = 0; i < kLevelWidth; i += 12) {
             tiles.Grid().FillRect(i + 3, 6 + (i / 12) % 4 * 3, 5, 1, i % 24 ? TileKind::OneWay : TileKind::Solid);
@@ -46,19 +46,19 @@ struct Level {
     }
     void Spawn(Vec2 at, Vec2 velocity, bool kinematic, bool trigger) {
         SceneObject& o = world.CreateObject("mover");
-        o.GetTransform().localPosition = {at.x, at.y, 0};
-        Collider& c = trigger ? static_cast<Collider&>(o.AddComponent<DiscCollider>(0.3f))
-                              : static_cast<Collider&>(o.AddComponent<RectCollider>(Vec2{0.9f, 0.9f}));
+        o.GetTransform().pos = {at.x, at.y, 0};
+        Collider& c = trigger ? static_cast<Collider&>(o.Add<DiscCollider>(0.3f))
+                              : static_cast<Collider&>(o.Add<RectCollider>(Vec2{0.9f, 0.9f}));
         c.SetTrigger(trigger);
-        Body& body = o.AddComponent<Body>();
+        Body& body = o.Add<Body>();
         body.SetKinematic(kinematic);
         body.SetVelocity(velocity);
         bodies.push_back(&body);
     }
     void Static(Vec2 at, bool trigger) {
         SceneObject& o = world.CreateObject(trigger ? "coin" : "block");
-        o.GetTransform().localPosition = {at.x, at.y, 0};
-        o.AddComponent<RectCollider>(Vec2{0.8f, 0.8f}).SetTrigger(trigger);
+        o.GetTransform().pos = {at.x, at.y, 0};
+        o.Add<RectCollider>(Vec2{0.8f, 0.8f}).SetTrigger(trigger);
     }
     // Turns everyone round now and then so that the scene keeps its shape however long the benchmark runs.
     void TurnAround() {

@@ -97,13 +97,13 @@ void BM_SpritesAndLabels(benchmark::State& state) {
     graphics.Sprites().Add("bench/block", qe::PixelImage(32, 32, qe::Color::FromBytes(200, 120, 60)));
     graphics.Sprites().Pack();
     const qe::SpriteRegion* region = graphics.Sprites().Find("bench/block");
-    f.world.CreateObject("Camera").AddComponent<qe::OrthoCamera>();
+    f.world.CreateObject("Camera").Add<qe::OrthoCamera>();
     for (int i = 0; i < 2000; ++i) {
         qe::SceneObject& o = f.world.CreateObject("Sprite");
-        o.GetTransform().localPosition = {-9.0f + (i % 50) * 0.37f, -5.0f + static_cast<float>(i / 50) * 0.26f, 0};
-        auto& sprite = o.AddComponent<qe::SpriteView>();
+        o.GetTransform().pos = {-9.0f + (i % 50) * 0.37f, -5.0f + static_cast<float>(i / 50) * 0.26f, 0};
+        auto& sprite = o.Add<qe::SpriteView>();
         sprite.sprite = region;
-        sprite.orderInLayer = i % 7;
+        sprite.drawOrder = i % 7;
     }
     qe::SceneObject& ui = qe::UiFactory::Canvas(f.world, "Labels").Owner();
     for (int i = 0; i < 200; ++i)

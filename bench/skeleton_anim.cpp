@@ -19,13 +19,13 @@ struct Crowd {
     Crowd() {
         qe::AnimationSystem::Of(world);
         qe::RenderSystem::Of(world).SetViewport({1920, 1080});
-        world.CreateObject("Camera").AddComponent<qe::OrthoCamera>();
+        world.CreateObject("Camera").Add<qe::OrthoCamera>();
         const auto hero = qe::SkeletonLibrary::Load("Skeletons/SampleHero");
         const char* names[] = {"Idle", "Run", "Attack", "Jump"};
         for (int i = 0; i < 100; ++i) {
             qe::SceneObject& o = world.CreateObject("Hero");
-            o.GetTransform().localPosition = {-9.0f + (i % 20) * 0.95f, -4.5f + static_cast<float>(i / 20) * 2.0f, 0};
-            auto& view = o.AddComponent<qe::SkeletonView>();
+            o.GetTransform().pos = {-9.0f + (i % 20) * 0.95f, -4.5f + static_cast<float>(i / 20) * 2.0f, 0};
+            auto& view = o.Add<qe::SkeletonView>();
             view.SetSkeleton(hero);
             view.Play(names[i % 4], true);
             view.timeScale = 0.8f + 0.05f * static_cast<float>(i % 7);

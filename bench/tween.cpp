@@ -67,8 +67,8 @@ BENCHMARK(BM_Frame1kObjectsNoTweens)->Unit(benchmark::kMicrosecond)->Repetitions
 void BM_TweenPass1kUnderParent(benchmark::State& state) {
     World world;
     SceneObject& parent = world.CreateObject("parent");
-    parent.GetTransform().localPosition = {3, 1, 0};
-    parent.GetTransform().localScale = {2, 2, 1};
+    parent.GetTransform().pos = {3, 1, 0};
+    parent.GetTransform().scale = {2, 2, 1};
     std::vector<float> values;
     StartMixedTweens(world, values, &parent);
     world.Tick();

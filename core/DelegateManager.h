@@ -20,15 +20,15 @@ public:
 
     void OnCreate() override { Claim(this); }
 
-    void OnWinLose(bool state) { dlgWinLose.Invoke(state); }
-    void OnUpdateGold(int amount, bool isPlus) { dlgUpdateGold.Invoke(amount, isPlus); }
-    void OnUpdateGem(int amount, bool isPlus) { dlgUpdateGem.Invoke(amount, isPlus); }
-    void HandleLevelMap(bool state) { dlgHandleLevelMap.Invoke(state); }
-    void OnClickLevelMap(int id) { dlgLevelMap.Invoke(id); }
-    void BuyCharacterSuccessed(int id) { dlgBuyCharacterSuccessed.Invoke(id); }
-    void EquippedCharacterSuccessed(int id) { dlgEquippedCharacterSuccessed.Invoke(id); }
-    void OnEnemyDead(int id) { dlgEnemyDead.Invoke(id); }
-    static void OnStateMusicInvoke(bool state) { OnStateMusic.Invoke(state); }
+    void OnWinLose(bool state) { dlgWinLose.Raise(state); }
+    void OnUpdateGold(int amount, bool isPlus) { dlgUpdateGold.Raise(amount, isPlus); }
+    void OnUpdateGem(int amount, bool isPlus) { dlgUpdateGem.Raise(amount, isPlus); }
+    void HandleLevelMap(bool state) { dlgHandleLevelMap.Raise(state); }
+    void OnClickLevelMap(int id) { dlgLevelMap.Raise(id); }
+    void BuyCharacterSuccessed(int id) { dlgBuyCharacterSuccessed.Raise(id); }
+    void EquippedCharacterSuccessed(int id) { dlgEquippedCharacterSuccessed.Raise(id); }
+    void OnEnemyDead(int id) { dlgEnemyDead.Raise(id); }
+    static void OnStateMusicInvoke(bool state) { OnStateMusic.Raise(state); }
 
     // Drops every subscription (tests start from silence).
     static void ClearAll();

@@ -1,11 +1,11 @@
 #include "core/Relay.h"
 
-void Relay::OnClickBooster(int idBooster) { dlgOnClickEquip.Invoke(idBooster); }
-void Relay::OnClickSelectHeroArena(int idhero) { dlgOnClickEquipHero.Invoke(idhero); }
-void Relay::OnClickSelectHeroUpdate(int idhero) { dlgOnClickHeroSelect.Invoke(idhero); }
-void Relay::OnUnlockNewHero(int idhero) { dlgOnUnlockNewHero.Invoke(idhero); }
-void Relay::OnUpdateHero(int idhero) { dlgUpdateHero.Invoke(idhero); }
-void Relay::OnTimeStart() { dlgEventTimeStart.Invoke(); }
+void Relay::OnClickBooster(int idBooster) { dlgOnClickEquip.Raise(idBooster); }
+void Relay::OnClickSelectHeroArena(int idhero) { dlgOnClickEquipHero.Raise(idhero); }
+void Relay::OnClickSelectHeroUpdate(int idhero) { dlgOnClickHeroSelect.Raise(idhero); }
+void Relay::OnUnlockNewHero(int idhero) { dlgOnUnlockNewHero.Raise(idhero); }
+void Relay::OnUpdateHero(int idhero) { dlgUpdateHero.Raise(idhero); }
+void Relay::OnTimeStart() { dlgEventTimeStart.Raise(); }
 
 void Relay::ClearAll() {
     dlgOnClickEquip.Clear();

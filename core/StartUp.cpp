@@ -6,7 +6,7 @@
 #include "engine/World.h"
 
 void StartUp::CreateProcessObjects(qe::World& world) {
-    world.CreateObject("ConnectData").AddComponent<ConnectData>();
-    world.CreateObject("DataManager").AddComponent<DataManager>();
-    world.CreateObject("UpdateVersionOld").AddComponent<UpdateVersionOld>();
+    world.CreateObject("ConnectData").Add<ConnectData>();
+    world.CreateObject("DataManager").Add<DataManager>();
+    world.CreateObject("UpdateVersionOld").Add<UpdateVersionOld>();
 }

@@ -1,6 +1,6 @@
 #include "engine/Component.h"
 
-#include "engine/InvokeScheduler.h"
+#include "engine/CallScheduler.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
@@ -11,12 +11,12 @@ Component::~Component() = default;
 Transform& Component::GetTransform() const { return _owner->GetTransform(); }
 World& Component::GetWorld() const { return _owner->GetWorld(); }
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _owner && _owner->ActiveInHierarchy(); }
+bool Component::Runs() const { return _enabled && _owner && _owner->IsLiveInTree(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled == _enabled) return;
     _enabled = enabled;
-    if (!_owner || !_owner->ActiveInHierarchy() || !_created || _destroying) return;
+    if (!_owner || !_owner->IsLiveInTree() || !_created || _destroying) return;
     if (enabled)
         GetWorld().Enable(*this);
     else
@@ -25,7 +25,7 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineId Component::StartRoutine(Routine routine) {
     // A routine on an inactive object would never be resumed; like the deactivation rule, it does not start.
-    if (!_owner->ActiveInHierarchy() || _destroying) return {};
+    if (!_owner->IsLiveInTree() || _destroying) return {};
     return GetWorld().Routines().Start(*this, std::move(routine));
 }
 
@@ -34,7 +34,7 @@ void Component::StopAllRoutines() { GetWorld().Routines().StopAll(*this); }
 bool Component::IsRoutineRunning(RoutineId id) const { return GetWorld().Routines().IsRunning(id); }
 
 void Component::ScheduleCall(HandlerKey key, std::function<void()> call, float delay, float interval) {
-    if (!_owner->ActiveInHierarchy() || _destroying) return;
+    if (!_owner->IsLiveInTree() || _destroying) return;
     GetWorld().Calls().Schedule(*this, key, std::move(call), delay, interval);
 }
 

@@ -18,10 +18,10 @@ struct Collision;
 // Behaviour attached to a scene object. Override only the hooks you need.
 //
 // Lifecycle, in this order:
-//   OnCreate   once, when the object is first active in the hierarchy (at once if it already is)
+//   OnCreate   once, when the object is first live in the tree (at once if it already is)
 //   OnEnable   each time the component becomes enabled on an active object
 //   OnStart    once, at the start of the first frame it is enabled in, before its first step or update
-//   OnFixedStep / OnUpdate / OnLateUpdate   every frame while active and enabled
+//   OnFixedStep / OnUpdate / OnAfterUpdate   every frame while active and enabled
 //   OnDisable  when disabled, deactivated or about to be destroyed
 //   OnDestroy  once, at the end of the frame it was destroyed in (only if OnCreate ran)
 // Deactivating the object stops its routines and scheduled calls; disabling only the component does not.
@@ -38,7 +38,7 @@ public:
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    bool Runs() const;
 
     // Routines.
     RoutineId StartRoutine(Routine routine);
@@ -48,22 +48,22 @@ public:
 
     // Calls scheduled after a delay of scaled time, optionally repeating.
     template <class T>
-    void Invoke(void (T::*method)(), float delay) {
+    void Schedule(void (T::*method)(), float delay) {
         ScheduleCall(
             HandlerKey::Of(this, method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1);
     }
     template <class T>
-    void InvokeRepeating(void (T::*method)(), float delay, float interval) {
+    void ScheduleRepeating(void (T::*method)(), float delay, float interval) {
         ScheduleCall(
             HandlerKey::Of(this, method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, interval);
     }
     template <class T>
-    void CancelInvoke(void (T::*method)()) {
+    void CancelScheduled(void (T::*method)()) {
         CancelCalls(HandlerKey::Of(this, method), false);
     }
-    void CancelInvoke() { CancelCalls({}, true); }
+    void CancelScheduled() { CancelCalls({}, true); }
     template <class T>
-    bool IsInvoking(void (T::*method)()) const {
+    bool IsScheduled(void (T::*method)()) const {
         return HasCall(HandlerKey::Of(this, method));
     }
 
@@ -73,15 +73,15 @@ public:
     virtual void OnStart() {}
     virtual void OnFixedStep() {}
     virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    virtual void OnAfterUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
-    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnSensorEnter(Collider& /*other*/) {}
+    virtual void OnSensorStay(Collider& /*other*/) {}
+    virtual void OnSensorExit(Collider& /*other*/) {}
+    virtual void OnContactBegin(const Collision& /*collision*/) {}
+    virtual void OnContactStay(const Collision& /*collision*/) {}
+    virtual void OnContactEnd(const Collision& /*collision*/) {}
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
@@ -90,7 +90,7 @@ private:
     friend class SceneObject;
     friend class World;
     friend class RoutineScheduler;
-    friend class InvokeScheduler;
+    friend class CallScheduler;
 
     void ScheduleCall(HandlerKey key, std::function<void()> call, float delay, float interval);
     void CancelCalls(HandlerKey key, bool all);
@@ -108,7 +108,7 @@ private:
 };
 
 // Per-frame hooks, so that the world walks only the components that override each one.
-enum ComponentHook : uint8_t { kHookFixedStep = 1, kHookUpdate = 2, kHookLateUpdate = 4 };
+enum ComponentHook : uint8_t { kHookFixedStep = 1, kHookUpdate = 2, kHookAfterUpdate = 4 };
 
 namespace detail {
 // &T::OnUpdate names Component's member exactly when no class between Component and T overrides it.
@@ -122,8 +122,8 @@ constexpr bool KeepsBaseUpdate = requires {
     { &T::OnUpdate } -> std::same_as<void (Component::*)()>;
 };
 template <class T>
-constexpr bool KeepsBaseLateUpdate = requires {
-    { &T::OnLateUpdate } -> std::same_as<void (Component::*)()>;
+constexpr bool KeepsBaseAfterUpdate = requires {
+    { &T::OnAfterUpdate } -> std::same_as<void (Component::*)()>;
 };
 }  // namespace detail
 
@@ -131,7 +131,7 @@ template <class T>
 constexpr uint8_t HooksOf() {
     return static_cast<uint8_t>((detail::KeepsBaseFixedStep<T> ? 0 : kHookFixedStep) |
                                 (detail::KeepsBaseUpdate<T> ? 0 : kHookUpdate) |
-                                (detail::KeepsBaseLateUpdate<T> ? 0 : kHookLateUpdate));
+                                (detail::KeepsBaseAfterUpdate<T> ? 0 : kHookAfterUpdate));
 }
 
 }  // namespace qe

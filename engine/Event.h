@@ -67,12 +67,12 @@ public:
     }
     void Remove(const void* owner, int tag) { detail::RemoveLast(_handlers, HandlerKey::Of(owner, tag)); }
 
-    void Invoke(Args... args) const {
+    void Raise(Args... args) const {
         if (_handlers.empty()) return;
         const auto snapshot = _handlers;
         for (const auto& h : snapshot) h.call(args...);
     }
-    void operator()(Args... args) const { Invoke(args...); }
+    void operator()(Args... args) const { Raise(args...); }
     size_t Count() const { return _handlers.size(); }
     bool Empty() const { return _handlers.empty(); }
     void Clear() { _handlers.clear(); }
@@ -115,11 +115,11 @@ public:
         Update([&](List& l) { detail::RemoveLast(l, key); });
     }
 
-    void Invoke(Args... args) const {
+    void Raise(Args... args) const {
         const auto snapshot = _handlers.load();
         for (const auto& h : *snapshot) h.call(args...);
     }
-    void operator()(Args... args) const { Invoke(args...); }
+    void operator()(Args... args) const { Raise(args...); }
     size_t Count() const { return _handlers.load()->size(); }
     bool Empty() const { return Count() == 0; }
     void Clear() { _handlers.store(std::make_shared<const List>()); }

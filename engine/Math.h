@@ -67,9 +67,9 @@ inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline bool Approximately(float a, float b, float eps = 1e-5f) { return std::fabs(a - b) <= eps; }
 
 // Critically damped spring toward a target; velocity is carried by the caller between frames.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float step,
                  float maxSpeed = INFINITY);
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float step,
                 float maxSpeed = INFINITY);
 
 }  // namespace qe

@@ -22,7 +22,7 @@ void ObjectPool::Configure(int capacity, PoolFullPolicy policy) {
 void ObjectPool::TakeBack(SceneObject& object) {
     // A tween left running would fight the next spawn's own animation.
     if (auto* tweens = object.GetWorld().GetSystem<TweenSystem>()) tweens->StopTree(object);
-    object.SetActive(false);
+    object.SetLive(false);
 }
 
 SceneObject* ObjectPool::Spawn(SceneObject& staging, std::string_view templatePath, Vec3 position,
@@ -46,14 +46,14 @@ SceneObject* ObjectPool::Spawn(SceneObject& staging, std::string_view templatePa
 
 ObjectPool::Member* ObjectPool::FindFree(std::string_view templatePath) {
     for (Member& m : _members)
-        if (Usable(m.object) && !m.object->ActiveSelf() && m.templatePath == templatePath) return &m;
+        if (Usable(m.object) && !m.object->IsLive() && m.templatePath == templatePath) return &m;
     return nullptr;
 }
 
 ObjectPool::Member* ObjectPool::OldestLive() {
     Member* oldest = nullptr;
     for (Member& m : _members)
-        if (Usable(m.object) && m.object->ActiveSelf() && (!oldest || m.spawnSerial < oldest->spawnSerial)) oldest = &m;
+        if (Usable(m.object) && m.object->IsLive() && (!oldest || m.spawnSerial < oldest->spawnSerial)) oldest = &m;
     return oldest;
 }
 
@@ -61,26 +61,26 @@ ObjectPool::Member* ObjectPool::Create(SceneObject& staging, std::string_view te
     SceneObject* object = Resources::CreateFromTemplate(templatePath, staging.GetWorld(), &staging);
     if (!object) return nullptr;
     const Transform& t = object->GetTransform();
-    object->SetActive(false);
+    object->SetLive(false);
     _members.push_back({Ref<SceneObject>(object),
                         std::string(templatePath),
-                        t.localScale,
-                        {t.localEulerAngles.x, t.localEulerAngles.y},
+                        t.scale,
+                        {t.angles.x, t.angles.y},
                         0});
     return &_members.back();
 }
 
 void ObjectPool::Place(Member& member, Vec3 position, float rotationDegrees, SceneObject* parent) {
     SceneObject& object = *member.object;
-    object.SetActive(false);
+    object.SetLive(false);
     object.SetParent(parent, false);
     Transform& t = object.GetTransform();
-    t.localEulerAngles = {member.templateTilt.x, member.templateTilt.y, 0};
-    t.localScale = member.templateScale;
+    t.angles = {member.templateTilt.x, member.templateTilt.y, 0};
+    t.scale = member.templateScale;
     t.SetRotation(rotationDegrees);
     t.SetPosition(position);
     member.spawnSerial = _nextSerial++;
-    object.SetActive(true);
+    object.SetLive(true);
 }
 
 const ObjectPool::Member* ObjectPool::Find(const SceneObject& object) const {
@@ -92,7 +92,7 @@ const ObjectPool::Member* ObjectPool::Find(const SceneObject& object) const {
 bool ObjectPool::Contains(const SceneObject& object) const { return Find(object) != nullptr; }
 
 bool ObjectPool::IsSpawned(const SceneObject& object) const {
-    return Contains(object) && object.ActiveSelf() && !object.IsDestroying();
+    return Contains(object) && object.IsLive() && !object.IsDestroying();
 }
 
 uint64_t ObjectPool::SpawnSerial(const SceneObject& object) const {
@@ -102,7 +102,7 @@ uint64_t ObjectPool::SpawnSerial(const SceneObject& object) const {
 
 size_t ObjectPool::LiveCount() const {
     return static_cast<size_t>(std::count_if(
-        _members.begin(), _members.end(), [](const Member& m) { return Usable(m.object) && m.object->ActiveSelf(); }));
+        _members.begin(), _members.end(), [](const Member& m) { return Usable(m.object) && m.object->IsLive(); }));
 }
 
 size_t ObjectPool::MemberCount() const {

@@ -28,7 +28,7 @@ void PoolManager::Configure(std::string_view name, int capacity, PoolFullPolicy 
 SceneObject& PoolManager::Staging(World& world) {
     if (!_staging || _staging->IsDestroying()) {
         SceneObject& staging = world.CreateObject("PoolStaging");
-        staging.SetActive(false);
+        staging.SetLive(false);
         staging.KeepAcrossLoads();
         _staging = Ref<SceneObject>(staging);
     }
@@ -84,7 +84,7 @@ void PoolManager::AfterUpdate(World& world) {
     for (const PendingDespawn& p : _due) {
         SceneObject* object = p.object.Get();
         if (!object || object->IsDestroying()) continue;
-        if (SerialOf(*object) == p.spawnSerial && object->ActiveSelf()) ObjectPool::TakeBack(*object);
+        if (SerialOf(*object) == p.spawnSerial && object->IsLive()) ObjectPool::TakeBack(*object);
     }
     _due.clear();
 }

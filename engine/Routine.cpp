@@ -42,7 +42,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
     const GameTime& t = task->scheduler->Time();
     wait.frame = t.frameCount;
     if (wait.kind == RoutineWait::Kind::Scaled) wait.deadline = t.time + wait.seconds;
-    if (wait.kind == RoutineWait::Kind::Realtime) wait.deadline = t.unscaledTime + wait.seconds;
+    if (wait.kind == RoutineWait::Kind::Realtime) wait.deadline = t.realTime + wait.seconds;
     task->wait = std::move(wait);
 }
 

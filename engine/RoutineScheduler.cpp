@@ -81,7 +81,7 @@ bool RoutineScheduler::IsReady(const RoutineTask& task) const {
     switch (w.kind) {
         case RoutineWait::Kind::NextFrame: return true;
         case RoutineWait::Kind::Scaled: return _time.time + kTimeEpsilon >= w.deadline;
-        case RoutineWait::Kind::Realtime: return _time.unscaledTime + kTimeEpsilon >= w.deadline;
+        case RoutineWait::Kind::Realtime: return _time.realTime + kTimeEpsilon >= w.deadline;
         case RoutineWait::Kind::Until: return w.predicate();
         case RoutineWait::Kind::While: return !w.predicate();
         case RoutineWait::Kind::EndOfFrame: return false;

@@ -10,20 +10,20 @@ SceneObject::~SceneObject() = default;
 
 void SceneObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
 
-void SceneObject::SetActive(bool active) {
-    if (_activeSelf == active) return;
-    _activeSelf = active;
-    RefreshActiveInHierarchy();
+void SceneObject::SetLive(bool active) {
+    if (_live == active) return;
+    _live = active;
+    RefreshLiveInTree();
 }
 
-void SceneObject::RefreshActiveInHierarchy() {
+void SceneObject::RefreshLiveInTree() {
     const Transform* parent = _transform.Parent();
-    const bool desired = _activeSelf && (!parent || parent->Owner()._activeInHierarchy);
-    if (desired != _activeInHierarchy) ApplyActiveInHierarchy(desired);
+    const bool desired = _live && (!parent || parent->Owner()._liveInTree);
+    if (desired != _liveInTree) ApplyLiveInTree(desired);
 }
 
-void SceneObject::ApplyActiveInHierarchy(bool active) {
-    _activeInHierarchy = active;
+void SceneObject::ApplyLiveInTree(bool active) {
+    _liveInTree = active;
     // Indexing, not iterators: a callback may add components to this object.
     for (size_t i = 0; i < _components.size(); ++i) {
         Component& c = *_components[i];
@@ -33,14 +33,14 @@ void SceneObject::ApplyActiveInHierarchy(bool active) {
                 c._created = true;
                 c.OnCreate();
             }
-            if (c._enabled && _activeInHierarchy) _world.Enable(c);
+            if (c._enabled && _liveInTree) _world.Enable(c);
         } else {
             _world.Disable(c);
             _world.Routines().StopAll(c);
-            c.CancelInvoke();
+            c.CancelScheduled();
         }
     }
-    for (Transform* child : std::vector<Transform*>(_transform.Children())) child->Owner().RefreshActiveInHierarchy();
+    for (Transform* child : std::vector<Transform*>(_transform.Children())) child->Owner().RefreshLiveInTree();
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
@@ -48,10 +48,10 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     c._owner = this;
     _components.push_back(std::move(component));
     _world.Register(c);
-    if (!_activeInHierarchy) return;
+    if (!_liveInTree) return;
     c._created = true;
     c.OnCreate();
-    if (c._enabled && _activeInHierarchy && !c._destroying) _world.Enable(c);
+    if (c._enabled && _liveInTree && !c._destroying) _world.Enable(c);
 }
 
 void SceneObject::Destroy() { _world.Destroy(*this); }

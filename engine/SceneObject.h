@@ -28,13 +28,13 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    bool HasTag(std::string_view tag) const { return _tag == tag; }
     int Layer() const { return _layer; }
     void SetLayer(int layer);
 
-    bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const { return _activeInHierarchy; }
-    void SetActive(bool active);
+    bool IsLive() const { return _live; }
+    bool IsLiveInTree() const { return _liveInTree; }
+    void SetLive(bool active);
 
     // Destroyed at the end of the frame, with its children.
     void Destroy();
@@ -44,7 +44,7 @@ public:
     bool KeptAcrossLoads() const;
 
     template <class T, class... Args>
-    T& AddComponent(Args&&... args) {
+    T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         static_cast<Component&>(ref)._hooks = HooksOf<T>();
@@ -52,13 +52,13 @@ public:
         return ref;
     }
     template <class T>
-    T* GetComponent() const {
+    T* Get() const {
         for (const auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroying) return t;
         return nullptr;
     }
     template <class T>
-    std::vector<T*> GetComponents() const {
+    std::vector<T*> All() const {
         std::vector<T*> out;
         for (const auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroying) out.push_back(t);
@@ -66,27 +66,27 @@ public:
     }
     // Depth first, this object included; inactive objects only when asked.
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) {
+    T* FindBelow(bool includeInactive = false) {
         T* found = nullptr;
         Visit(includeInactive, [&](SceneObject& o) {
-            if (!found) found = o.GetComponent<T>();
+            if (!found) found = o.Get<T>();
             return found == nullptr;
         });
         return found;
     }
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
+    std::vector<T*> AllBelow(bool includeInactive = false) {
         std::vector<T*> out;
         Visit(includeInactive, [&](SceneObject& o) {
-            for (T* t : o.GetComponents<T>()) out.push_back(t);
+            for (T* t : o.All<T>()) out.push_back(t);
             return true;
         });
         return out;
     }
     template <class T>
-    T* GetComponentInParent() {
+    T* FindAbove() {
         for (Transform* t = &_transform; t; t = t->Parent())
-            if (T* c = t->Owner().GetComponent<T>()) return c;
+            if (T* c = t->Owner().Get<T>()) return c;
         return nullptr;
     }
     void DestroyComponent(Component& component);
@@ -100,7 +100,7 @@ public:
     // Calls visit(object) depth first over this subtree while it returns true.
     template <class F>
     bool Visit(bool includeInactive, F&& visit) {
-        if (!includeInactive && !_activeInHierarchy) return true;
+        if (!includeInactive && !_liveInTree) return true;
         if (!visit(*this)) return false;
         for (Transform* child : _transform.Children())
             if (!child->Owner().Visit(includeInactive, visit)) return false;
@@ -108,19 +108,19 @@ public:
     }
 
     // Called by Transform when the parent changes.
-    void RefreshActiveInHierarchy();
+    void RefreshLiveInTree();
 
 private:
     friend class World;
     void Attach(std::unique_ptr<Component> component);
-    void ApplyActiveInHierarchy(bool active);
+    void ApplyLiveInTree(bool active);
 
     World& _world;
     std::string _name;
     std::string _tag = "Untagged";
     int _layer = 0;
-    bool _activeSelf = true;
-    bool _activeInHierarchy = true;
+    bool _live = true;
+    bool _liveInTree = true;
     bool _destroying = false;
     bool _kept = false;
     bool _dead = false;  // freed at the next sweep

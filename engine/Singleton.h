@@ -49,12 +49,12 @@ public:
         if (T* t = _instance.Get()) return t;
         if (!World::HasCurrent()) return nullptr;
         World& world = World::Current();
-        if (T* found = world.FindObjectOfType<T>()) {
+        if (T* found = world.FindFirst<T>()) {
             Adopt(found);
             return found;
         }
         SceneObject& holder = world.CreateObject(TypeName<T>() + "Container");
-        T& created = holder.AddComponent<T>();
+        T& created = holder.Add<T>();
         Adopt(&created);
         return &created;
     }

@@ -8,17 +8,17 @@ struct GameTime {
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
     double time = 0;            // scaled seconds since start
-    double unscaledTime = 0;    // real seconds of simulation since start
-    float deltaTime = 0;        // scaled seconds of the current frame
-    float unscaledDeltaTime = 0;
+    double realTime = 0;    // real seconds of simulation since start
+    float step = 0;        // scaled seconds of the current frame
+    float realStep = 0;
     float timeScale = 1;
     uint64_t frameCount = 0;
 
-    void Step() {
+    void Advance() {
         ++frameCount;
-        unscaledDeltaTime = static_cast<float>(kFrameSeconds);
-        deltaTime = static_cast<float>(kFrameSeconds * timeScale);
-        unscaledTime += kFrameSeconds;
+        realStep = static_cast<float>(kFrameSeconds);
+        step = static_cast<float>(kFrameSeconds * timeScale);
+        realTime += kFrameSeconds;
         time += kFrameSeconds * timeScale;
     }
 };
@@ -26,11 +26,11 @@ struct GameTime {
 // Static access to the current world's clock, for game code.
 class Time final {
 public:
-    static float DeltaTime();
-    static float UnscaledDeltaTime();
-    static float FixedDeltaTime() { return static_cast<float>(GameTime::kFrameSeconds); }
+    static float Step();
+    static float RealStep();
+    static float FixedStep() { return static_cast<float>(GameTime::kFrameSeconds); }
     static double Now();          // scaled seconds since start
-    static double UnscaledNow();  // real seconds since start
+    static double RealNow();  // real seconds since start
     static float Scale();
     static void SetScale(float scale);
     static uint64_t FrameCount();

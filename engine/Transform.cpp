@@ -28,43 +28,43 @@ Affine2D Affine2D::TRS(Vec2 t, float degrees, Vec2 s) {
 }
 
 Affine2D Transform::LocalToWorld() const {
-    Affine2D local = Affine2D::TRS(localPosition.XY(), localEulerAngles.z, localScale.XY());
+    Affine2D local = Affine2D::TRS(pos.XY(), angles.z, scale.XY());
     return _parent ? _parent->LocalToWorld() * local : local;
 }
 
 Vec3 Transform::Position() const {
-    if (!_parent) return localPosition;
-    const Vec2 p = _parent->LocalToWorld().Apply(localPosition.XY());
-    return {p.x, p.y, _parent->Position().z + localPosition.z};
+    if (!_parent) return pos;
+    const Vec2 p = _parent->LocalToWorld().Apply(pos.XY());
+    return {p.x, p.y, _parent->Position().z + pos.z};
 }
 
 void Transform::SetPosition(Vec3 world) {
     if (!_parent) {
-        localPosition = world;
+        pos = world;
         return;
     }
     const Vec2 p = _parent->LocalToWorld().Inverse().Apply(world.XY());
-    localPosition = {p.x, p.y, world.z - _parent->Position().z};
+    pos = {p.x, p.y, world.z - _parent->Position().z};
 }
 
 float Transform::Rotation() const {
-    return localEulerAngles.z + (_parent ? _parent->Rotation() : 0.0f);
+    return angles.z + (_parent ? _parent->Rotation() : 0.0f);
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    localEulerAngles.z = worldDegrees - (_parent ? _parent->Rotation() : 0.0f);
+    angles.z = worldDegrees - (_parent ? _parent->Rotation() : 0.0f);
 }
 
-Vec3 Transform::LossyScale() const {
-    return _parent ? _parent->LossyScale().Scaled(localScale) : localScale;
+Vec3 Transform::WorldScale() const {
+    return _parent ? _parent->WorldScale().Scaled(scale) : scale;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
+Vec3 Transform::ToWorld(Vec3 local) const {
     const Vec2 p = LocalToWorld().Apply(local.XY());
     return {p.x, p.y, Position().z + local.z};
 }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+Vec3 Transform::ToLocal(Vec3 world) const {
     const Vec2 p = LocalToWorld().Inverse().Apply(world.XY());
     return {p.x, p.y, world.z - Position().z};
 }
@@ -80,17 +80,18 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
     if (parent == _parent || parent == this || (parent && parent->IsChildOf(*this))) return;
     const Vec3 world = Position();
     const float rotation = Rotation();
-    const Vec3 scale = LossyScale();
+    const Vec3 worldScale = WorldScale();
     DetachFromParent();
     _parent = parent;
     if (parent) parent->_children.push_back(this);
     if (keepWorldPosition) {
         SetPosition(world);
         SetRotation(rotation);
-        const Vec3 ps = parent ? parent->LossyScale() : Vec3{1, 1, 1};
-        localScale = {ps.x != 0 ? scale.x / ps.x : 0, ps.y != 0 ? scale.y / ps.y : 0, ps.z != 0 ? scale.z / ps.z : 0};
+        const Vec3 ps = parent ? parent->WorldScale() : Vec3{1, 1, 1};
+        scale = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                 ps.z != 0 ? worldScale.z / ps.z : 0};
     }
-    _owner.RefreshActiveInHierarchy();
+    _owner.RefreshLiveInTree();
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -111,21 +112,21 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(current);
 }
 
-size_t Transform::SiblingIndex() const {
+size_t Transform::OrderIndex() const {
     if (!_parent) return 0;
     const auto& s = _parent->_children;
     return static_cast<size_t>(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
-void Transform::SetSiblingIndex(size_t index) {
+void Transform::SetOrderIndex(size_t index) {
     if (!_parent) return;
     auto& s = _parent->_children;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(std::min(index, s.size())), this);
 }
 
-void Transform::SetAsLastSibling() {
-    if (_parent) SetSiblingIndex(_parent->_children.size());
+void Transform::MoveToEnd() {
+    if (_parent) SetOrderIndex(_parent->_children.size());
 }
 
 Transform& Transform::Root() {

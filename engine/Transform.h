@@ -28,32 +28,32 @@ public:
 
     SceneObject& Owner() const { return _owner; }
 
-    Vec3 localPosition{};
-    Vec3 localEulerAngles{};  // degrees
-    Vec3 localScale{1, 1, 1};
+    Vec3 pos{};
+    Vec3 angles{};  // degrees
+    Vec3 scale{1, 1, 1};
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
     float Rotation() const;  // world rotation about z, degrees
     void SetRotation(float worldDegrees);
-    Vec3 LossyScale() const;
+    Vec3 WorldScale() const;
     Affine2D LocalToWorld() const;
-    Vec3 TransformPoint(Vec3 local) const;
-    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 ToWorld(Vec3 local) const;
+    Vec3 ToLocal(Vec3 world) const;
     void Translate(Vec3 delta) { SetPosition(Position() + delta); }
 
     Transform* Parent() const { return _parent; }
     // Keeps the world position when asked (the usual case for re-parenting at run time).
     void SetParent(Transform* parent, bool keepWorldPosition = true);
     size_t ChildCount() const { return _children.size(); }
-    Transform* GetChild(size_t index) const { return index < _children.size() ? _children[index] : nullptr; }
+    Transform* ChildAt(size_t index) const { return index < _children.size() ? _children[index] : nullptr; }
     const std::vector<Transform*>& Children() const { return _children; }
     // Finds a descendant by a slash-separated path of names, e.g. "BG/Shadow".
     Transform* Find(std::string_view path) const;
-    size_t SiblingIndex() const;
-    void SetSiblingIndex(size_t index);
-    void SetAsLastSibling();
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    size_t OrderIndex() const;
+    void SetOrderIndex(size_t index);
+    void MoveToEnd();
+    void MoveToStart() { SetOrderIndex(0); }
     Transform& Root();
     bool IsChildOf(const Transform& other) const;
 

@@ -79,17 +79,17 @@ TweenState::Channels TweenState::ReadTransform() const {
         case TweenKind::Position:
             return Of(t.Position());
         case TweenKind::LocalPosition:
-            return Of(t.localPosition);
+            return Of(t.pos);
         case TweenKind::PositionX:
             return Of(t.Position().x);
         case TweenKind::PositionY:
             return Of(t.Position().y);
         case TweenKind::LocalX:
-            return Of(t.localPosition.x);
+            return Of(t.pos.x);
         case TweenKind::LocalY:
-            return Of(t.localPosition.y);
+            return Of(t.pos.y);
         case TweenKind::Scale:
-            return Of(t.localScale);
+            return Of(t.scale);
         case TweenKind::Rotation:
             return Of(t.Rotation());
         default:
@@ -99,7 +99,7 @@ TweenState::Channels TweenState::ReadTransform() const {
 
 bool TweenState::FindColored() {
     if (colored) return true;
-    if (auto* found = object->GetComponent<Colored>()) {
+    if (auto* found = object->Get<Colored>()) {
         colored = found;
         coloredLife = dynamic_cast<Component&>(*found).Life();
         return true;
@@ -139,7 +139,7 @@ void TweenState::WriteTransform(const Channels& v) {
             t.SetPosition(vector);
             break;
         case TweenKind::LocalPosition:
-            t.localPosition = vector;
+            t.pos = vector;
             break;
         case TweenKind::PositionX:
             t.SetPosition({v[0], t.Position().y, t.Position().z});
@@ -148,13 +148,13 @@ void TweenState::WriteTransform(const Channels& v) {
             t.SetPosition({t.Position().x, v[0], t.Position().z});
             break;
         case TweenKind::LocalX:
-            t.localPosition.x = v[0];
+            t.pos.x = v[0];
             break;
         case TweenKind::LocalY:
-            t.localPosition.y = v[0];
+            t.pos.y = v[0];
             break;
         case TweenKind::Scale:
-            t.localScale = vector;
+            t.scale = vector;
             break;
         case TweenKind::Rotation:
             t.SetRotation(v[0]);

@@ -54,8 +54,8 @@ size_t TweenSystem::RunningCount() const {
 }
 
 void TweenSystem::AfterUpdate(World& world) {
-    const float scaled = world.Time().deltaTime;
-    const float unscaled = world.Time().unscaledDeltaTime;
+    const float scaled = world.Time().step;
+    const float unscaled = world.Time().realStep;
     // Tweens started by callbacks during this pass wait for the next frame.
     const size_t count = _running.size();
     for (size_t i = 0; i < count; ++i) {

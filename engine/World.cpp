@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/InvokeScheduler.h"
+#include "engine/CallScheduler.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Store.h"
 
@@ -14,7 +14,7 @@ World* g_current = nullptr;
 
 World::World()
     : _routines(std::make_unique<RoutineScheduler>(_time)),
-      _calls(std::make_unique<InvokeScheduler>(_time)),
+      _calls(std::make_unique<CallScheduler>(_time)),
       _scenes(std::make_unique<SceneManager>(*this)) {
     _previous = g_current;
     g_current = this;
@@ -49,7 +49,7 @@ void World::Register(Component& component) {
     _components.push_back(&component);
     if (component._hooks & kHookFixedStep) _fixedSteppers.push_back(&component);
     if (component._hooks & kHookUpdate) _updaters.push_back(&component);
-    if (component._hooks & kHookLateUpdate) _lateUpdaters.push_back(&component);
+    if (component._hooks & kHookAfterUpdate) _afterUpdaters.push_back(&component);
 }
 
 void World::Enable(Component& c) {
@@ -72,7 +72,7 @@ void World::StartPending() {
         for (const Ref<Component>& ref : batch) {
             Component* c = ref.Get();
             if (!c) continue;  // destroyed before its start
-            if (c->_started || c->_destroying || !c->IsActiveAndEnabled()) continue;
+            if (c->_started || c->_destroying || !c->Runs()) continue;
             c->_started = true;
             c->OnStart();
         }
@@ -83,7 +83,7 @@ void World::ForEachActive(std::vector<Component*>& list, void (Component::*hook)
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c && c->_started && !c->_destroying && c->_enabled && c->_owner->ActiveInHierarchy()) (c->*hook)();
+        if (c && c->_started && !c->_destroying && c->_enabled && c->_owner->IsLiveInTree()) (c->*hook)();
     }
 }
 
@@ -97,21 +97,21 @@ void World::Broadcast(F&& call) {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c && !c->_destroying && c->IsActiveAndEnabled()) call(*c);
+        if (c && !c->_destroying && c->Runs()) call(*c);
     }
 }
 
 void World::Tick() {
     _inTick = true;
     MainThreadQueue::Drain();
-    _time.Step();
+    _time.Advance();
     ForEachSystem(&WorldSystem::BeginFrame);
     StartPending();
     ForEachActive(_fixedSteppers, &Component::OnFixedStep);
     ForEachSystem(&WorldSystem::FixedStep);
     StartPending();
     ForEachActive(_updaters, &Component::OnUpdate);
-    ForEachActive(_lateUpdaters, &Component::OnLateUpdate);
+    ForEachActive(_afterUpdaters, &Component::OnAfterUpdate);
     _calls->RunDue();
     _routines->ResumeReady();
     ForEachSystem(&WorldSystem::AfterUpdate);
@@ -180,13 +180,13 @@ void World::Sweep() {
     if (!_needsSweep) return;
     _needsSweep = false;
     // Registry entries go first: they point into the objects about to be freed.
-    for (auto* list : {&_components, &_fixedSteppers, &_updaters, &_lateUpdaters})
+    for (auto* list : {&_components, &_fixedSteppers, &_updaters, &_afterUpdaters})
         for (auto& c : *list)
             if (c && c->_owner->_dead) c = nullptr;
     for (auto& o : _objects)
         if (o && o->_dead) o.reset();
     _objects.erase(std::remove(_objects.begin(), _objects.end(), nullptr), _objects.end());
-    for (auto* list : {&_components, &_fixedSteppers, &_updaters, &_lateUpdaters})
+    for (auto* list : {&_components, &_fixedSteppers, &_updaters, &_afterUpdaters})
         list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
 }
 
@@ -198,7 +198,7 @@ void World::DestroyComponentNow(Component& c) {
         c._created = false;
         c.OnDestroy();
     }
-    for (auto* registry : {&_components, &_fixedSteppers, &_updaters, &_lateUpdaters})
+    for (auto* registry : {&_components, &_fixedSteppers, &_updaters, &_afterUpdaters})
         std::replace(registry->begin(), registry->end(), &c, (Component*)nullptr);
     auto& list = c._owner->_components;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }), list.end());
@@ -220,7 +220,7 @@ void World::FlushDestroyed() {
         }
         for (SceneObject* o : roots) DestroyNow(*o);
     }
-    for (auto* list : {&_components, &_fixedSteppers, &_updaters, &_lateUpdaters})
+    for (auto* list : {&_components, &_fixedSteppers, &_updaters, &_afterUpdaters})
         list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
     Sweep();
 }
@@ -236,20 +236,20 @@ void World::UnloadSceneObjects() {
 
 SceneObject* World::FindByName(std::string_view name) const {
     for (const auto& o : _objects)
-        if (o && !o->_destroying && o->ActiveInHierarchy() && o->Name() == name) return o.get();
+        if (o && !o->_destroying && o->IsLiveInTree() && o->Name() == name) return o.get();
     return nullptr;
 }
 
-SceneObject* World::FindWithTag(std::string_view tag) const {
+SceneObject* World::FindTagged(std::string_view tag) const {
     for (const auto& o : _objects)
-        if (o && !o->_destroying && o->ActiveInHierarchy() && o->CompareTag(tag)) return o.get();
+        if (o && !o->_destroying && o->IsLiveInTree() && o->HasTag(tag)) return o.get();
     return nullptr;
 }
 
-std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
+std::vector<SceneObject*> World::FindAllTagged(std::string_view tag) const {
     std::vector<SceneObject*> out;
     for (const auto& o : _objects)
-        if (o && !o->_destroying && o->ActiveInHierarchy() && o->CompareTag(tag)) out.push_back(o.get());
+        if (o && !o->_destroying && o->IsLiveInTree() && o->HasTag(tag)) out.push_back(o.get());
     return out;
 }
 
@@ -271,10 +271,10 @@ void World::Quit() {
     Store::Commit();
 }
 
-float Time::DeltaTime() { return World::Current().Time().deltaTime; }
-float Time::UnscaledDeltaTime() { return World::Current().Time().unscaledDeltaTime; }
+float Time::Step() { return World::Current().Time().step; }
+float Time::RealStep() { return World::Current().Time().realStep; }
 double Time::Now() { return World::Current().Time().time; }
-double Time::UnscaledNow() { return World::Current().Time().unscaledTime; }
+double Time::RealNow() { return World::Current().Time().realTime; }
 float Time::Scale() { return World::Current().Time().timeScale; }
 void Time::SetScale(float scale) { World::Current().Time().timeScale = std::max(0.0f, scale); }
 uint64_t Time::FrameCount() { return World::Current().Time().frameCount; }

@@ -14,7 +14,7 @@
 
 namespace qe {
 
-class InvokeScheduler;
+class CallScheduler;
 
 // The running game: every scene object, the clock, the routines and the engine's systems.
 // One world is current at a time (the one most recently created); game code reaches it through
@@ -33,22 +33,22 @@ public:
     // Deferred to the end of the frame.
     void Destroy(SceneObject& object);
 
-    // Queries over objects that are active in the hierarchy (unless asked otherwise).
+    // Queries over objects that are live in the tree (unless asked otherwise).
     SceneObject* FindByName(std::string_view name) const;
-    SceneObject* FindWithTag(std::string_view tag) const;
-    std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+    SceneObject* FindTagged(std::string_view tag) const;
+    std::vector<SceneObject*> FindAllTagged(std::string_view tag) const;
     template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const {
+    T* FindFirst(bool includeInactive = false) const {
         for (Component* c : _components)
-            if (c && !c->_destroying && (includeInactive || c->Owner().ActiveInHierarchy()))
+            if (c && !c->_destroying && (includeInactive || c->Owner().IsLiveInTree()))
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
     template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : _components)
-            if (c && !c->_destroying && (includeInactive || c->Owner().ActiveInHierarchy()))
+            if (c && !c->_destroying && (includeInactive || c->Owner().IsLiveInTree()))
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
@@ -57,7 +57,7 @@ public:
 
     // One simulated frame of 1/60 s. The order of a frame:
     //   main-thread queue -> systems' BeginFrame (input) -> OnStart of new components
-    //   -> OnFixedStep -> systems' FixedStep (physics) -> OnUpdate -> OnLateUpdate
+    //   -> OnFixedStep -> systems' FixedStep (physics) -> OnUpdate -> OnAfterUpdate
     //   -> scheduled calls -> routines -> systems' AfterUpdate (tweens)
     //   -> end-of-frame routines -> systems' EndFrame -> destruction -> scene switch -> store commit
     void Tick();
@@ -68,7 +68,7 @@ public:
     GameTime& Time() { return _time; }
     const GameTime& Time() const { return _time; }
     RoutineScheduler& Routines() { return *_routines; }
-    InvokeScheduler& Calls() { return *_calls; }
+    CallScheduler& Calls() { return *_calls; }
     SceneManager& Scenes() { return *_scenes; }
 
     template <class T, class... Args>
@@ -116,13 +116,13 @@ private:
 
     GameTime _time;
     std::unique_ptr<RoutineScheduler> _routines;
-    std::unique_ptr<InvokeScheduler> _calls;
+    std::unique_ptr<CallScheduler> _calls;
     std::unique_ptr<SceneManager> _scenes;
     std::vector<std::unique_ptr<WorldSystem>> _systems;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _components;  // every live component in creation order; null once gone
-    // The components that override OnFixedStep, OnUpdate and OnLateUpdate, in creation order.
-    std::vector<Component*> _fixedSteppers, _updaters, _lateUpdaters;
+    // The components that override OnFixedStep, OnUpdate and OnAfterUpdate, in creation order.
+    std::vector<Component*> _fixedSteppers, _updaters, _afterUpdaters;
     std::vector<Ref<Component>> _pendingStart;
     std::vector<SceneObject*> _pendingDestroy;
     std::vector<Component*> _pendingComponentDestroy;

@@ -15,8 +15,8 @@
 namespace kit {
 
 void CameraController::OnStart() {
-    _camera = Owner().GetComponent<qe::OrthoCamera>();
-    if (_camera) _camera->orthographicSize = Zoom;
+    _camera = Owner().Get<qe::OrthoCamera>();
+    if (_camera) _camera->halfHeight = Zoom;
     if (!Target)
         if (LevelManager* level = LevelManager::Instance(); level && !level->Players.empty())
             Target = level->Players.front();
@@ -42,8 +42,8 @@ void CameraController::SetTarget(Character* target) {
 }
 
 void CameraController::SetZoom(float size) {
-    Zoom = std::clamp(size, MinimumZoom, MaximumZoom);
-    if (_camera) _camera->orthographicSize = Zoom;
+    Zoom = std::clamp(size, minimumZoom, maximumZoom);
+    if (_camera) _camera->halfHeight = Zoom;
     GetLevelBounds();
 }
 
@@ -54,7 +54,7 @@ qe::Vec3 CameraController::TargetPosition() const {
 qe::Vec2 CameraController::HalfViewSize() const {
     qe::Vec2 viewport{1920, 1080};
     if (auto* render = GetWorld().GetSystem<qe::RenderSystem>()) viewport = render->Viewport();
-    const float half = _camera ? _camera->orthographicSize : Zoom;
+    const float half = _camera ? _camera->halfHeight : Zoom;
     return {half * viewport.x / std::max(1.0f, viewport.y), half};
 }
 
@@ -85,12 +85,12 @@ void CameraController::Shake(qe::Vec3 parameters) {
     shakeDecay = parameters.z;
 }
 
-void CameraController::OnLateUpdate() {
-    if (FollowsPlayer && Target) FollowPlayer();
+void CameraController::OnAfterUpdate() {
+    if (followsPlayer && Target) FollowPlayer();
 }
 
 void CameraController::FollowPlayer() {
-    const float dt = qe::Time::DeltaTime();
+    const float dt = qe::Time::Step();
     const qe::Vec3 target = TargetPosition();
     const float dx = target.x - _lastTargetPosition.x;
     if (std::fabs(dx) > LookAheadTrigger * dt * 60) {
@@ -101,7 +101,7 @@ void CameraController::FollowPlayer() {
             std::fabs(_lookAheadPos.x) <= step ? 0 : _lookAheadPos.x - step * (_lookAheadPos.x > 0 ? 1 : -1);
     }
     const qe::Vec3 aim = target + _lookAheadPos + CameraOffset + qe::Vec3{0, _lookDirection * 2, 0};
-    qe::Vec3 next = qe::SmoothDamp(GetTransform().Position(), aim, _currentVelocity, CameraSpeed, dt);
+    qe::Vec3 next = qe::SmoothDamp(GetTransform().Position(), aim, _currentVelocity, cameraSpeed, dt);
     ApplyShake(next);
     ClampToBounds(next);
     GetTransform().SetPosition(next);
@@ -111,7 +111,7 @@ void CameraController::FollowPlayer() {
 void CameraController::ApplyShake(qe::Vec3& position) {
     if (shakeDuration <= 0) return;
     position += qe::Random::InsideUnitSphere() * (shakeIntensity * shakeDuration);
-    shakeDuration -= shakeDecay * qe::Time::DeltaTime();
+    shakeDuration -= shakeDecay * qe::Time::Step();
 }
 
 void CameraController::ClampToBounds(qe::Vec3& position) {

@@ -18,25 +18,25 @@ public:
     static constexpr float kDepth = -10;
 
     Character* Target = nullptr;
-    bool FollowsPlayer = true;
+    bool followsPlayer = true;
     float LookAheadTrigger = 0.1f;
     float HorizontalLookDistance = 3;
     float ResetSpeed = 0.5f;
-    float CameraSpeed = 0.3f;  // smoothing time of the follow, seconds
+    float cameraSpeed = 0.3f;  // smoothing time of the follow, seconds
     qe::Vec3 CameraOffset{0, 1, 0};
     float shakeIntensity = 0;
     float shakeDuration = 0;
     float shakeDecay = 0;
     float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     float Zoom = 6;
-    float MinimumZoom = 4;
-    float MaximumZoom = 9;
-    bool PixelPerfect = false;
+    float minimumZoom = 4;
+    float maximumZoom = 9;
+    bool pixelPerfect = false;
 
     // (intensity, duration, decay)
     void Shake(qe::Vec3 parameters);
-    void StartFollowing() { FollowsPlayer = true; }
-    void StopFollowing() { FollowsPlayer = false; }
+    void StartFollowing() { followsPlayer = true; }
+    void StopFollowing() { followsPlayer = false; }
     void SetTarget(Character* target);
     // The level bounds shrunk by half the view, so the camera centre can be clamped into them.
     void GetLevelBounds();
@@ -56,7 +56,7 @@ public:
     virtual void SnapToTarget();
 
     void OnStart() override;
-    void OnLateUpdate() override;
+    void OnAfterUpdate() override;
 
 protected:
     qe::Vec3 TargetPosition() const;

@@ -2,7 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "kit/CharacterAbility.h"
+#include "kit/Ability.h"
 #include "kit/Health.h"
 #include "kit/InputManager.h"
 #include "kit/PlatformController.h"
@@ -10,39 +10,39 @@
 namespace kit {
 
 void Character::OnCreate() {
-    _controller = Owner().GetComponent<PlatformController>();
-    _health = Owner().GetComponent<Health>();
-    _facingRight = InitialFacingRight;
+    _controller = Owner().Get<PlatformController>();
+    _health = Owner().Get<Health>();
+    _facingRight = initialFacingRight;
 }
 
 void Character::SetInputManager(InputManager* input) {
     _input = input;
     _inputChosen = true;
-    for (CharacterAbility* a : _abilities) a->Initialization();
+    for (Ability* a : _abilities) a->Initialization();
 }
 
-void Character::CollectAbilities() { _abilities = Owner().GetComponents<CharacterAbility>(); }
+void Character::CollectAbilities() { _abilities = Owner().All<Ability>(); }
 
 void Character::OnStart() {
-    if (!_controller) _controller = Owner().GetComponent<PlatformController>();
-    if (!_health) _health = Owner().GetComponent<Health>();
+    if (!_controller) _controller = Owner().Get<PlatformController>();
+    if (!_health) _health = Owner().Get<Health>();
     if (!_inputChosen && IsPlayer()) _input = InputManager::Instance();
     CollectAbilities();
-    for (CharacterAbility* a : _abilities) a->Initialization();
-    for (CharacterAbility* a : _abilities) a->InitializeAnimatorParameters();
+    for (Ability* a : _abilities) a->Initialization();
+    for (Ability* a : _abilities) a->InitializeAnimatorParameters();
     _initialized = true;
 }
 
 void Character::OnUpdate() {
     if (!_initialized || _paused) return;
-    for (CharacterAbility* a : _abilities) a->BeforeStep();
-    for (CharacterAbility* a : _abilities) {
+    for (Ability* a : _abilities) a->BeforeStep();
+    for (Ability* a : _abilities) {
         a->HandleInput();
         a->ProcessAbility();
     }
-    if (_controller && _controller->IsActiveAndEnabled()) _controller->Step(qe::Time::DeltaTime());
-    for (CharacterAbility* a : _abilities) a->AfterStep();
-    for (CharacterAbility* a : _abilities) a->UpdateAnimator();
+    if (_controller && _controller->Runs()) _controller->Step(qe::Time::Step());
+    for (Ability* a : _abilities) a->AfterStep();
+    for (Ability* a : _abilities) a->UpdateAnimator();
 }
 
 void Character::Freeze() {
@@ -63,12 +63,12 @@ void Character::UnFreeze() {
 }
 
 void Character::Reset() {
-    for (CharacterAbility* a : _abilities) a->Reset();
+    for (Ability* a : _abilities) a->Reset();
     movementState.Change(MoveState::Idle);
 }
 
 void Character::RespawnAt(qe::Vec3 position, bool facingRight) {
-    Owner().SetActive(true);
+    Owner().SetLive(true);
     if (_controller) {
         _controller->ResetParameters();
         _controller->SetSpeed({});
@@ -84,7 +84,7 @@ void Character::RespawnAt(qe::Vec3 position, bool facingRight) {
     _paused = false;
     conditionState.Change(Condition::Normal);
     Reset();
-    onRespawn.Invoke();
+    onRespawn.Raise();
 }
 
 }  // namespace kit

@@ -6,12 +6,12 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "kit/AnimatorParameters.h"
-#include "kit/CharacterModes.h"
+#include "kit/CharacterState.h"
 #include "kit/StateMachine.h"
 
 namespace kit {
 
-class CharacterAbility;
+class Ability;
 class Health;
 class InputManager;
 class PlatformController;
@@ -27,7 +27,7 @@ public:
     std::string PlayerID = "Player1";
     StateMachine<MoveState> movementState{MoveState::Idle};
     StateMachine<Condition> conditionState{Condition::Normal};
-    bool InitialFacingRight = true;
+    bool initialFacingRight = true;
     qe::Event<> onRespawn;
 
     bool IsFacingRight() const { return _facingRight; }
@@ -40,10 +40,10 @@ public:
     void SetInputManager(InputManager* input);
     Health* CharacterHealth() const { return _health; }
     AnimatorParameters& Animator() { return _animator; }
-    const std::vector<CharacterAbility*>& Abilities() const { return _abilities; }
+    const std::vector<Ability*>& Abilities() const { return _abilities; }
     template <class T>
     T* FindAbility() const {
-        for (CharacterAbility* a : _abilities)
+        for (Ability* a : _abilities)
             if (auto* t = dynamic_cast<T*>(a)) return t;
         return nullptr;
     }
@@ -56,7 +56,7 @@ public:
     // Back alive at a place: teleported, health refilled, controller cleared, unfrozen.
     virtual void RespawnAt(qe::Vec3 position, bool facingRight);
     // Characters that opt in stand still while the game is paused (time scale 0 already stops the rest).
-    bool PausesWithGame = false;
+    bool pausesWithGame = false;
     void SetPaused(bool paused) { _paused = paused; }
     bool IsPaused() const { return _paused; }
 
@@ -73,7 +73,7 @@ private:
     bool _inputChosen = false;
     Health* _health = nullptr;
     AnimatorParameters _animator;
-    std::vector<CharacterAbility*> _abilities;
+    std::vector<Ability*> _abilities;
     bool _facingRight = true;
     bool _paused = false;
     bool _initialized = false;

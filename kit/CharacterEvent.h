@@ -9,7 +9,7 @@ enum class CharacterEventType { Jump, Land, Dash, Crouch, Death, Respawn };
 
 // Something a character did, for sounds, effects and tutorials.
 struct CharacterEvent {
-    Character* TargetCharacter = nullptr;
+    Character* targetCharacter = nullptr;
     CharacterEventType EventType = CharacterEventType::Jump;
 
     static void Trigger(Character* character, CharacterEventType type) {

@@ -5,21 +5,21 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "kit/Character.h"
-#include "kit/CharacterButtonActivation.h"
-#include "kit/CharacterCrouch.h"
+#include "kit/UseAbility.h"
+#include "kit/CrouchAbility.h"
 #include "kit/CharacterEvent.h"
-#include "kit/CharacterHorizontalMovement.h"
+#include "kit/RunAbility.h"
 #include "kit/InputManager.h"
 #include "kit/PlatformController.h"
 
 namespace kit {
 
 void CharacterJump::Initialization() {
-    CharacterAbility::Initialization();
+    Ability::Initialization();
     ResetNumberOfJumps();
-    _horizontalMovement = Owner().GetComponent<CharacterHorizontalMovement>();
-    _crouch = Owner().GetComponent<CharacterCrouch>();
-    _buttonActivation = Owner().GetComponent<CharacterButtonActivation>();
+    _horizontalMovement = Owner().Get<RunAbility>();
+    _crouch = Owner().Get<CrouchAbility>();
+    _buttonActivation = Owner().Get<UseAbility>();
 }
 
 double CharacterJump::Now() const { return GetWorld().Time().time; }
@@ -59,10 +59,10 @@ bool CharacterJump::JumpAuthorized() const {
 }
 
 bool CharacterJump::EvaluateJumpConditions() {
-    if (!AbilityPermitted || !_controller || !JumpAuthorized()) return false;
+    if (!abilityPermitted || !_controller || !JumpAuthorized()) return false;
     const Condition c = CurrentCondition();
     if (c != Condition::Normal && c != Condition::ControlledMovement) return false;
-    if (_controller->State.CollidingAbove) return false;
+    if (_controller->State.collidingAbove) return false;
     if (JumpRestrictions != JumpBehavior::CanJumpAnywhereAnyNumberOfTimes && NumberOfJumpsLeft <= 0) return false;
     if (_input && _input->PrimaryMovement().y < -_input->Threshold.y && Grounded() && JumpDownFromOneWayPlatform())
         return false;
@@ -99,8 +99,8 @@ bool CharacterJump::StandingOnLayerIn(bool oneWayOnly) const {
     const int layer = _controller->StandingOnLayer();
     if (layer < 0) return false;
     if (oneWayOnly)
-        return _controller->OneWayPlatformMask.Contains(layer) || _controller->MovingOneWayPlatformMask.Contains(layer);
-    return _controller->MovingPlatformMask.Contains(layer) || _controller->MovingOneWayPlatformMask.Contains(layer);
+        return _controller->oneWayPlatformMask.Contains(layer) || _controller->movingOneWayPlatformMask.Contains(layer);
+    return _controller->movingPlatformMask.Contains(layer) || _controller->movingOneWayPlatformMask.Contains(layer);
 }
 
 bool CharacterJump::JumpDownFromOneWayPlatform() {
@@ -119,8 +119,8 @@ void CharacterJump::JumpFromMovingPlatform() {
 }
 
 void CharacterJump::ProcessAbility() {
-    if (!AbilityPermitted || !_controller) return;
-    if (_controller->State.JustGotGrounded) {
+    if (!abilityPermitted || !_controller) return;
+    if (_controller->State.justGotGrounded) {
         _doubleJumping = false;
         ResetNumberOfJumps();
     }

@@ -1,16 +1,16 @@
 #pragma once
-#include "kit/CharacterAbility.h"
+#include "kit/Ability.h"
 #include "kit/JumpBehavior.h"
 
 namespace kit {
 
-class CharacterButtonActivation;
-class CharacterCrouch;
-class CharacterHorizontalMovement;
+class UseAbility;
+class CrouchAbility;
+class RunAbility;
 
 // Jumping: a ground jump and air jumps up to NumberOfJumps, a height that does not depend on gravity,
 // and a shorter jump when the button is let go early. Games replace the decision rules by overriding.
-class CharacterJump : public CharacterAbility {
+class CharacterJump : public Ability {
 public:
     float JumpHeight = 3.025f;
     int NumberOfJumps = 2;
@@ -55,10 +55,10 @@ protected:
     bool _jumpButtonReleased = false;
     bool _doubleJumping = false;
     double _lastTimeGrounded = 0;
-    CharacterHorizontalMovement* _horizontalMovement = nullptr;
-    CharacterAbility* _wallJump = nullptr;
-    CharacterCrouch* _crouch = nullptr;
-    CharacterButtonActivation* _buttonActivation = nullptr;
+    RunAbility* _horizontalMovement = nullptr;
+    Ability* _wallJump = nullptr;
+    CrouchAbility* _crouch = nullptr;
+    UseAbility* _buttonActivation = nullptr;
 };
 
 }  // namespace kit

@@ -7,15 +7,15 @@
 
 namespace kit {
 
-void Checkpoint::SpawnPlayer(Character& player) { player.RespawnAt(GetTransform().Position(), SpawnFacingRight); }
+void Checkpoint::SpawnPlayer(Character& player) { player.RespawnAt(GetTransform().Position(), spawnFacingRight); }
 
-void Checkpoint::OnTriggerEnter(qe::Collider& other) {
-    Character* character = other.Owner().GetComponent<Character>();
+void Checkpoint::OnSensorEnter(qe::Collider& other) {
+    Character* character = other.Owner().Get<Character>();
     if (!character || !character->IsPlayer() || character->conditionState.Current() == Condition::Dead) return;
     if (LevelManager* level = LevelManager::Instance()) level->SetCurrentCheckpoint(this);
     const bool first = !_reached;
     _reached = true;
-    if (first) onReached.Invoke(*character);
+    if (first) onReached.Raise(*character);
 }
 
 }  // namespace kit

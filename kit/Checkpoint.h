@@ -10,15 +10,15 @@ class Character;
 // character touches its trigger.
 class Checkpoint : public qe::Component {
 public:
-    int CheckpointOrder = 0;
-    bool ForceAssignation = false;
-    bool SpawnFacingRight = true;
+    int checkpointOrder = 0;
+    bool forceAssignation = false;
+    bool spawnFacingRight = true;
     qe::Event<Character&> onReached;
 
     virtual void SpawnPlayer(Character& player);
     bool Reached() const { return _reached; }
 
-    void OnTriggerEnter(qe::Collider& other) override;
+    void OnSensorEnter(qe::Collider& other) override;
 
 protected:
     bool _reached = false;

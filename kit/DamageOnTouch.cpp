@@ -10,15 +10,15 @@ namespace kit {
 void DamageOnTouch::Touch(qe::Collider& other) {
     qe::SceneObject& target = other.Owner();
     if (!TargetLayerMask.Contains(target.Layer()) || &target == &Owner()) return;
-    Health* health = target.GetComponent<Health>();
+    Health* health = target.Get<Health>();
     if (!health || health->Invulnerable || health->IsDead()) return;
-    if (auto* controller = target.GetComponent<PlatformController>();
+    if (auto* controller = target.Get<PlatformController>();
         controller && (DamageCausedKnockbackForce.x != 0 || DamageCausedKnockbackForce.y != 0)) {
         const float side = target.GetTransform().Position().x < GetTransform().Position().x ? -1.0f : 1.0f;
         controller->SetSpeed({DamageCausedKnockbackForce.x * side, DamageCausedKnockbackForce.y});
     }
-    health->Damage(DamageCaused, &Owner(), InvincibilityDuration, InvincibilityDuration);
-    onHit.Invoke(*health);
+    health->Damage(DamageCaused, &Owner(), invincibilityDuration, invincibilityDuration);
+    onHit.Raise(*health);
 }
 
 }  // namespace kit

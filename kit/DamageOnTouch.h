@@ -13,12 +13,12 @@ class DamageOnTouch : public qe::Component {
 public:
     float DamageCaused = 10;
     qe::LayerSet TargetLayerMask = qe::LayerSet::All();
-    float InvincibilityDuration = 0.5f;
+    float invincibilityDuration = 0.5f;
     qe::Vec2 DamageCausedKnockbackForce{};
     qe::Event<Health&> onHit;
 
-    void OnTriggerEnter(qe::Collider& other) override { Touch(other); }
-    void OnTriggerStay(qe::Collider& other) override { Touch(other); }
+    void OnSensorEnter(qe::Collider& other) override { Touch(other); }
+    void OnSensorStay(qe::Collider& other) override { Touch(other); }
 
 protected:
     virtual void Touch(qe::Collider& other);

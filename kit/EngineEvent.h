@@ -23,7 +23,7 @@ enum class EngineEventType {
 // The kit's level-flow announcements on the typed bus.
 struct EngineEvent {
     EngineEventType EventType = EngineEventType::LevelStart;
-    Character* OriginCharacter = nullptr;
+    Character* originCharacter = nullptr;
 
     static void Trigger(EngineEventType type, Character* origin = nullptr) {
         qe::EventBus::Trigger(EngineEvent{type, origin});

@@ -5,18 +5,18 @@
 namespace kit {
 
 void GUIManager::Show(const qe::Ref<qe::SceneObject>& group, bool state) {
-    if (qe::SceneObject* o = group.Get()) o->SetActive(state);
+    if (qe::SceneObject* o = group.Get()) o->SetLive(state);
 }
 
 void GUIManager::SetPause(bool state) {
     _pauseShown = state;
-    Show(PauseScreen, state);
+    Show(pauseScreen, state);
 }
 
 void GUIManager::ShowTouchControls(bool state, MovementControl movementControl) {
-    Show(ButtonsGroup, state);
-    Show(ArrowsGroup, state && movementControl == MovementControl::Arrows);
-    Show(JoystickGroup, state && movementControl == MovementControl::Joystick);
+    Show(buttonsGroup, state);
+    Show(arrowsGroup, state && movementControl == MovementControl::Arrows);
+    Show(joystickGroup, state && movementControl == MovementControl::Joystick);
 }
 
 void GUIManager::UpdateHealthBar(float current, float min, float max, const std::string& /*playerID*/) {
@@ -25,6 +25,6 @@ void GUIManager::UpdateHealthBar(float current, float min, float max, const std:
     _healthMax = max;
 }
 
-void GUIManager::ShowTimeSplash(bool state) { Show(TimeSplash, state); }
+void GUIManager::ShowTimeSplash(bool state) { Show(timeSplash, state); }
 
 }  // namespace kit

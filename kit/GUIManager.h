@@ -16,12 +16,12 @@ namespace kit {
 // Drawing belongs to the game's HUD; this base keeps the state and shows or hides the groups it was given.
 class GUIManager : public qe::Component, public qe::SceneSingleton<GUIManager> {
 public:
-    qe::Ref<qe::SceneObject> ArrowsGroup;
-    qe::Ref<qe::SceneObject> JoystickGroup;
-    qe::Ref<qe::SceneObject> ButtonsGroup;
-    qe::Ref<qe::SceneObject> PauseScreen;
+    qe::Ref<qe::SceneObject> arrowsGroup;
+    qe::Ref<qe::SceneObject> joystickGroup;
+    qe::Ref<qe::SceneObject> buttonsGroup;
+    qe::Ref<qe::SceneObject> pauseScreen;
     qe::Ref<qe::SceneObject> PauseButton;
-    qe::Ref<qe::SceneObject> TimeSplash;
+    qe::Ref<qe::SceneObject> timeSplash;
 
     virtual void SetPause(bool state);
     bool PauseShown() const { return _pauseShown; }

@@ -11,20 +11,20 @@ namespace kit {
 
 void GameManager::OnCreate() {
     SceneSingleton<GameManager>::Claim(this);
-    CurrentLives = MaximumLives;
+    currentLives = maximumLives;
 }
 
 void GameManager::OnEnable() {
     qe::EventBus::Listen<EngineEvent>(this, &GameManager::OnEngineEvent);
-    qe::EventBus::Listen<TimeScaleEvent>(this, &GameManager::OnTimeScaleEvent);
+    qe::EventBus::Listen<SlowMotionEvent>(this, &GameManager::OnSlowMotionEvent);
 }
 
 void GameManager::OnDisable() {
     qe::EventBus::StopListening<EngineEvent>(this);
-    qe::EventBus::StopListening<TimeScaleEvent>(this);
+    qe::EventBus::StopListening<SlowMotionEvent>(this);
 }
 
-void GameManager::GainLives(int lives) { CurrentLives = std::min(CurrentLives + lives, MaximumLives); }
+void GameManager::GainLives(int lives) { currentLives = std::min(currentLives + lives, maximumLives); }
 
 void GameManager::SetTimeScale(float scale) {
     _timeScales.push_back(qe::Time::Scale());
@@ -47,7 +47,7 @@ void GameManager::Pause(PauseMethods method) {
         if (method == PauseMethods::PauseMenu)
             if (GUIManager* gui = GUIManager::Instance()) {
                 gui->SetPause(true);
-                PauseMenuOpen = true;
+                pauseMenuOpen = true;
             }
     } else {
         UnPause(method);
@@ -59,9 +59,9 @@ void GameManager::Pause(PauseMethods method) {
 void GameManager::UnPause(PauseMethods /*method*/) {
     ResetTimeScale();
     Paused = false;
-    if (PauseMenuOpen)
+    if (pauseMenuOpen)
         if (GUIManager* gui = GUIManager::Instance()) gui->SetPause(false);
-    PauseMenuOpen = false;
+    pauseMenuOpen = false;
     if (LevelManager* level = LevelManager::Instance()) level->TogglePlayersPause();
 }
 
@@ -70,19 +70,19 @@ void GameManager::OnEngineEvent(EngineEvent event) {
     if (event.EventType == EngineEventType::UnPause) UnPause();
 }
 
-void GameManager::OnTimeScaleEvent(TimeScaleEvent event) {
+void GameManager::OnSlowMotionEvent(SlowMotionEvent event) {
     switch (event.Method) {
-        case TimeScaleMethod::Set:
+        case SlowMotionMethod::Set:
             SetTimeScale(event.TimeScale);
             break;
-        case TimeScaleMethod::Reset:
+        case SlowMotionMethod::Reset:
             ResetTimeScale();
             break;
-        case TimeScaleMethod::Unfreeze:
+        case SlowMotionMethod::Unfreeze:
             _timeScales.clear();
             qe::Time::SetScale(1);
             break;
-        case TimeScaleMethod::For:
+        case SlowMotionMethod::For:
             StartRoutine(TimeScaleFor(event.TimeScale, event.Duration));
             break;
     }

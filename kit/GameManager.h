@@ -5,7 +5,7 @@
 #include "engine/Singleton.h"
 #include "kit/EngineEvent.h"
 #include "kit/PauseMethods.h"
-#include "kit/TimeScaleEvent.h"
+#include "kit/SlowMotionEvent.h"
 
 namespace kit {
 
@@ -15,25 +15,25 @@ class GameManager : public qe::Component, public qe::SceneSingleton<GameManager>
 public:
     int Points = 0;
     bool Paused = false;
-    bool PauseMenuOpen = false;
-    int MaximumLives = 0;
-    int CurrentLives = 0;
+    bool pauseMenuOpen = false;
+    int maximumLives = 0;
+    int currentLives = 0;
 
     virtual void Pause(PauseMethods method = PauseMethods::PauseMenu);
     virtual void UnPause(PauseMethods method = PauseMethods::PauseMenu);
     void AddPoints(int points) { Points += points; }
     void SetPoints(int points) { Points = points; }
     void LoseLife() {
-        if (CurrentLives > 0) --CurrentLives;
+        if (currentLives > 0) --currentLives;
     }
     void GainLives(int lives);
-    void ResetLives() { CurrentLives = MaximumLives; }
+    void ResetLives() { currentLives = maximumLives; }
     void SetTimeScale(float scale);
     void ResetTimeScale();
     size_t TimeScaleDepth() const { return _timeScales.size(); }
 
     virtual void OnEngineEvent(EngineEvent event);
-    virtual void OnTimeScaleEvent(TimeScaleEvent event);
+    virtual void OnSlowMotionEvent(SlowMotionEvent event);
 
     void OnCreate() override;
     void OnEnable() override;

@@ -7,7 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "kit/Character.h"
-#include "kit/DamageTakenEvent.h"
+#include "kit/HurtEvent.h"
 #include "kit/GUIManager.h"
 #include "kit/KitAudio.h"
 #include "kit/PlatformController.h"
@@ -27,9 +27,9 @@ void Health::OnStart() { Initialization(); }
 
 // Looked for again at start: the character and controller may have been added after this component.
 void Health::FindParts() {
-    _character = Owner().GetComponent<Character>();
-    _controller = Owner().GetComponent<PlatformController>();
-    _collider = Owner().GetComponent<qe::Collider>();
+    _character = Owner().Get<Character>();
+    _controller = Owner().Get<PlatformController>();
+    _collider = Owner().Get<qe::Collider>();
 }
 
 void Health::Initialization() {
@@ -48,7 +48,7 @@ void Health::Damage(float damage, qe::SceneObject* instigator, float flickerDura
         DamageDisabled();
         StartRoutine(DamageEnabled(invincibilityDuration));
     }
-    DamageTakenEvent::Trigger(_character, instigator, CurrentHealth, damage, previous);
+    HurtEvent::Trigger(_character, instigator, CurrentHealth, damage, previous);
     if (invincibilityDuration <= 0) PlayHitSfx();
     if (!DamageEffect.empty()) qe::Pools::Spawn("Particles", DamageEffect, GetTransform().Position());
     if (FlickerSpriteOnHit) StartFlicker(flickerDuration);
@@ -64,13 +64,13 @@ void Health::Kill() {
     DamageDisabled();
     if (!DeathEffect.empty()) qe::Pools::Spawn("Particles", DeathEffect, GetTransform().Position());
     KillController();
-    OnDeath.Invoke();
+    OnDeath.Raise();
     if (_character) {
         _character->conditionState.Change(Condition::Dead);
         _character->Reset();
         if (_character->IsPlayer()) return;
     }
-    if (DestroyOnDeath) DestroyObject();
+    if (destroyOnDeath) DestroyObject();
 }
 
 void Health::KillController() {
@@ -94,12 +94,12 @@ void Health::Revive() {
     DamageEnabled();
     ResetSpriteColor();
     UpdateHealthBar(false);
-    OnRevive.Invoke();
+    OnRevive.Raise();
 }
 
 void Health::DestroyObject() {
-    if (DelayBeforeDestruction > 0) {
-        Owner().SetActive(false);
+    if (delayBeforeDestruction > 0) {
+        Owner().SetLive(false);
         return;
     }
     Owner().Destroy();
@@ -129,7 +129,7 @@ qe::Routine Health::DamageEnabled(float delay) {
     Invulnerable = false;
 }
 
-void Health::PlayHitSfx() { KitAudio::Play(HitSfx, GetTransform().Position()); }
+void Health::PlayHitSfx() { KitAudio::Play(hitSfx, GetTransform().Position()); }
 
 void Health::InitializeSpriteColor() {
     if (qe::Colored* t = TintOf(Owner())) InitialColor = t->GetColor();
@@ -143,14 +143,14 @@ void Health::ResetSpriteColor() {
 
 void Health::SetTint(qe::Color color) {
     if (qe::Colored* t = TintOf(Owner())) t->SetColor(color);
-    if (qe::Transform* child = GetTransform().GetChild(0))
+    if (qe::Transform* child = GetTransform().ChildAt(0))
         if (qe::Colored* t = TintOf(child->Owner())) t->SetColor(color);
 }
 
 void Health::StartFlicker(float duration) {
     if (duration <= 0) return;
     if (_flicker) StopRoutine(_flicker);
-    _flicker = StartRoutine(Flicker(InitialColor, FlickerColor, 0.05f, duration));
+    _flicker = StartRoutine(Flicker(InitialColor, flickerColor, 0.05f, duration));
 }
 
 qe::Routine Health::Flicker(qe::Color initial, qe::Color flicker, float interval, float duration) {

@@ -28,15 +28,15 @@ public:
     bool Invulnerable = false;
     std::string DamageEffect;  // template spawned on the "Particles" pool at every hit
     std::string DeathEffect;
-    std::string HitSfx;
+    std::string hitSfx;
     bool FlickerSpriteOnHit = true;
-    qe::Color FlickerColor = qe::Color{1, 0.08f, 0.08f, 1};
+    qe::Color flickerColor = qe::Color{1, 0.08f, 0.08f, 1};
     qe::Color InitialColor = qe::Color::White();
     bool VibrateOnDeath = false;
     bool CollisionsOffOnDeath = true;
     qe::Vec2 DeathForce{0, 10};
-    bool DestroyOnDeath = true;
-    float DelayBeforeDestruction = 0;
+    bool destroyOnDeath = true;
+    float delayBeforeDestruction = 0;
     qe::Event<> OnDeath;
     qe::Event<> OnRevive;
 

@@ -21,7 +21,7 @@ void InputManager::SetMovement(qe::Vec2 movement) {
     _manualMovement = {std::clamp(movement.x, -1.0f, 1.0f), std::clamp(movement.y, -1.0f, 1.0f)};
 }
 
-void InputManager::SetHorizontalMovement(float x) { SetMovement({x, _manual ? _manualMovement.y : 0.0f}); }
+void InputManager::SetMoveX(float x) { SetMovement({x, _manual ? _manualMovement.y : 0.0f}); }
 
 void InputManager::ResetMovement() {
     _manual = false;
@@ -30,8 +30,8 @@ void InputManager::ResetMovement() {
 }
 
 void InputManager::OnStart() {
-    qe::TouchControls* touch = Owner().GetComponent<qe::TouchControls>();
-    _touch = qe::Ref<qe::TouchControls>(touch ? touch : GetWorld().FindObjectOfType<qe::TouchControls>());
+    qe::TouchControls* touch = Owner().Get<qe::TouchControls>();
+    _touch = qe::Ref<qe::TouchControls>(touch ? touch : GetWorld().FindFirst<qe::TouchControls>());
 }
 
 void InputManager::SyncTouchLayout() {
@@ -59,7 +59,7 @@ void InputManager::OnFixedStep() {
     }
     _movement = axes;
     JumpButton.Sample(jump || _syntheticJump);
-    ShootButton.Sample(shoot || _syntheticShoot || _shootTap);
+    shootButton.Sample(shoot || _syntheticShoot || _shootTap);
     _shootTap = false;
     ThrowButton.Sample(thrown);
     PauseButton.Sample(pause);

@@ -22,17 +22,17 @@ class InputManager : public qe::Component, public qe::SceneSingleton<InputManage
 public:
     // Dead zone per axis: walking ignores |x| below Threshold.x, "down" means y below -Threshold.y.
     qe::Vec2 Threshold{0.1f, 0.4f};
-    bool AutoMobileDetection = true;
+    bool autoMobileDetection = true;
     MovementControl movementControl = MovementControl::Arrows;
 
-    InputButton JumpButton, ShootButton, ThrowButton, ReloadButton, PauseButton, DashButton, RunButton;
-    bool ShootAxisDown = false;
-    bool ShootAxisUp = false;
+    InputButton JumpButton, shootButton, ThrowButton, reloadButton, PauseButton, dashButton, runButton;
+    bool shootAxisDown = false;
+    bool shootAxisUp = false;
 
     qe::Vec2 PrimaryMovement() const { return _movement; }
     // Touch or code: replaces the axes until ResetMovement.
     void SetMovement(qe::Vec2 movement);
-    void SetHorizontalMovement(float x);
+    void SetMoveX(float x);
     void ResetMovement();
 
     // Synthetic presses, merged with the real input at the next sample.

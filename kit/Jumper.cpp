@@ -8,8 +8,8 @@
 
 namespace kit {
 
-void Jumper::OnTriggerStay(qe::Collider& other) {
-    auto* controller = other.Owner().GetComponent<PlatformController>();
+void Jumper::OnSensorStay(qe::Collider& other) {
+    auto* controller = other.Owner().Get<PlatformController>();
     if (!controller) return;
     controller->SetVerticalSpeed(std::sqrt(2 * JumpPlatformBoost * std::fabs(controller->Parameters.Gravity)));
 }

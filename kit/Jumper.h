@@ -8,7 +8,7 @@ class Jumper : public qe::Component {
 public:
     float JumpPlatformBoost = 40;
 
-    void OnTriggerStay(qe::Collider& other) override;
+    void OnSensorStay(qe::Collider& other) override;
 };
 
 }  // namespace kit

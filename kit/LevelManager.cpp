@@ -40,35 +40,35 @@ void LevelManager::Start() {
 
 void LevelManager::CreatePlayers() {
     Players.clear();
-    for (const std::string& path : PlayerPrefabs) {
+    for (const std::string& path : playerPrefabs) {
         qe::SceneObject* made = qe::Resources::CreateFromTemplate(path, GetWorld());
-        if (Character* c = made ? made->GetComponent<Character>() : nullptr) Players.push_back(c);
+        if (Character* c = made ? made->Get<Character>() : nullptr) Players.push_back(c);
     }
-    if (!PlayerPrefabs.empty()) return;
-    for (Character* c : GetWorld().FindObjectsOfType<Character>())
+    if (!playerPrefabs.empty()) return;
+    for (Character* c : GetWorld().FindAll<Character>())
         if (c->IsPlayer()) Players.push_back(c);
 }
 
 std::vector<Checkpoint*> LevelManager::SortedCheckpoints() const {
-    auto found = GetWorld().FindObjectsOfType<Checkpoint>();
+    auto found = GetWorld().FindAll<Checkpoint>();
     auto key = [this](Checkpoint* c) {
         const qe::Vec3 p = c->GetTransform().Position();
-        return CheckpointAttributionAxis == CheckpointsAxes::x   ? p.x
-               : CheckpointAttributionAxis == CheckpointsAxes::y ? p.y
+        return checkpointAttributionAxis == CheckpointsAxes::x   ? p.x
+               : checkpointAttributionAxis == CheckpointsAxes::y ? p.y
                                                                  : p.z;
     };
     std::stable_sort(found.begin(), found.end(), [&](Checkpoint* a, Checkpoint* b) {
-        return CheckpointAttributionDirection == CheckpointDirections::Ascending ? key(a) < key(b) : key(a) > key(b);
+        return checkpointAttributionDirection == CheckpointDirections::Ascending ? key(a) < key(b) : key(a) > key(b);
     });
     return found;
 }
 
 void LevelManager::Initialization() {
-    LevelCameraController = GetWorld().FindObjectOfType<CameraController>();
-    if (GameManager* game = GameManager::Instance()) SavedPoints = game->Points;
+    levelCameraController = GetWorld().FindFirst<CameraController>();
+    if (GameManager* game = GameManager::Instance()) savedPoints = game->Points;
     StartTime = UtcNow();
     Checkpoints = SortedCheckpoints();
-    for (size_t i = 0; i < Checkpoints.size(); ++i) Checkpoints[i]->CheckpointOrder = static_cast<int>(i);
+    for (size_t i = 0; i < Checkpoints.size(); ++i) Checkpoints[i]->checkpointOrder = static_cast<int>(i);
     if (!CurrentCheckpoint && !Checkpoints.empty()) CurrentCheckpoint = Checkpoints.front();
 }
 
@@ -77,14 +77,14 @@ void LevelManager::PrepareHud() {
 }
 
 void LevelManager::SpawnSingleCharacter() {
-    Checkpoint* spawn = DebugSpawn ? DebugSpawn : CurrentCheckpoint;
+    Checkpoint* spawn = debugSpawn ? debugSpawn : CurrentCheckpoint;
     if (!spawn || Players.empty()) return;
     spawn->SpawnPlayer(*Players.front());
     EngineEvent::Trigger(EngineEventType::SpawnComplete, Players.front());
 }
 
 void LevelManager::SpawnMultipleCharacters() {
-    Checkpoint* spawn = DebugSpawn ? DebugSpawn : CurrentCheckpoint;
+    Checkpoint* spawn = debugSpawn ? debugSpawn : CurrentCheckpoint;
     if (!spawn) return;
     float offset = 0;
     for (Character* player : Players) {
@@ -96,8 +96,8 @@ void LevelManager::SpawnMultipleCharacters() {
 
 void LevelManager::SetCurrentCheckpoint(Checkpoint* newCheckPoint) {
     if (!newCheckPoint) return;
-    if (newCheckPoint->ForceAssignation || !CurrentCheckpoint ||
-        newCheckPoint->CheckpointOrder >= CurrentCheckpoint->CheckpointOrder)
+    if (newCheckPoint->forceAssignation || !CurrentCheckpoint ||
+        newCheckPoint->checkpointOrder >= CurrentCheckpoint->checkpointOrder)
         CurrentCheckpoint = newCheckPoint;
 }
 
@@ -117,29 +117,29 @@ void LevelManager::SoloModeRestart() { StartRoutine(RespawnAfterDeath()); }
 
 qe::Routine LevelManager::RespawnAfterDeath() {
     if (Players.empty()) co_return;
-    if (GameManager* game = GameManager::Instance(); game && game->MaximumLives > 0) {
+    if (GameManager* game = GameManager::Instance(); game && game->maximumLives > 0) {
         game->LoseLife();
-        if (game->CurrentLives <= 0) {
+        if (game->currentLives <= 0) {
             EngineEvent::Trigger(EngineEventType::GameOver);
             if (!GameOverScene.empty()) GotoLevel(GameOverScene);
             co_return;
         }
     }
     StopCamera();
-    co_await qe::Wait(RespawnDelay);
+    co_await qe::Wait(respawnDelay);
     StartCamera();
-    if (Checkpoint* spawn = CurrentCheckpoint ? CurrentCheckpoint : DebugSpawn) spawn->SpawnPlayer(*Players.front());
+    if (Checkpoint* spawn = CurrentCheckpoint ? CurrentCheckpoint : debugSpawn) spawn->SpawnPlayer(*Players.front());
     StartTime = UtcNow();
-    if (GameManager* game = GameManager::Instance()) game->SetPoints(SavedPoints);
+    if (GameManager* game = GameManager::Instance()) game->SetPoints(savedPoints);
     EngineEvent::Trigger(EngineEventType::RespawnComplete, Players.front());
 }
 
 void LevelManager::StopCamera() {
-    if (LevelCameraController) LevelCameraController->StopFollowing();
+    if (levelCameraController) levelCameraController->StopFollowing();
 }
 
 void LevelManager::StartCamera() {
-    if (LevelCameraController) LevelCameraController->StartFollowing();
+    if (levelCameraController) levelCameraController->StartFollowing();
 }
 
 void LevelManager::GotoLevel(const std::string& levelName) { GetWorld().Scenes().Load(levelName); }
@@ -148,7 +148,7 @@ void LevelManager::TogglePlayersPause() {
     const GameManager* game = GameManager::Instance();
     const bool paused = game && game->Paused;
     for (Character* player : Players)
-        if (player->PausesWithGame) player->SetPaused(paused);
+        if (player->pausesWithGame) player->SetPaused(paused);
 }
 
 void LevelManager::FreezeAll() {

@@ -20,19 +20,19 @@ enum class CheckpointDirections { Ascending, Descending };
 // of the level. Start runs once every object of the scene exists.
 class LevelManager : public qe::Component, public qe::SceneSingleton<LevelManager> {
 public:
-    std::vector<std::string> PlayerPrefabs;  // templates to create; empty: the scene's player characters
+    std::vector<std::string> playerPrefabs;  // templates to create; empty: the scene's player characters
     std::vector<Character*> Players;
     std::vector<Checkpoint*> Checkpoints;
     Checkpoint* CurrentCheckpoint = nullptr;
-    Checkpoint* DebugSpawn = nullptr;
-    CheckpointsAxes CheckpointAttributionAxis = CheckpointsAxes::x;
-    CheckpointDirections CheckpointAttributionDirection = CheckpointDirections::Ascending;
-    float RespawnDelay = 2;
+    Checkpoint* debugSpawn = nullptr;
+    CheckpointsAxes checkpointAttributionAxis = CheckpointsAxes::x;
+    CheckpointDirections checkpointAttributionDirection = CheckpointDirections::Ascending;
+    float respawnDelay = 2;
     std::string GameOverScene;
-    CameraController* LevelCameraController = nullptr;
+    CameraController* levelCameraController = nullptr;
     LevelBounds Bounds;
     double StartTime = 0;
-    int SavedPoints = 0;
+    int savedPoints = 0;
 
     virtual void Start();
     virtual void Initialization();

@@ -15,15 +15,15 @@ void LoadingSceneManager::LoadScene(std::string_view sceneToLoad) {
 }
 
 void LoadingSceneManager::OnStart() {
-    if (qe::UiText* label = LoadingText.Get()) _loadingTextValue = label->text;
+    if (qe::UiText* label = loadingText.Get()) _loadingTextValue = label->text;
     if (!SceneToLoad.empty()) StartRoutine(LoadAsynchronously());
 }
 
 void LoadingSceneManager::OnUpdate() {
-    qe::UiImage* bar = LoadingProgressBar.Get();
+    qe::UiImage* bar = loadingProgressBar.Get();
     if (!bar) return;
     // Progress holds at 0.9 while activation waits; show the wait as the last stretch of the bar.
-    bar->fillAmount = _load ? (_load->allowActivation ? 1.0f : _load->Progress()) : 0.0f;
+    bar->fillFraction = _load ? (_load->allowActivation ? 1.0f : _load->Progress()) : 0.0f;
 }
 
 std::shared_ptr<qe::SceneLoad> LoadingSceneManager::BeginLoad() {
@@ -35,12 +35,12 @@ std::shared_ptr<qe::SceneLoad> LoadingSceneManager::BeginLoad() {
 }
 
 qe::Routine LoadingSceneManager::LoadAsynchronously() {
-    if (qe::UiText* label = LoadingText.Get()) label->text = _loadingTextValue;
-    co_await qe::WaitRealtime(StartFadeDuration);
+    if (qe::UiText* label = loadingText.Get()) label->text = _loadingTextValue;
+    co_await qe::WaitRealtime(startFadeDuration);
     auto load = BeginLoad();
     if (!load) co_return;
     co_await qe::WaitRealtime(LoadCompleteDelay);
-    co_await qe::WaitRealtime(ExitFadeDuration);
+    co_await qe::WaitRealtime(exitFadeDuration);
     load->allowActivation = true;
 }
 

@@ -23,10 +23,10 @@ public:
     static inline std::string LoadingScreenSceneName = "LoadingScreen";
     static inline std::string SceneToLoad;
 
-    qe::Ref<qe::UiText> LoadingText;
-    qe::Ref<qe::UiImage> LoadingProgressBar;  // filled horizontally with the load's progress
-    float StartFadeDuration = 0.2f;
-    float ExitFadeDuration = 0.2f;
+    qe::Ref<qe::UiText> loadingText;
+    qe::Ref<qe::UiImage> loadingProgressBar;  // filled horizontally with the load's progress
+    float startFadeDuration = 0.2f;
+    float exitFadeDuration = 0.2f;
     float LoadCompleteDelay = 0.5f;
 
     static void LoadScene(std::string_view sceneToLoad);

@@ -6,7 +6,7 @@ namespace kit {
 
 void MovingPlatform::OnFixedStep() {
     if (_wait > 0) {
-        _wait -= qe::Time::DeltaTime();
+        _wait -= qe::Time::Step();
         _frameDelta = {};
         _speed = {};
         return;
@@ -14,7 +14,7 @@ void MovingPlatform::OnFixedStep() {
     PathMovement::OnFixedStep();
     if (_direction != _lastDirection) {
         _lastDirection = _direction;
-        _wait = PauseAtEnds;
+        _wait = pauseAtEnds;
     }
 }
 

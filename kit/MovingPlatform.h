@@ -8,7 +8,7 @@ namespace kit {
 class MovingPlatform : public PathMovement {
 public:
     // Waits this long where a back-and-forth path turns, so that boarding is easy.
-    float PauseAtEnds = 0.4f;
+    float pauseAtEnds = 0.4f;
 
     void OnFixedStep() override;
 

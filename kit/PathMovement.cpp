@@ -22,8 +22,8 @@ void PathMovement::OnDisable() {
 void PathMovement::OnFixedStep() {
     _frameDelta = {};
     _speed = {};
-    const float dt = qe::Time::DeltaTime();
-    if (!CanMove || _finished || PathElements.size() < 2 || dt <= 0) return;
+    const float dt = qe::Time::Step();
+    if (!canMove || _finished || PathElements.size() < 2 || dt <= 0) return;
     const qe::Vec3 before = GetTransform().Position();
     float budget = MovementSpeed * dt;
     qe::Vec2 p = before.XY();
@@ -48,7 +48,7 @@ void PathMovement::OnFixedStep() {
 
 void PathMovement::Advance() {
     const int last = static_cast<int>(PathElements.size()) - 1;
-    switch (CycleOption) {
+    switch (cycleOption) {
         case CycleOptions::Loop:
             _next = _next == last ? 0 : _next + 1;
             break;

@@ -14,8 +14,8 @@ class PathMovement : public qe::Component {
 public:
     std::vector<qe::Vec2> PathElements;  // the first is usually (0, 0): the start
     float MovementSpeed = 2;
-    CycleOptions CycleOption = CycleOptions::BackAndForth;
-    bool CanMove = true;
+    CycleOptions cycleOption = CycleOptions::BackAndForth;
+    bool canMove = true;
 
     qe::Vec2 FrameDelta() const { return _frameDelta; }
     qe::Vec2 CurrentSpeed() const { return _speed; }

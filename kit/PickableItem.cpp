@@ -8,29 +8,29 @@
 
 namespace kit {
 
-void PickableItem::OnTriggerEnter(qe::Collider& other) { PickBy(other.Owner()); }
+void PickableItem::OnSensorEnter(qe::Collider& other) { PickBy(other.Owner()); }
 
 void PickableItem::PickBy(qe::SceneObject& collector) {
     if (_picked || !CheckIfPickable(collector)) return;
     Pick(collector);
     Effects();
-    if (DisableObjectOnPick) {
+    if (disableObjectOnPick) {
         _picked = true;
-        Owner().SetActive(false);
+        Owner().SetLive(false);
     }
 }
 
 bool PickableItem::CheckIfPickable(qe::SceneObject& collector) const {
-    const Character* character = collector.GetComponent<Character>();
+    const Character* character = collector.Get<Character>();
     if (!character) return false;
     if (character->conditionState.Current() == Condition::Dead) return false;
-    return !OnlyPlayers || character->IsPlayer();
+    return !onlyPlayers || character->IsPlayer();
 }
 
 void PickableItem::Effects() {
     const qe::Vec3 at = GetTransform().Position();
-    if (!PickEffect.empty()) qe::Pools::Spawn("Particles", PickEffect, at);
-    KitAudio::Play(PickSfx, at);
+    if (!pickEffect.empty()) qe::Pools::Spawn("Particles", pickEffect, at);
+    KitAudio::Play(pickSfx, at);
 }
 
 }  // namespace kit

@@ -10,12 +10,12 @@ class Character;
 // Something a character collects by touching it: Pick runs, then the pick effect and sound, and the item goes.
 class PickableItem : public qe::Component {
 public:
-    std::string PickEffect;  // template on the "Particles" pool
-    std::string PickSfx;
-    bool DisableObjectOnPick = true;
-    bool OnlyPlayers = true;
+    std::string pickEffect;  // template on the "Particles" pool
+    std::string pickSfx;
+    bool disableObjectOnPick = true;
+    bool onlyPlayers = true;
 
-    void OnTriggerEnter(qe::Collider& other) override;
+    void OnSensorEnter(qe::Collider& other) override;
     // The whole pick by this collector (for code that decides the touch itself).
     void PickBy(qe::SceneObject& collector);
 

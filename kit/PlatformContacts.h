@@ -4,19 +4,19 @@ namespace kit {
 
 // What the last step of a platform controller met.
 struct PlatformContacts {
-    bool CollidingLeft = false;
-    bool CollidingRight = false;
-    bool CollidingAbove = false;
-    bool CollidingBelow = false;
+    bool collidingLeft = false;
+    bool collidingRight = false;
+    bool collidingAbove = false;
+    bool collidingBelow = false;
     bool Grounded = false;
-    bool JustGotGrounded = false;
-    bool WasGroundedLastFrame = false;
+    bool justGotGrounded = false;
+    bool wasGroundedLastFrame = false;
     bool Falling = false;
-    bool OnMovingPlatform = false;
-    bool OnSlope = false;
-    float SlopeAngle = 0;
+    bool onMovingPlatform = false;
+    bool onSlope = false;
+    float slopeAngle = 0;
 
-    bool CollidingSideways() const { return CollidingLeft || CollidingRight; }
+    bool CollidingSideways() const { return collidingLeft || collidingRight; }
     void Reset() { *this = PlatformContacts{}; }
 };
 

@@ -27,10 +27,10 @@ float SlopeDegrees(qe::Vec2 normal) { return std::acos(std::clamp(normal.y, -1.0
 }  // namespace
 
 PlatformController::PlatformController()
-    : PlatformMask(qe::LayerSet::Only(Layers::Platforms)),
-      OneWayPlatformMask(qe::LayerSet::Only(Layers::OneWayPlatforms)),
-      MovingPlatformMask(qe::LayerSet::Only(Layers::MovingPlatforms)),
-      MovingOneWayPlatformMask(qe::LayerSet::Only(Layers::MovingOneWayPlatforms)) {}
+    : platformMask(qe::LayerSet::Only(Layers::Platforms)),
+      oneWayPlatformMask(qe::LayerSet::Only(Layers::OneWayPlatforms)),
+      movingPlatformMask(qe::LayerSet::Only(Layers::MovingPlatforms)),
+      movingOneWayPlatformMask(qe::LayerSet::Only(Layers::MovingOneWayPlatforms)) {}
 
 qe::PhysicsSystem& PlatformController::Physics() const {
     if (!_physics) _physics = &qe::PhysicsSystem::Of(GetWorld());
@@ -38,18 +38,18 @@ qe::PhysicsSystem& PlatformController::Physics() const {
 }
 
 void PlatformController::OnCreate() {
-    _box = Owner().GetComponent<qe::RectCollider>();
-    if (!Owner().GetComponent<qe::Body>()) Owner().AddComponent<qe::Body>().SetKinematic(true);
+    _box = Owner().Get<qe::RectCollider>();
+    if (!Owner().Get<qe::Body>()) Owner().Add<qe::Body>().SetKinematic(true);
     _defaultParameters = Parameters;
 }
 
 void PlatformController::OnStart() {
     _defaultParameters = Parameters;
-    _selfStepping = Owner().GetComponent<Character>() == nullptr;
+    _selfStepping = Owner().Get<Character>() == nullptr;
 }
 
 void PlatformController::OnUpdate() {
-    if (_selfStepping) Step(qe::Time::DeltaTime());
+    if (_selfStepping) Step(qe::Time::Step());
 }
 
 void PlatformController::OnDisable() {
@@ -70,7 +70,7 @@ void PlatformController::IgnoreMovingPlatformsFor(float seconds) {
 
 void PlatformController::LeaveMovingPlatform() {
     _platform.Reset();
-    State.OnMovingPlatform = false;
+    State.onMovingPlatform = false;
 }
 
 void PlatformController::Teleport(qe::Vec2 position) {
@@ -97,37 +97,37 @@ qe::Vec2 PlatformController::BoxCenter() const {
 }
 
 qe::LayerSet PlatformController::SolidMask() const {
-    return IgnoresMovingPlatforms() ? PlatformMask : PlatformMask | MovingPlatformMask;
+    return IgnoresMovingPlatforms() ? platformMask : platformMask | movingPlatformMask;
 }
 
 qe::LayerSet PlatformController::GroundMask() const {
     qe::LayerSet mask = SolidMask();
     if (!IgnoresOneWayPlatforms()) {
-        mask = mask | OneWayPlatformMask;
-        if (!IgnoresMovingPlatforms()) mask = mask | MovingOneWayPlatformMask;
+        mask = mask | oneWayPlatformMask;
+        if (!IgnoresMovingPlatforms()) mask = mask | movingOneWayPlatformMask;
     }
     return mask;
 }
 
 void PlatformController::Step(float dt) {
-    State.WasGroundedLastFrame = State.Grounded;
+    State.wasGroundedLastFrame = State.Grounded;
     const bool wasGrounded = State.Grounded;
     qe::Vec2 position = GetTransform().Position().XY();
     CarryWithPlatform(position);
     if (dt <= 0) {
         GetTransform().SetPosition({position.x, position.y, GetTransform().Position().z});
-        State.JustGotGrounded = false;
+        State.justGotGrounded = false;
         return;
     }
     if (_gravityOn) {
-        const float factor = _speed.y < 0 ? Parameters.FallMultiplier : 1.0f;
+        const float factor = _speed.y < 0 ? Parameters.fallMultiplier : 1.0f;
         _speed.y += Parameters.Gravity * factor * dt;
     }
     _speed.x = std::clamp(_speed.x, -Parameters.MaxVelocity.x, Parameters.MaxVelocity.x);
     _speed.y = std::clamp(_speed.y, -Parameters.MaxVelocity.y, Parameters.MaxVelocity.y);
 
     const bool collisions = _collisionsOn;
-    State = PlatformContacts{.WasGroundedLastFrame = wasGrounded};
+    State = PlatformContacts{.wasGroundedLastFrame = wasGrounded};
     qe::Vec2 delta = _speed * dt;
     if (collisions) {
         const qe::Vec2 half = Size() * 0.5f;
@@ -142,8 +142,8 @@ void PlatformController::Step(float dt) {
     }
     position += delta;
     if (!State.Grounded) _platform.Reset();
-    State.OnMovingPlatform = static_cast<bool>(_platform);
-    State.JustGotGrounded = State.Grounded && !wasGrounded;
+    State.onMovingPlatform = static_cast<bool>(_platform);
+    State.justGotGrounded = State.Grounded && !wasGrounded;
     State.Falling = !State.Grounded && _speed.y < 0;
     GetTransform().SetPosition({position.x, position.y, GetTransform().Position().z});
 }
@@ -173,9 +173,9 @@ float PlatformController::MoveHorizontally(qe::Vec2 center, qe::Vec2 half, float
         auto hit = physics.CastRay(origin, {dir, 0}, reach, filter);
         if (!hit) continue;
         // A walkable slope does not block: the ground pass lifts the box onto it as it goes.
-        if (SlopeDegrees(hit->normal) <= Parameters.MaximumSlopeAngle) continue;
+        if (SlopeDegrees(hit->normal) <= Parameters.maximumSlopeAngle) continue;
         allowed = std::min(allowed, std::max(0.0f, hit->distance - kSkin));
-        (dir > 0 ? State.CollidingRight : State.CollidingLeft) = true;
+        (dir > 0 ? State.collidingRight : State.collidingLeft) = true;
     }
     if (allowed < std::fabs(dx)) _speed.x = 0;
     return dir * allowed;
@@ -189,7 +189,7 @@ void PlatformController::ProbeSides(qe::Vec2 center, qe::Vec2 half) {
     for (float dir : {-1.0f, 1.0f}) {
         const qe::Vec2 origin{center.x + dir * (half.x - kSkin), center.y};
         if (physics.CastRay(origin, {dir, 0}, 2 * kSkin, filter))
-            (dir > 0 ? State.CollidingRight : State.CollidingLeft) = true;
+            (dir > 0 ? State.collidingRight : State.collidingLeft) = true;
     }
 }
 
@@ -204,27 +204,27 @@ float PlatformController::MoveUp(qe::Vec2 center, qe::Vec2 half, float dy) {
         auto hit = physics.CastRay({x, center.y + half.y - kSkin}, {0, 1}, dy + kSkin, filter);
         if (hit && hit->distance - kSkin < allowed) {
             allowed = std::max(0.0f, hit->distance - kSkin);
-            State.CollidingAbove = true;
+            State.collidingAbove = true;
         }
     }
-    if (State.CollidingAbove) _speed.y = 0;
+    if (State.collidingAbove) _speed.y = 0;
     return allowed;
 }
 
 float PlatformController::MoveDown(qe::Vec2 center, qe::Vec2 half, float dx, float dy) {
     // A grounded box looks further down so that it follows a slope or a sinking platform instead of
     // hopping off it, and a little up so that it walks up a slope it was pushed into.
-    const float slope = std::tan(Parameters.MaximumSlopeAngle * qe::kDeg2Rad) * std::fabs(dx);
-    const float reachDown = -dy + (State.WasGroundedLastFrame ? slope + kGroundSnap : 0.0f);
-    const float reachUp = State.WasGroundedLastFrame ? slope + kSkin : kSkin;
+    const float slope = std::tan(Parameters.maximumSlopeAngle * qe::kDeg2Rad) * std::fabs(dx);
+    const float reachDown = -dy + (State.wasGroundedLastFrame ? slope + kGroundSnap : 0.0f);
+    const float reachUp = State.wasGroundedLastFrame ? slope + kSkin : kSkin;
     const auto ground = CastGround(center, half, reachDown, reachUp);
     const float feet = center.y - half.y;
     if (!ground) return dy;
     const float move = ground->top - feet;
-    if (move < dy - 1e-5f && !State.WasGroundedLastFrame) return dy;
-    State.Grounded = State.CollidingBelow = true;
-    State.SlopeAngle = SlopeDegrees(ground->hit.normal);
-    State.OnSlope = State.SlopeAngle > 1;
+    if (move < dy - 1e-5f && !State.wasGroundedLastFrame) return dy;
+    State.Grounded = State.collidingBelow = true;
+    State.slopeAngle = SlopeDegrees(ground->hit.normal);
+    State.onSlope = State.slopeAngle > 1;
     _speed.y = 0;
     StandOn(ground->hit);
     return move;
@@ -252,7 +252,7 @@ bool PlatformController::AcceptGround(const qe::RayHit& hit, float feet, float r
     if (hit.normal.y <= 0.01f) return false;
     if (!hit.collider) return true;
     const int layer = hit.collider->Owner().Layer();
-    const bool oneWay = OneWayPlatformMask.Contains(layer) || MovingOneWayPlatformMask.Contains(layer) ||
+    const bool oneWay = oneWayPlatformMask.Contains(layer) || movingOneWayPlatformMask.Contains(layer) ||
                         hit.collider->IsOneWay() || hit.cellKind == qe::TileKind::OneWay;
     // A one-way top counts only if the feet were above it when the step began (or it rose into them).
     const float above = oneWay ? kSkin + PlatformRise(hit.collider->Owner()) : reachUp + kSkin;
@@ -260,7 +260,7 @@ bool PlatformController::AcceptGround(const qe::RayHit& hit, float feet, float r
 }
 
 float PlatformController::PlatformRise(const qe::SceneObject& object) const {
-    const PathMovement* mover = object.GetComponent<PathMovement>();
+    const PathMovement* mover = object.Get<PathMovement>();
     if (!mover) return 0;
     return std::max(0.0f, mover->FrameDelta().y);
 }
@@ -270,7 +270,7 @@ void PlatformController::StandOn(const qe::RayHit& hit) {
     qe::SceneObject& object = hit.collider->Owner();
     _standingOn = qe::Ref<qe::SceneObject>(&object);
     _standingLayer = object.Layer();
-    PathMovement* mover = object.GetComponent<PathMovement>();
+    PathMovement* mover = object.Get<PathMovement>();
     if (mover && !IgnoresMovingPlatforms())
         _platform = qe::Ref<PathMovement>(mover);
     else

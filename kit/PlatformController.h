@@ -22,7 +22,7 @@ class PathMovement;
 // A kinematic ray-cast mover for platform characters. It does not use the physics solver: each step it
 // casts short rays from its box along the move and stops at what they meet, so standing, landing and
 // riding are exact to the unit and never jitter. One-way platforms block only a box whose feet were above
-// them; slopes up to MaximumSlopeAngle are walked up and stuck to on the way down; the platform stood on
+// them; slopes up to maximumSlopeAngle are walked up and stuck to on the way down; the platform stood on
 // carries the box by its own displacement of the frame before the box moves.
 class PlatformController : public qe::Component {
 public:
@@ -30,10 +30,10 @@ public:
 
     PlatformControllerSettings Parameters;
     PlatformContacts State;
-    qe::LayerSet PlatformMask;
-    qe::LayerSet OneWayPlatformMask;
-    qe::LayerSet MovingPlatformMask;
-    qe::LayerSet MovingOneWayPlatformMask;
+    qe::LayerSet platformMask;
+    qe::LayerSet oneWayPlatformMask;
+    qe::LayerSet movingPlatformMask;
+    qe::LayerSet movingOneWayPlatformMask;
 
     PlatformController();
 

@@ -7,8 +7,8 @@ namespace kit {
 struct PlatformControllerSettings {
     float Gravity = -30;            // units/s²; negative pulls down
     qe::Vec2 MaxVelocity{100, 20};  // caps |speed| on each axis
-    float MaximumSlopeAngle = 50;   // degrees a character can walk up
-    float FallMultiplier = 1;       // extra gravity while falling, for a snappier arc
+    float maximumSlopeAngle = 50;   // degrees a character can walk up
+    float fallMultiplier = 1;       // extra gravity while falling, for a snappier arc
 };
 
 }  // namespace kit

@@ -15,7 +15,7 @@ public:
         if (next == _current) return;
         _previous = _current;
         _current = next;
-        onChange.Invoke(_previous, _current);
+        onChange.Raise(_previous, _current);
     }
     void RestorePrevious() { Change(_previous); }
 

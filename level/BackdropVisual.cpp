@@ -204,7 +204,7 @@ void BackdropVisual::DrawClouds(const qe::WorldDrawContext& context) const {
     const Palette p = PaletteOf(theme);
     qe::DrawList& list = context.list;
     const qe::RectF view = context.visibleWorld;
-    const float drift = static_cast<float>(qe::Time::UnscaledNow()) * 0.25f;
+    const float drift = static_cast<float>(qe::Time::RealNow()) * 0.25f;
     const float camX = view.x + view.w * 0.5f;
     const float shiftX = camX * 0.92f + drift;
     const float spacing = 9;

@@ -18,7 +18,7 @@ void ButtonPlayMenu::LoadScene() {
     LoadingSceneRandom* transition = LoadingSceneRandom::Instance();
     if (!transition) transition = &LoadingSceneRandom::Create(GetWorld());
     transition->ShowAnim(LoadingType::Int, [self = qe::Ref<ButtonPlayMenu>(this)] {
-        if (ButtonPlayMenu* button = self.Get()) button->Invoke(&ButtonPlayMenu::LoadNext, kLoadDelay);
+        if (ButtonPlayMenu* button = self.Get()) button->Schedule(&ButtonPlayMenu::LoadNext, kLoadDelay);
     });
 }
 

@@ -6,7 +6,7 @@
 namespace {
 
 // Real seconds of the current world; a world that does not run yet counts as time zero.
-double RealNow() { return qe::World::HasCurrent() ? qe::Time::UnscaledNow() : 0.0; }
+double RealNow() { return qe::World::HasCurrent() ? qe::Time::RealNow() : 0.0; }
 
 }  // namespace
 

@@ -17,7 +17,7 @@ public:
 
     static Kind KindNamed(std::string_view name);
 
-    void OnStart() override { orderInLayer = front ? 40 : 2; }
+    void OnStart() override { drawOrder = front ? 40 : 2; }
     void Draw(const qe::WorldDrawContext& context) override;
 
 private:

@@ -21,14 +21,14 @@ void CountClosed() {
 }  // namespace
 
 void DialogManager::OnCreate() {
-    if (auto* rect = Owner().GetComponent<qe::UiRect>()) rect->SetAnchoredPosition({0, 0});
+    if (auto* rect = Owner().Get<qe::UiRect>()) rect->SetAnchoredPosition({0, 0});
 }
 
 void DialogManager::OnStart() {
     if (_shown) return;
-    if (qe::SceneObject* body = root.Get()) body->GetTransform().localScale = {0, 0, 0};
-    if (qe::SceneObject* dim = shadown.Get()) dim->SetActive(false);
-    Owner().SetActive(false);
+    if (qe::SceneObject* body = root.Get()) body->GetTransform().scale = {0, 0, 0};
+    if (qe::SceneObject* dim = shadown.Get()) dim->SetLive(false);
+    Owner().SetLive(false);
 }
 
 void DialogManager::OnDestroy() {
@@ -37,11 +37,11 @@ void DialogManager::OnDestroy() {
 }
 
 void DialogManager::ShowDialog() {
-    if (qe::SceneObject* dim = shadown.Get()) dim->SetActive(true);
-    Owner().SetActive(true);
+    if (qe::SceneObject* dim = shadown.Get()) dim->SetLive(true);
+    Owner().SetLive(true);
     if (qe::SceneObject* body = root.Get()) {
         qe::Tweens::StopAll(*body);
-        body->GetTransform().localScale = {0, 0, 0};
+        body->GetTransform().scale = {0, 0, 0};
         qe::Tweens::Scale(*body, {1, 1, 1}, delay).WithEase(qe::Ease::Spring).IgnoreTimeScale();
     }
     if (_shown) return;
@@ -53,10 +53,10 @@ void DialogManager::ShowDialog() {
 void DialogManager::ExitDialog() {
     if (qe::SceneObject* body = root.Get()) {
         qe::Tweens::StopAll(*body);
-        body->GetTransform().localScale = {0, 0, 0};
+        body->GetTransform().scale = {0, 0, 0};
     }
-    Owner().SetActive(false);
-    if (qe::SceneObject* dim = shadown.Get()) dim->SetActive(false);
+    Owner().SetLive(false);
+    if (qe::SceneObject* dim = shadown.Get()) dim->SetLive(false);
     ClickDupDialogFix::Release();
     if (!_shown) return;
     _shown = false;

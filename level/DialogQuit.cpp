@@ -15,9 +15,9 @@ namespace Theme = qe::UiTheme;
 
 DialogQuit& DialogQuit::Build(qe::SceneObject& canvas, QuitGame& quit) {
     qe::SceneObject& object = canvas.GetWorld().CreateObject("DialogQuit", &canvas);
-    object.AddComponent<qe::UiRect>().FillParent();
+    object.Add<qe::UiRect>().FillParent();
     PopupFrameParts frame = PopupFrame::Build(object, "LEAVING?", {1000, 600});
-    DialogQuit& dialog = object.AddComponent<DialogQuit>();
+    DialogQuit& dialog = object.Add<DialogQuit>();
     dialog.shadown = qe::Ref<qe::SceneObject>(frame.shadow);
     dialog.root = qe::Ref<qe::SceneObject>(frame.root);
     dialog.quitGame = qe::Ref<QuitGame>(&quit);

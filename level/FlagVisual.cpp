@@ -13,7 +13,7 @@ void FlagVisual::Draw(const qe::WorldDrawContext& context) {
     const qe::Vec2 at = GetTransform().Position().XY();
     if (at.x < context.visibleWorld.x - 3 || at.x > context.visibleWorld.Right() + 3) return;
     const double now = qe::Time::Now();
-    const kit::Checkpoint* checkpoint = Owner().GetComponent<kit::Checkpoint>();
+    const kit::Checkpoint* checkpoint = Owner().Get<kit::Checkpoint>();
     const float dt = static_cast<float>(std::clamp(now - _last, 0.0, 0.1));
     _last = now;
     if (checkpoint && checkpoint->Reached()) _raise = std::min(1.0f, _raise + dt * 1.5f);

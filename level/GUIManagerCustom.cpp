@@ -28,7 +28,7 @@ namespace {
 constexpr std::array<float, 3> kStarDropHeights{160, 161, 160};
 constexpr std::array<float, 3> kStarDropSeconds{1.0f, 1.2f, 1.4f};
 
-bool IsOpen(const PopupInit* popup) { return popup && popup->Owner().ActiveInHierarchy() && !popup->IsClosing(); }
+bool IsOpen(const PopupInit* popup) { return popup && popup->Owner().IsLiveInTree() && !popup->IsClosing(); }
 
 }  // namespace
 
@@ -55,14 +55,14 @@ void GUIManagerCustom::InitializeGameState() {
 // A level scene shows its popups, toasts and transitions over the HUD; make them if the scene has none.
 void GUIManagerCustom::EnsureScreens() {
     qe::World& world = GetWorld();
-    if (!world.FindObjectOfType<PopupManager>()) PopupManager::Create(world);
-    if (!world.FindObjectOfType<Toast>(true)) Toast::Create(world);
-    if (!world.FindObjectOfType<LoadingSceneRandom>()) LoadingSceneRandom::Create(world);
+    if (!world.FindFirst<PopupManager>()) PopupManager::Create(world);
+    if (!world.FindFirst<Toast>(true)) Toast::Create(world);
+    if (!world.FindFirst<LoadingSceneRandom>()) LoadingSceneRandom::Create(world);
 }
 
 void GUIManagerCustom::OnStart() {
     if (DataManager::LevelSelect == 0)
-        if (qe::UiButton* b = pauseButton.Get()) b->interactable = false;
+        if (qe::UiButton* b = pauseButton.Get()) b->acceptsInput = false;
     LoadControlMode();
     ShowCoins();
     RefreshSwordsItem();
@@ -177,9 +177,9 @@ void GUIManagerCustom::ShowHand() {
     if (!hand) return;
     const size_t pieces = DataManager::HasInstance() ? DataManager::Instance()->playerData.pieceHand.size() : 0;
     const bool blue = pieces > 4;
-    hand->SetActive(true);
-    if (qe::SceneObject* b = blueHand.Get()) b->SetActive(blue);
-    if (qe::SceneObject* r = redHand.Get()) r->SetActive(!blue);
+    hand->SetLive(true);
+    if (qe::SceneObject* b = blueHand.Get()) b->SetLive(blue);
+    if (qe::SceneObject* r = redHand.Get()) r->SetLive(!blue);
 }
 
 bool GUIManagerCustom::IsLevelBoss() const {
@@ -189,9 +189,9 @@ bool GUIManagerCustom::IsLevelBoss() const {
 }
 
 void GUIManagerCustom::EffectButton() {
-    if (qe::SceneObject* arrows = ArrowsGroup.Get())
+    if (qe::SceneObject* arrows = arrowsGroup.Get())
         qe::Tweens::MoveLocalY(*arrows, 163, 1.0f).WithEase(qe::Ease::OutBounce);
-    if (qe::SceneObject* buttons = ButtonsGroup.Get())
+    if (qe::SceneObject* buttons = buttonsGroup.Get())
         qe::Tweens::MoveLocalY(*buttons, 58, 1.2f).WithEase(qe::Ease::OutBounce);
 }
 
@@ -207,11 +207,11 @@ void GUIManagerCustom::OnUpdate() {
     }
     // Only the on-screen button is switched off on a first run; the key still reaches the pause popup,
     // so that a keyboard or controller player is never stuck in the opening level.
-    if (!pause || !pause->Owner().ActiveInHierarchy()) OpenPausePopup();
+    if (!pause || !pause->Owner().IsLiveInTree()) OpenPausePopup();
 }
 
 void GUIManagerCustom::OnClickPause() {
-    if (qe::UiButton* b = pauseButton.Get(); b && !b->interactable) return;
+    if (qe::UiButton* b = pauseButton.Get(); b && !b->acceptsInput) return;
     OpenPausePopup();
 }
 

@@ -47,14 +47,14 @@ void GameManagerCustom::Pause(kit::PauseMethods method) {
 
 void GameManagerCustom::SetPause() {
     SetTimeScale(0);
-    PauseMenuOpen = true;
+    pauseMenuOpen = true;
 }
 
 void GameManagerCustom::UnPause(kit::PauseMethods /*method*/) {
     if (isOverride) kit::GameManager::UnPause(kit::PauseMethods::PauseMenu);
     ResetTimeScale();
     Paused = false;
-    PauseMenuOpen = false;
+    pauseMenuOpen = false;
 }
 
 void GameManagerCustom::SetSword(int swords) {

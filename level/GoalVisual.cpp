@@ -12,7 +12,7 @@ void GoalVisual::Draw(const qe::WorldDrawContext& context) {
     const qe::Vec2 at = GetTransform().Position().XY();
     if (at.x < context.visibleWorld.x - 4 || at.x > context.visibleWorld.Right() + 4) return;
     const double now = qe::Time::Now();
-    const auto* point = Owner().GetComponent<VictoryPoint>();
+    const auto* point = Owner().Get<VictoryPoint>();
     if (point && point->Reached() && _reachedAt < 0) _reachedAt = now;
     qe::DrawList& list = context.list;
     const float t = static_cast<float>(now);

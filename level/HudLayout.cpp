@@ -34,7 +34,7 @@ qe::SceneObject& Pill(qe::SceneObject& parent, const char* name, Vec2 anchor, Ve
     pill.outlineColor = qe::Color::FromBytes(255, 255, 255, 70);
     pill.outlineWidth = 3;
     pill.shadowColor = qe::Color::Clear();
-    pill.raycastTarget = false;
+    pill.takesPointer = false;
     return pill.Owner();
 }
 
@@ -54,24 +54,24 @@ qe::SceneObject& Mark(qe::SceneObject& pill, Vec2 size = {78, 78}) {
 
 void Counters(qe::SceneObject& canvas, GUIManagerCustom& gui) {
     qe::SceneObject& coins = Pill(canvas, "Coins", {0, 1}, {36, -30}, 300);
-    Mark(coins).AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Coin).color = Theme::kGold;
+    Mark(coins).Add<qe::UiIcon>(qe::UiIcon::Shape::Coin).color = Theme::kGold;
     // The counter rests small and swells to full size when coins come in.
     qe::UiText& coinText = Count(coins, 300 / GUIManagerCustom::kCoinRestScale, 76);
-    coinText.Owner().GetComponent<qe::UiRect>()->pivot = {0, 0.5f};
-    coinText.Owner().GetTransform().localScale = {GUIManagerCustom::kCoinRestScale, GUIManagerCustom::kCoinRestScale,
+    coinText.Owner().Get<qe::UiRect>()->pivot = {0, 0.5f};
+    coinText.Owner().GetTransform().scale = {GUIManagerCustom::kCoinRestScale, GUIManagerCustom::kCoinRestScale,
                                                   1};
     gui.coinsText = qe::Ref<qe::UiText>(&coinText);
 
     qe::SceneObject& swords = Pill(canvas, "Swords", {0, 1}, {356, -30}, 190);
-    Mark(swords).AddComponent<HudGlyph>(HudGlyph::Shape::Sword);
+    Mark(swords).Add<HudGlyph>(HudGlyph::Shape::Sword);
     gui.swordText = qe::Ref<qe::UiText>(&Count(swords, 190));
 
     qe::SceneObject& knives = Pill(canvas, "Knives", {0, 1}, {566, -30}, 190);
-    Mark(knives).AddComponent<HudGlyph>(HudGlyph::Shape::Knife);
+    Mark(knives).Add<HudGlyph>(HudGlyph::Shape::Knife);
     gui.bulletsText = qe::Ref<qe::UiText>(&Count(knives, 190));
 
     qe::SceneObject& monsters = Pill(canvas, "Monsters", {1, 1}, {-196, -30}, 190);
-    Mark(monsters).AddComponent<HudGlyph>(HudGlyph::Shape::Skull);
+    Mark(monsters).Add<HudGlyph>(HudGlyph::Shape::Skull);
     gui.monstersText = qe::Ref<qe::UiText>(&Count(monsters, 190));
 }
 
@@ -80,10 +80,10 @@ void SmallStars(qe::SceneObject& canvas, GUIManagerCustom& gui) {
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{20 + 60.0f * static_cast<float>(i), 0};
         qe::SceneObject& slot = UiFactory::Element(pill, "Slot" + std::to_string(i + 1), {0, 0.5f}, at, {56, 56});
-        slot.AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Star).color = kDimStar;
+        slot.Add<qe::UiIcon>(qe::UiIcon::Shape::Star).color = kDimStar;
         qe::SceneObject& star = UiFactory::Element(slot, "Star", {0.5f, 0.5f}, {0, 0}, {56, 56});
-        star.AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Star).color = Theme::kGold;
-        star.GetTransform().localScale = {0, 0, 1};
+        star.Add<qe::UiIcon>(qe::UiIcon::Shape::Star).color = Theme::kGold;
+        star.GetTransform().scale = {0, 0, 1};
         gui.listStarsSmall.emplace_back(&star);
     }
 }
@@ -96,17 +96,17 @@ void StarBar(qe::SceneObject& canvas, GUIManagerCustom& gui) {
         const float x = (static_cast<float>(i) - 1) * 120;
         qe::SceneObject& glow = UiFactory::Element(bar, "HighLight" + std::to_string(i + 1), {0.5f, 0.5f},
                                                    {x, GUIManagerCustom::kStarRestHeight}, {104, 104});
-        qe::UiImage& slot = glow.AddComponent<qe::UiImage>();
+        qe::UiImage& slot = glow.Add<qe::UiImage>();
         slot.color = kSlot;
         slot.cornerRadius = 52;
         slot.outlineColor = Theme::kGold.WithAlpha(0.7f);
         slot.outlineWidth = 4;
-        slot.raycastTarget = false;
+        slot.takesPointer = false;
         qe::SceneObject& hint = UiFactory::Element(glow, "Hint", {0.5f, 0.5f}, {0, 0}, {72, 72});
-        hint.AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Star).color = kDimStar;
+        hint.Add<qe::UiIcon>(qe::UiIcon::Shape::Star).color = kDimStar;
         qe::SceneObject& star = UiFactory::Element(glow, "Star", {0.5f, 0.5f}, {0, 2}, {86, 86});
-        star.AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Star).color = Theme::kGold;
-        star.GetTransform().localScale = {0, 0, 1};
+        star.Add<qe::UiIcon>(qe::UiIcon::Shape::Star).color = Theme::kGold;
+        star.GetTransform().scale = {0, 0, 1};
         gui.listStarsHighLight.emplace_back(&glow);
         gui.listStars.emplace_back(&star);
     }
@@ -114,18 +114,18 @@ void StarBar(qe::SceneObject& canvas, GUIManagerCustom& gui) {
 
 void HandBadge(qe::SceneObject& canvas, GUIManagerCustom& gui) {
     qe::SceneObject& hand = UiFactory::Element(canvas, "Hand", {0, 1}, {44, -140}, {84, 84});
-    qe::UiImage& back = hand.AddComponent<qe::UiImage>();
+    qe::UiImage& back = hand.Add<qe::UiImage>();
     back.color = kSlot;
     back.cornerRadius = 42;
-    back.raycastTarget = false;
+    back.takesPointer = false;
     qe::SceneObject& red = UiFactory::Element(hand, "RedHand", {0.5f, 0.5f}, {0, 0}, {64, 64});
-    red.AddComponent<HudGlyph>(HudGlyph::Shape::Hand).color = kRedHand;
+    red.Add<HudGlyph>(HudGlyph::Shape::Hand).color = kRedHand;
     qe::SceneObject& blue = UiFactory::Element(hand, "BlueHand", {0.5f, 0.5f}, {0, 0}, {64, 64});
-    blue.AddComponent<HudGlyph>(HudGlyph::Shape::Hand).color = kBlueHand;
+    blue.Add<HudGlyph>(HudGlyph::Shape::Hand).color = kBlueHand;
     gui.Hand = qe::Ref<qe::SceneObject>(&hand);
     gui.redHand = qe::Ref<qe::SceneObject>(&red);
     gui.blueHand = qe::Ref<qe::SceneObject>(&blue);
-    hand.SetActive(false);
+    hand.SetLive(false);
 }
 
 }  // namespace

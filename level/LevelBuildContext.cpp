@@ -20,6 +20,6 @@ std::string LevelBuildContext::ErrorAt(const qe::TiledObject& o, const std::stri
 
 qe::SceneObject& LevelBuildContext::Create(const std::string& name, qe::Vec2 position, float z) const {
     qe::SceneObject& object = world.CreateObject(name, &root);
-    object.GetTransform().localPosition = {position.x, position.y, z};
+    object.GetTransform().pos = {position.x, position.y, z};
     return object;
 }

@@ -9,6 +9,6 @@
 
 void LevelHud::Build(qe::World& world) {
     qe::SceneObject& canvas = qe::UiFactory::Canvas(world, "HUD", 10).Owner();
-    auto& gui = canvas.AddComponent<GUIManagerCustom>();
+    auto& gui = canvas.Add<GUIManagerCustom>();
     HudLayout::Build(canvas, gui);
 }

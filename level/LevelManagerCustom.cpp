@@ -20,38 +20,38 @@ void LevelManagerCustom::Start() {
 }
 
 void LevelManagerCustom::Initialization() {
-    LevelCameraController = GetWorld().FindObjectOfType<kit::CameraController>();
-    if (kit::GameManager* game = kit::GameManager::Instance()) SavedPoints = game->Points;
+    levelCameraController = GetWorld().FindFirst<kit::CameraController>();
+    if (kit::GameManager* game = kit::GameManager::Instance()) savedPoints = game->Points;
     StartTime = UtcNow();
     Checkpoints = SortedCheckpoints();
-    for (size_t i = 0; i < Checkpoints.size(); ++i) Checkpoints[i]->CheckpointOrder = static_cast<int>(i);
+    for (size_t i = 0; i < Checkpoints.size(); ++i) Checkpoints[i]->checkpointOrder = static_cast<int>(i);
 }
 
 void LevelManagerCustom::SpawnSingleCharacter() {
-    kit::Checkpoint* spawn = DebugSpawn ? DebugSpawn : CurrentCheckpoint;
+    kit::Checkpoint* spawn = debugSpawn ? debugSpawn : CurrentCheckpoint;
     if (!spawn) return;
     spawn->SpawnPlayer(*Players.front());
 }
 
 void LevelManagerCustom::SetCurrentCheckpoint(kit::Checkpoint* newCheckPoint) {
-    if (newCheckPoint == DebugSpawn) return;
+    if (newCheckPoint == debugSpawn) return;
     kit::LevelManager::SetCurrentCheckpoint(newCheckPoint);
 }
 
 void LevelManagerCustom::SoloModeRestart() { StartRoutine(RespawnAfterDeath()); }
 
 qe::Routine LevelManagerCustom::RespawnAfterDeath() {
-    if (PlayerPrefabs.empty()) co_return;
-    if (kit::GameManager* game = kit::GameManager::Instance(); game && game->MaximumLives > 0) {
+    if (playerPrefabs.empty()) co_return;
+    if (kit::GameManager* game = kit::GameManager::Instance(); game && game->maximumLives > 0) {
         game->LoseLife();
-        if (game->CurrentLives <= 0) {
+        if (game->currentLives <= 0) {
             kit::EngineEvent::Trigger(kit::EngineEventType::GameOver);
             if (!GameOverScene.empty()) GotoLevel(GameOverScene);
             co_return;
         }
     }
     StopCamera();
-    co_await qe::Wait(RespawnDelay);
+    co_await qe::Wait(respawnDelay);
     StartCamera();
     StartTime = UtcNow();
     if (kit::GameManager* game = kit::GameManager::Instance()) game->SetPoints(0);

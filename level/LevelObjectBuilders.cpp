@@ -31,7 +31,7 @@ namespace {
 using Result = std::optional<std::string>;
 
 qe::RectCollider& Trigger(qe::SceneObject& o, qe::Vec2 size, qe::Vec2 offset) {
-    auto& c = o.AddComponent<qe::RectCollider>(size, offset);
+    auto& c = o.Add<qe::RectCollider>(size, offset);
     c.SetTrigger(true);
     return c;
 }
@@ -48,8 +48,8 @@ Result BuildCheckpoint(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& flag = c.Create("Checkpoint " + std::to_string(o.properties.Int("id")), c.Foot(o), 0.5f);
     flag.SetLayer(kit::Layers::Triggers);
     Trigger(flag, size, {0, size.y * 0.5f});
-    flag.AddComponent<kit::Checkpoint>();
-    flag.AddComponent<FlagVisual>();
+    flag.Add<kit::Checkpoint>();
+    flag.Add<FlagVisual>();
     return std::nullopt;
 }
 
@@ -59,23 +59,23 @@ Item& Pickup(LevelBuildContext& c, const qe::TiledObject& o, const char* name, P
     qe::SceneObject& item = c.Create(name, at, 0.2f);
     item.SetTag("Item");
     item.SetLayer(kit::Layers::Items);
-    item.AddComponent<qe::DiscCollider>(0.4f).SetTrigger(true);
-    item.AddComponent<PickupVisual>().kind = kind;
-    return item.AddComponent<Item>();
+    item.Add<qe::DiscCollider>(0.4f).SetTrigger(true);
+    item.Add<PickupVisual>().kind = kind;
+    return item.Add<Item>();
 }
 
 Result BuildCoin(LevelBuildContext& c, const qe::TiledObject& o) {
     Coin& coin = Pickup<Coin>(c, o, "Coin", PickupVisual::Kind::Coin);
     coin.PointsToAdd = static_cast<int>(o.properties.Int("PointsToAdd", 10));
     coin.typeItem = o.properties.String("typeItem", "Coin") == "Bullet" ? TypeItem::Bullet : TypeItem::Coin;
-    coin.PickEffect = "Effects/CoinSparkle";
+    coin.pickEffect = "Effects/CoinSparkle";
     return std::nullopt;
 }
 
 Result BuildStar(LevelBuildContext& c, const qe::TiledObject& o) {
     StarItem& star = Pickup<StarItem>(c, o, "Star", PickupVisual::Kind::Star);
     star.starstoAdd = static_cast<int>(o.properties.Int("starstoAdd", 1));
-    star.PickEffect = "Effects/CoinSparkle";
+    star.pickEffect = "Effects/CoinSparkle";
     return std::nullopt;
 }
 
@@ -84,10 +84,10 @@ Result BuildJumper(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& pad = c.Create("Spring", c.Foot(o), 0.3f);
     pad.SetLayer(kit::Layers::Triggers);
     Trigger(pad, {width * 0.8f, 0.5f}, {0, 0.25f});
-    pad.AddComponent<kit::Animator>();
-    pad.AddComponent<JumperCustom>().JumpPlatformBoost =
+    pad.Add<kit::Animator>();
+    pad.Add<JumperCustom>().JumpPlatformBoost =
         static_cast<float>(o.properties.Float("JumpPlatformBoost", 40));
-    pad.AddComponent<SpringVisual>().width = width;
+    pad.Add<SpringVisual>().width = width;
     return std::nullopt;
 }
 
@@ -113,14 +113,14 @@ Result BuildPlatform(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& platform = c.Create("MovingPlatform", start, 0.1f);
     platform.SetLayer(oneWay ? kit::Layers::MovingOneWayPlatforms : kit::Layers::MovingPlatforms);
     platform.SetTag("Ground");
-    platform.AddComponent<qe::RectCollider>(size).SetOneWay(oneWay);
-    auto& mover = platform.AddComponent<kit::MovingPlatform>();
+    platform.Add<qe::RectCollider>(size).SetOneWay(oneWay);
+    auto& mover = platform.Add<kit::MovingPlatform>();
     mover.MovementSpeed = static_cast<float>(o.properties.Float("Speed", 2));
-    mover.CycleOption = o.properties.Bool("Loop") ? kit::CycleOptions::Loop : kit::CycleOptions::BackAndForth;
+    mover.cycleOption = o.properties.Bool("Loop") ? kit::CycleOptions::Loop : kit::CycleOptions::BackAndForth;
     // Waypoints are relative to where the platform is drawn; it moves to the first one and goes from there.
     for (const qe::Vec2& p : path->points)
         mover.PathElements.push_back(c.ToWorld(path->x + p.x, path->y + p.y) - start);
-    platform.AddComponent<PlatformVisual>().size = size;
+    platform.Add<PlatformVisual>().size = size;
     return std::nullopt;
 }
 
@@ -129,9 +129,9 @@ Result BuildVictory(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& goal = c.Create("VictoryPoint", c.Foot(o), 0.5f);
     goal.SetLayer(kit::Layers::Triggers);
     Trigger(goal, size, {0, size.y * 0.5f});
-    goal.AddComponent<VictoryPoint>().currentPoint =
+    goal.Add<VictoryPoint>().currentPoint =
         o.properties.String("currentPoint", "Victory") == "Dead" ? TypePoint::Dead : TypePoint::Victory;
-    goal.AddComponent<GoalVisual>();
+    goal.Add<GoalVisual>();
     return std::nullopt;
 }
 
@@ -144,7 +144,7 @@ Result BuildBounds(LevelBuildContext& c, const qe::TiledObject& o) {
 Result BuildDecor(LevelBuildContext& c, const qe::TiledObject& o) {
     const qe::Vec2 at = o.shape == qe::TiledShape::Point ? c.ToWorld(o.x, o.y) : c.Foot(o);
     qe::SceneObject& decor = c.Create("Decor", at, 1);
-    auto& visual = decor.AddComponent<DecorVisual>();
+    auto& visual = decor.Add<DecorVisual>();
     visual.kind = DecorVisual::KindNamed(o.properties.String("kind", "Bush"));
     visual.text = o.properties.String("text");
     visual.scale = static_cast<float>(o.properties.Float("scale", 1));
@@ -174,12 +174,12 @@ Result BuildSlope(LevelBuildContext& c, const qe::TiledObject& o) {
     slope.SetLayer(kit::Layers::Platforms);
     slope.SetTag("Ground");
     try {
-        slope.AddComponent<qe::ConvexCollider>(points);
+        slope.Add<qe::ConvexCollider>(points);
     } catch (const std::invalid_argument&) {
         slope.Destroy();
         return c.ErrorAt(o, "Slope must be convex");
     }
-    slope.AddComponent<SlopeVisual>().points = points;
+    slope.Add<SlopeVisual>().points = points;
     return std::nullopt;
 }
 

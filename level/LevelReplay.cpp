@@ -26,7 +26,7 @@ struct Arrival {
 // The hero is looked up once it exists; afterwards its handle is enough.
 float HeroX(qe::World& world, qe::Ref<kit::Character>& hero, float furthest) {
     if (!hero)
-        for (kit::Character* c : world.FindObjectsOfType<kit::Character>())
+        for (kit::Character* c : world.FindAll<kit::Character>())
             if (c->IsPlayer()) hero = qe::Ref<kit::Character>(c);
     return hero ? std::max(furthest, hero->GetTransform().Position().x) : furthest;
 }

@@ -21,37 +21,37 @@
 void LevelRig::Build(LevelBuildContext& context) {
     BuildPools();
     qe::SceneObject& input = context.Create("InputManager", {0, 0});
-    input.AddComponent<kit::InputManager>();
-    input.AddComponent<qe::TouchControls>();
+    input.Add<kit::InputManager>();
+    input.Add<qe::TouchControls>();
     BuildManagers(context);
     BuildCamera(context);
     qe::SceneObject& backdrop = context.Create("Backdrop", {0, 0}, 50);
-    auto& look = backdrop.AddComponent<BackdropVisual>();
+    auto& look = backdrop.Add<BackdropVisual>();
     look.theme = context.theme;
     look.area = *context.bounds;
 }
 
 void LevelRig::BuildManagers(LevelBuildContext& context) {
     qe::SceneObject& managers = context.Create("Managers", {0, 0});
-    managers.AddComponent<ManagerIngame>();
-    auto& game = managers.AddComponent<GameManagerCustom>();
+    managers.Add<ManagerIngame>();
+    auto& game = managers.Add<GameManagerCustom>();
     game.bullet = static_cast<int>(context.map.properties.Int("bullet", 0));
     game.Swords = static_cast<int>(context.map.properties.Int("swords", 0));
     HeroBuilder::RegisterTemplate(*context.spawn);
-    auto& level = managers.AddComponent<LevelManagerCustom>();
-    level.PlayerPrefabs = {HeroBuilder::kTemplate};
-    level.RespawnDelay = 1;
+    auto& level = managers.Add<LevelManagerCustom>();
+    level.playerPrefabs = {HeroBuilder::kTemplate};
+    level.respawnDelay = 1;
     level.Bounds = *context.bounds;
 }
 
 void LevelRig::BuildCamera(LevelBuildContext& context) {
     qe::SceneObject& camera = context.Create("MainCamera", *context.spawn, -10);
     camera.SetTag("MainCamera");
-    auto& ortho = camera.AddComponent<qe::OrthoCamera>();
+    auto& ortho = camera.Add<qe::OrthoCamera>();
     ortho.background = BackdropVisual::SkyTop(context.theme);
-    auto& follow = camera.AddComponent<CameraControllerCustom>();
+    auto& follow = camera.Add<CameraControllerCustom>();
     follow.Zoom = static_cast<float>(context.map.properties.Float("cameraSize", 6));
-    if (auto* game = context.root.GetComponentInChildren<GameManagerCustom>(true))
+    if (auto* game = context.root.FindBelow<GameManagerCustom>(true))
         game->mainCamera = qe::Ref<qe::SceneObject>(&camera);
 }
 

@@ -83,7 +83,7 @@ std::optional<std::string> LevelScene::Build(qe::World& world, std::string_view 
     qe::PhysicsSystem::Of(world);
     // Everything is made under an inactive root: on an error it goes without a single callback having run.
     qe::SceneObject& root = world.CreateObject("Level");
-    root.SetActive(false);
+    root.SetLive(false);
     LevelBuildContext context{world, root, map};
     context.theme = ThemeOf(map);
     std::optional<std::string> failure = BuildObjects(context);
@@ -96,7 +96,7 @@ std::optional<std::string> LevelScene::Build(qe::World& world, std::string_view 
     if (!context.bounds)
         context.bounds = kit::LevelBounds{{0, 0}, {static_cast<float>(map.width), static_cast<float>(map.height)}};
     LevelRig::Build(context);
-    root.SetActive(true);
+    root.SetLive(true);
     LevelHud::Build(world);
     return std::nullopt;
 }

@@ -14,8 +14,8 @@
 namespace {
 
 void BuildShadow(qe::SceneObject& root) {
-    root.AddComponent<qe::UiRect>().FillParent();
-    auto& dim = root.AddComponent<qe::UiImage>();
+    root.Add<qe::UiRect>().FillParent();
+    auto& dim = root.Add<qe::UiImage>();
     dim.color = qe::UiTheme::kDim;
 }
 

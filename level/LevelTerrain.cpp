@@ -67,12 +67,12 @@ std::optional<std::string> LevelTerrain::Build(LevelBuildContext& context) {
     qe::SceneObject& ground = context.Create("Ground", {0, 0});
     ground.SetLayer(kit::Layers::Platforms);
     ground.SetTag("Ground");
-    ground.AddComponent<qe::TileCollider>(GridOf(cells, qe::TileKind::Solid));
+    ground.Add<qe::TileCollider>(GridOf(cells, qe::TileKind::Solid));
     qe::SceneObject& oneWay = context.Create("OneWayGround", {0, 0});
     oneWay.SetLayer(kit::Layers::OneWayPlatforms);
     oneWay.SetTag("Ground");
-    oneWay.AddComponent<qe::TileCollider>(GridOf(cells, qe::TileKind::OneWay));
+    oneWay.Add<qe::TileCollider>(GridOf(cells, qe::TileKind::OneWay));
     qe::SceneObject& look = context.Create("Terrain", {0, 0}, 0);
-    look.AddComponent<TerrainVisual>().SetCells(cells.width, cells.height, cells.materials, cells.kinds);
+    look.Add<TerrainVisual>().SetCells(cells.width, cells.height, cells.materials, cells.kinds);
     return std::nullopt;
 }

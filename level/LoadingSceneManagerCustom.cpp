@@ -18,7 +18,7 @@ void LoadingSceneManagerCustom::OnStart() {
 }
 
 qe::Routine LoadingSceneManagerCustom::LoadAsynchronously() {
-    if (qe::UiText* label = LoadingText.Get()) label->text = _loadingTextValue;
+    if (qe::UiText* label = loadingText.Get()) label->text = _loadingTextValue;
     auto load = BeginLoad();
     if (!load) co_return;
     co_await qe::WaitRealtime(LoadCompleteDelay);

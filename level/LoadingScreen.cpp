@@ -24,33 +24,33 @@ constexpr qe::Vec2 kBarSize{900, 44};
 
 void BuildVeil(qe::SceneObject& ui) {
     qe::SceneObject& veil = ui.GetWorld().CreateObject("Veil", &ui);
-    veil.AddComponent<qe::UiRect>().FillParent();
-    auto& image = veil.AddComponent<qe::UiImage>();
+    veil.Add<qe::UiRect>().FillParent();
+    auto& image = veil.Add<qe::UiImage>();
     image.color = qe::Color{0.08f, 0.05f, 0.2f, 0.62f};
     image.gradientBottom = qe::Color{0.05f, 0.03f, 0.12f, 0.82f};
-    image.raycastTarget = false;
+    image.takesPointer = false;
 }
 
 void BuildBar(LoadingSceneManagerCustom& manager, qe::SceneObject& ui) {
     qe::UiImage& track = UiFactory::Panel(ui, "ProgressTrack", {0.5f, 0.5f}, {0, -150}, kBarSize + qe::Vec2{16, 16});
     track.cornerRadius = (kBarSize.y + 16) * 0.5f;
     qe::SceneObject& fillObject = UiFactory::Element(track.Owner(), "Fill", {0.5f, 0.5f}, {0, 0}, kBarSize);
-    auto& fill = fillObject.AddComponent<qe::UiImage>();
+    auto& fill = fillObject.Add<qe::UiImage>();
     fill.color = Theme::kPrimary.top;
     fill.gradientBottom = Theme::kPrimary.bottom;
     fill.mode = qe::UiImage::Mode::Filled;
-    fill.fillMethod = qe::FillMethod::Horizontal;
-    fill.fillAmount = 0;
-    manager.LoadingProgressBar = qe::Ref<qe::UiImage>(&fill);
+    fill.fillMode = qe::FillMode::Horizontal;
+    fill.fillFraction = 0;
+    manager.loadingProgressBar = qe::Ref<qe::UiImage>(&fill);
 
     qe::UiText& label =
         UiFactory::Label(ui, "LoadingText", "LOADING...", Theme::kHeading, {0.5f, 0.5f}, {0, -70}, {900, 70});
     label.weight = qe::FontWeight::Bold;
     label.outlineColor = Theme::kTextRim;
-    manager.LoadingText = qe::Ref<qe::UiText>(&label);
+    manager.loadingText = qe::Ref<qe::UiText>(&label);
 
     qe::SceneObject& spinner = UiFactory::Element(ui, "Spinner", {0.5f, 0.5f}, {-290, -70}, {64, 64});
-    spinner.AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Star).color = Theme::kGold;
+    spinner.Add<qe::UiIcon>(qe::UiIcon::Shape::Star).color = Theme::kGold;
     qe::Tweens::Rotate(spinner, -360, 1.4f).Relative().Loop(-1).IgnoreTimeScale();
 }
 
@@ -69,14 +69,14 @@ void BuildTip(LoadingSceneManagerCustom& manager, qe::SceneObject& ui) {
 void BuildLoadingScreen(qe::World& world) {
     qe::SceneObject& camera = world.CreateObject("MainCamera");
     camera.SetTag("MainCamera");
-    camera.AddComponent<qe::OrthoCamera>().orthographicSize = 5.4f;
-    world.CreateObject("Backdrop").AddComponent<TitleBackdrop>();
+    camera.Add<qe::OrthoCamera>().halfHeight = 5.4f;
+    world.CreateObject("Backdrop").Add<TitleBackdrop>();
 
     qe::SceneObject& ui = UiFactory::Canvas(world, "LoadingCanvas", 0).Owner();
     BuildVeil(ui);
     qe::SceneObject& logo = UiFactory::Element(ui, "Logo", {0.5f, 0.5f}, {0, 210}, {900, 250});
-    logo.AddComponent<TitleLogo>();
-    auto& manager = ui.AddComponent<LoadingSceneManagerCustom>();
+    logo.Add<TitleLogo>();
+    auto& manager = ui.Add<LoadingSceneManagerCustom>();
     BuildBar(manager, ui);
     BuildTip(manager, ui);
 }

@@ -9,12 +9,12 @@
 
 void ManagerIngame::OnCreate() {
     Claim(this);
-    if (kit::InputManager* input = kit::InputManager::Instance()) input->AutoMobileDetection = true;
+    if (kit::InputManager* input = kit::InputManager::Instance()) input->autoMobileDetection = true;
     if (qe::SceneObject* data = DataManagers.Get()) {
         if (qe::Store::GetInt(UtilsLocal::TUT_WELCOME) != 0)
             data->Destroy();
         else
-            data->SetActive(true);
+            data->SetLive(true);
     }
 }
 
@@ -24,7 +24,7 @@ void ManagerIngame::OnStart() {
     if (LoadingSceneRandom* transition = LoadingSceneRandom::Instance())
         transition->ShowAnim(LoadingType::Out, {});
     else if (qe::SceneObject* overlay = loading.Get())
-        overlay->SetActive(false);
+        overlay->SetLive(false);
 }
 
 void ManagerIngame::ResetControl() {

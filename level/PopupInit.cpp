@@ -14,8 +14,8 @@ constexpr qe::Vec3 kClosedScale{0.7f, 0.7f, 1};
 
 // Popups fade through a group so that the dimming colour keeps its own alpha.
 qe::UiGroup& GroupOf(qe::SceneObject& object) {
-    if (auto* group = object.GetComponent<qe::UiGroup>()) return *group;
-    return object.AddComponent<qe::UiGroup>();
+    if (auto* group = object.Get<qe::UiGroup>()) return *group;
+    return object.Add<qe::UiGroup>();
 }
 
 void FadeGroup(qe::SceneObject& object, float alpha, float seconds) {
@@ -26,7 +26,7 @@ void FadeGroup(qe::SceneObject& object, float alpha, float seconds) {
 
 void PopupInit::PrepareFirstShow() {
     if (qe::SceneObject* body = root.Get()) {
-        body->GetTransform().localScale = kClosedScale;
+        body->GetTransform().scale = kClosedScale;
         GroupOf(*body).alpha = 0;
     }
     if (qe::SceneObject* dim = shadown.Get()) GroupOf(*dim).alpha = 0;
@@ -36,15 +36,15 @@ void PopupInit::ShowDialog(PopupManager& host) {
     ppManager = qe::Ref<PopupManager>(&host);
     _closing = false;
     _shownFrame = qe::Time::FrameCount();
-    Owner().SetActive(true);
+    Owner().SetLive(true);
     if (qe::SceneObject* dim = shadown.Get()) {
-        dim->SetActive(true);
+        dim->SetLive(true);
         qe::Tweens::StopAll(*dim);
         GroupOf(*dim).alpha = 0;
         FadeGroup(*dim, 1, kShowSeconds);
     }
     if (qe::SceneObject* body = root.Get()) {
-        body->SetActive(true);
+        body->SetLive(true);
         qe::Tweens::StopAll(*body);
         qe::Tweens::Scale(*body, scaleRoot, kShowSeconds).WithEase(qe::Ease::Spring).IgnoreTimeScale();
         FadeGroup(*body, 1, kShowSeconds);
@@ -53,7 +53,7 @@ void PopupInit::ShowDialog(PopupManager& host) {
 }
 
 void PopupInit::ExitDialog() {
-    if (_closing || !Owner().ActiveInHierarchy()) return;
+    if (_closing || !Owner().IsLiveInTree()) return;
     _closing = true;
     if (PopupManager* host = ppManager.Get(); host && host->statePP > 0) host->statePP -= 1;
     if (qe::SceneObject* dim = shadown.Get()) {
@@ -62,13 +62,13 @@ void PopupInit::ExitDialog() {
     }
     qe::SceneObject* body = root.Get();
     if (!body) {
-        Owner().SetActive(false);
+        Owner().SetLive(false);
         return;
     }
     qe::Tweens::StopAll(*body);
     FadeGroup(*body, 0, kCloseSeconds);
     qe::Tweens::Scale(*body, kClosedScale, kCloseSeconds).IgnoreTimeScale().WhenDone([this] {
         _closing = false;
-        Owner().SetActive(false);
+        Owner().SetLive(false);
     });
 }

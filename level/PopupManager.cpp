@@ -17,8 +17,8 @@
 PopupManager& PopupManager::Create(qe::World& world) {
     qe::SceneObject& canvas = qe::UiFactory::Canvas(world, "PopupCanvas", kSortingOrder).Owner();
     qe::SceneObject& host = world.CreateObject("PopupManager", &canvas);
-    host.AddComponent<qe::UiRect>().FillParent();
-    return host.AddComponent<PopupManager>();
+    host.Add<qe::UiRect>().FillParent();
+    return host.Add<PopupManager>();
 }
 
 void PopupManager::OnStart() {
@@ -46,7 +46,7 @@ PopupInit* PopupManager::FindPopup(PopupType type) const {
 
 PopupInit* PopupManager::TopPopup() const {
     for (auto it = _showOrder.rbegin(); it != _showOrder.rend(); ++it)
-        if (PopupInit* p = it->Get(); p && p->Owner().ActiveInHierarchy() && !p->IsClosing()) return p;
+        if (PopupInit* p = it->Get(); p && p->Owner().IsLiveInTree() && !p->IsClosing()) return p;
     return nullptr;
 }
 
@@ -58,19 +58,19 @@ void PopupManager::MarkShown(PopupInit& popup) {
 
 PopupInit* PopupManager::SpawnPopup(PopupType type) {
     if (PopupInit* cached = FindPopup(type)) {
-        cached->Owner().GetTransform().SetAsLastSibling();
+        cached->Owner().GetTransform().MoveToEnd();
         cached->ShowDialog(*this);
         MarkShown(*cached);
         return cached;
     }
-    PopupInit* popup = Instantiate(type);
+    PopupInit* popup = Create(type);
     if (!popup) return nullptr;
     popup->ShowDialog(*this);
     MarkShown(*popup);
     return popup;
 }
 
-PopupInit* PopupManager::Instantiate(PopupType type) {
+PopupInit* PopupManager::Create(PopupType type) {
     const std::string name(PopupTypeName(type));
     const std::string path = "Popup/" + name;
     if (!qe::Resources::HasTemplate(path)) {
@@ -78,7 +78,7 @@ PopupInit* PopupManager::Instantiate(PopupType type) {
         return nullptr;
     }
     qe::SceneObject* object = qe::Resources::CreateFromTemplate(path, GetWorld(), &Owner());
-    PopupInit* popup = object ? object->GetComponent<PopupInit>() : nullptr;
+    PopupInit* popup = object ? object->Get<PopupInit>() : nullptr;
     if (!popup) {
         qe::Log::Warning("PopupManager: the resource '" + path + "' has no popup component");
         if (object) object->Destroy();
@@ -86,11 +86,11 @@ PopupInit* PopupManager::Instantiate(PopupType type) {
     }
     object->SetName(name);
     qe::Transform& t = object->GetTransform();
-    t.localScale = {1, 1, 1};
-    qe::UiRect* rect = object->GetComponent<qe::UiRect>();
-    if (!rect) rect = &object->AddComponent<qe::UiRect>();
+    t.scale = {1, 1, 1};
+    qe::UiRect* rect = object->Get<qe::UiRect>();
+    if (!rect) rect = &object->Add<qe::UiRect>();
     rect->FillParent();
-    t.localPosition = {0, 0, 0};
+    t.pos = {0, 0, 0};
     popup->PrepareFirstShow();
     ListPopup.emplace_back(popup);
     return popup;

@@ -38,7 +38,7 @@ public:
     PopupInit* TopPopup() const;
 
 private:
-    PopupInit* Instantiate(PopupType type);
+    PopupInit* Create(PopupType type);
     void MarkShown(PopupInit& popup);
 
     std::vector<qe::Ref<PopupInit>> _showOrder;

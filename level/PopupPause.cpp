@@ -15,7 +15,7 @@
 #include "kit/EngineEvent.h"
 #include "level/ClickDupDialogFix.h"
 #include "level/GameManagerCustom.h"
-#include "level/LevelSelectorCustom.h"
+#include "level/LevelLeave.h"
 #include "presentation/PopupFrame.h"
 
 using qe::UiFactory;
@@ -30,7 +30,7 @@ qe::UiText& MissionRow(qe::SceneObject& content, int index) {
     const float y = 150 - 105.0f * static_cast<float>(index);
     qe::SceneObject& star =
         UiFactory::Element(content, "Star" + std::to_string(index + 1), {0.5f, 0.5f}, {-450, y}, {70, 70});
-    star.AddComponent<qe::UiIcon>(qe::UiIcon::Shape::Star).color = Theme::kGold;
+    star.Add<qe::UiIcon>(qe::UiIcon::Shape::Star).color = Theme::kGold;
     qe::UiText& text =
         PopupFrame::BodyText(content, "txtMission" + std::to_string(index + 1), "", {0.5f, 0.5f}, {40, y}, {880, 90});
     text.align = qe::TextAlign::Left;
@@ -41,10 +41,10 @@ qe::UiText& MissionRow(qe::SceneObject& content, int index) {
 
 void PopupPause::Build(qe::SceneObject& root) {
     PopupFrameParts frame = PopupFrame::Build(root, "PAUSED", kPanel);
-    PopupPause& popup = root.AddComponent<PopupPause>();
+    PopupPause& popup = root.Add<PopupPause>();
     popup.shadown = qe::Ref<qe::SceneObject>(frame.shadow);
     popup.root = qe::Ref<qe::SceneObject>(frame.root);
-    popup.levelSelector = qe::Ref<LevelSelectorCustom>(&root.AddComponent<LevelSelectorCustom>());
+    popup.levelLeave = qe::Ref<LevelLeave>(&root.Add<LevelLeave>());
 
     qe::SceneObject& content = *frame.content;
     qe::UiText& level = UiFactory::Label(content, "txtLevel", "", Theme::kHeading, {0.5f, 1}, {0, -30}, {900, 70});
@@ -107,10 +107,10 @@ void PopupPause::ButtonResume() {
 
 void PopupPause::ButtonReplay() {
     if (!ClickDupDialogFix::TryClick()) return;
-    if (LevelSelectorCustom* selector = levelSelector.Get()) selector->RestartLevel();
+    if (LevelLeave* selector = levelLeave.Get()) selector->RestartLevel();
 }
 
 void PopupPause::ButtonMenu() {
     if (!ClickDupDialogFix::TryClick()) return;
-    if (LevelSelectorCustom* selector = levelSelector.Get()) selector->GoToLevel();
+    if (LevelLeave* selector = levelLeave.Get()) selector->GoToLevel();
 }

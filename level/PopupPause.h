@@ -7,7 +7,7 @@ class SceneObject;
 class UiText;
 }  // namespace qe
 
-class LevelSelectorCustom;
+class LevelLeave;
 
 // The in-level pause popup: the level number, its three objectives, and resume, replay and leave to
 // the map. Showing it stops the game; resuming starts it again.
@@ -17,7 +17,7 @@ public:
     qe::Ref<qe::UiText> txtMission1;
     qe::Ref<qe::UiText> txtMission2;
     qe::Ref<qe::UiText> txtMission3;
-    qe::Ref<LevelSelectorCustom> levelSelector;
+    qe::Ref<LevelLeave> levelLeave;
 
     // Builds the template's object (registered as "Popup/PopupPause").
     static void Build(qe::SceneObject& root);

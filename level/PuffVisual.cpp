@@ -9,20 +9,20 @@
 #include "engine/render/DrawList.h"
 
 void PuffVisual::RegisterTemplates() {
-    qe::Resources::RegisterTemplate(kJumpPuff, [](qe::SceneObject& o) { o.AddComponent<PuffVisual>(); });
+    qe::Resources::RegisterTemplate(kJumpPuff, [](qe::SceneObject& o) { o.Add<PuffVisual>(); });
     qe::Resources::RegisterTemplate(kCoinSparkle, [](qe::SceneObject& o) {
-        auto& v = o.AddComponent<PuffVisual>();
+        auto& v = o.Add<PuffVisual>();
         v.kind = Kind::Sparkle;
         v.lifetime = 0.5f;
     });
 }
 
 void PuffVisual::OnUpdate() {
-    _age += qe::Time::DeltaTime();
+    _age += qe::Time::Step();
     if (_age >= lifetime && qe::Pools::IsSpawned(Owner()))
         qe::Pools::Despawn(Owner());
     else if (_age >= lifetime)
-        Owner().SetActive(false);
+        Owner().SetLive(false);
 }
 
 void PuffVisual::Draw(const qe::WorldDrawContext& context) {

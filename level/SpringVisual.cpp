@@ -10,7 +10,7 @@
 
 void SpringVisual::Draw(const qe::WorldDrawContext& context) {
     const double now = qe::Time::Now();
-    if (auto* animator = Owner().GetComponent<kit::Animator>();
+    if (auto* animator = Owner().Get<kit::Animator>();
         animator && animator->parameters.ConsumeTrigger("Spring"))
         _bounceAt = now;
     const qe::Vec2 at = GetTransform().Position().XY();

@@ -11,7 +11,7 @@
 // scrolling level paints a chunk once when it comes into view and then only copies it.
 class TerrainVisual final : public qe::WorldVisual {
 public:
-    TerrainVisual() { orderInLayer = 10; }
+    TerrainVisual() { drawOrder = 10; }
 
     // Row 0 is the bottom row.
     void SetCells(int width, int height, std::vector<TerrainMaterial> materials, std::vector<qe::TileKind> kinds);

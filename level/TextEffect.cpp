@@ -31,12 +31,12 @@ qe::Vec2 Viewport(qe::World& world) {
 }  // namespace
 
 void TextEffect::Build(qe::SceneObject& root) {
-    root.AddComponent<qe::UiRect>().Anchor({0, 0}, {0, 0}, {360, 140});
+    root.Add<qe::UiRect>().Anchor({0, 0}, {0, 0}, {360, 140});
     qe::UiText& label = qe::UiFactory::Label(root, "Text", "", 80, {0.5f, 0.5f}, {0, 0}, {360, 140});
     label.weight = qe::FontWeight::Bold;
     label.outlineColor = kRim;
     label.outlineWidth = 5;
-    root.AddComponent<TextEffect>().text = qe::Ref<qe::UiText>(&label);
+    root.Add<TextEffect>().text = qe::Ref<qe::UiText>(&label);
 }
 
 qe::SceneObject& TextEffect::Layer(qe::World& world) {
@@ -48,7 +48,7 @@ TextEffect* TextEffect::Show(qe::World& world, qe::Vec3 worldPosition, int dmg, 
                              float dir) {
     qe::SceneObject& layer = Layer(world);
     qe::SceneObject* object = qe::Pools::Spawn(kPool, kTemplate, {0, 0, 0}, 0, &layer);
-    TextEffect* effect = object ? object->GetComponent<TextEffect>() : nullptr;
+    TextEffect* effect = object ? object->Get<TextEffect>() : nullptr;
     if (!effect) return nullptr;
     effect->worldAnchor = worldPosition;
     effect->Follow();
@@ -64,7 +64,7 @@ void TextEffect::SetTextDamage(int dmg, bool isOneShot, bool isCritDamage, float
     const qe::Color tone = isOneShot ? kOneShot : isCritDamage ? kCritical : kNormal;
     label->color = tone.WithAlpha(label->color.a);
     // Numbers lean away from the hit so that a quick combo does not stack them on one spot.
-    label->Owner().GetTransform().localPosition.x = dir * 30.0f;
+    label->Owner().GetTransform().pos.x = dir * 30.0f;
 }
 
 void TextEffect::OnEnable() {
@@ -72,30 +72,30 @@ void TextEffect::OnEnable() {
     if (!label) return;
     qe::SceneObject& t = label->Owner();
     qe::Tweens::StopAll(t);
-    t.GetTransform().localPosition.y = 0;
-    t.GetTransform().localScale = {0, 0, 1};
+    t.GetTransform().pos.y = 0;
+    t.GetTransform().scale = {0, 0, 1};
     label->color = label->color.WithAlpha(1);
     qe::Tweens::Scale(t, {1, 1, 1}, 0.1f).WithEase(qe::Ease::OutBounce);
     qe::Tweens::MoveLocalY(t, kRise, 0.5f).WithDelay(0.3f).WithEase(qe::Ease::OutQuad);
     qe::Tweens::Fade(*label, 0, 0.5f).WithDelay(0.2f);
-    Invoke(&TextEffect::GoBack, kShownSeconds);
+    Schedule(&TextEffect::GoBack, kShownSeconds);
 }
 
 void TextEffect::GoBack() {
     if (qe::Pools::IsSpawned(Owner()))
         qe::Pools::Despawn(Owner());
     else
-        Owner().SetActive(false);
+        Owner().SetLive(false);
 }
 
-void TextEffect::OnLateUpdate() { Follow(); }
+void TextEffect::OnAfterUpdate() { Follow(); }
 
 void TextEffect::Follow() {
     qe::World& world = GetWorld();
-    qe::SceneObject* cameraObject = world.FindWithTag("MainCamera");
-    auto* camera = cameraObject ? cameraObject->GetComponent<qe::OrthoCamera>() : nullptr;
-    auto* canvas = Owner().GetComponentInParent<qe::UiCanvas>();
-    auto* rect = Owner().GetComponent<qe::UiRect>();
+    qe::SceneObject* cameraObject = world.FindTagged("MainCamera");
+    auto* camera = cameraObject ? cameraObject->Get<qe::OrthoCamera>() : nullptr;
+    auto* canvas = Owner().FindAbove<qe::UiCanvas>();
+    auto* rect = Owner().Get<qe::UiRect>();
     if (!camera || !canvas || !rect) return;
     const qe::Vec2 viewport = Viewport(world);
     const qe::Vec2 pixel = camera->WorldToScreen(worldAnchor.XY(), viewport);

@@ -29,7 +29,7 @@ public:
     void SetTextDamage(int dmg, bool isOneShot, bool isCritDamage, float dir);
 
     void OnEnable() override;
-    void OnLateUpdate() override;
+    void OnAfterUpdate() override;
 
 private:
     static qe::SceneObject& Layer(qe::World& world);

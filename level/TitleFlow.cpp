@@ -20,15 +20,15 @@ constexpr int kDialogOrder = 40;
 }  // namespace
 
 void AddTitleFlow(qe::World& world) {
-    TitleScreen* screen = world.FindObjectOfType<TitleScreen>();
+    TitleScreen* screen = world.FindFirst<TitleScreen>();
     if (!screen) return;
-    ButtonPlayMenu& play = screen->Owner().AddComponent<ButtonPlayMenu>();
+    ButtonPlayMenu& play = screen->Owner().Add<ButtonPlayMenu>();
     if (qe::UiButton* button = screen->play.Get()) {
         // The title's own handler loads the map at once; the game's start covers the screen first.
         button->onClick.Remove(screen, &TitleScreen::OnPlay);
         button->onClick.Add(&play, &ButtonPlayMenu::LoadScene);
     }
-    QuitGame& quit = screen->Owner().AddComponent<QuitGame>();
+    QuitGame& quit = screen->Owner().Add<QuitGame>();
     qe::SceneObject& dialogs = qe::UiFactory::Canvas(world, "DialogCanvas", kDialogOrder).Owner();
     DialogQuit::Build(dialogs, quit);
     PopupManager::Create(world);

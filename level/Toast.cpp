@@ -15,17 +15,17 @@ namespace Theme = qe::UiTheme;
 Toast& Toast::Create(qe::World& world) {
     qe::SceneObject& canvas = qe::UiFactory::Canvas(world, "ToastCanvas", kSortingOrder).Owner();
     qe::SceneObject& body = qe::UiFactory::Element(canvas, "Toast", {0.5f, 1}, {0, -250}, {980, 100});
-    auto& pill = body.AddComponent<qe::UiImage>();
+    auto& pill = body.Add<qe::UiImage>();
     pill.color = qe::Color::FromBytes(20, 16, 44, 246);
     pill.cornerRadius = 50;
     pill.outlineColor = Theme::kGold.WithAlpha(0.85f);
     pill.outlineWidth = 4;
     pill.shadowColor = Theme::kShadow;
-    pill.raycastTarget = false;
+    pill.takesPointer = false;
     qe::UiText& label = qe::UiFactory::Label(body, "Text", "", Theme::kBody + 2, {0.5f, 0.5f}, {0, 2}, {930, 90});
     label.weight = qe::FontWeight::Bold;
     label.outlineColor = Theme::kTextRim;
-    Toast& toast = body.AddComponent<Toast>();
+    Toast& toast = body.Add<Toast>();
     toast.text = qe::Ref<qe::UiText>(&label);
     return toast;
 }
@@ -38,25 +38,25 @@ Toast& Toast::Ensure(qe::World& world) {
 void Toast::OnCreate() {
     Claim(this);
     Group().alpha = 0;
-    Owner().SetActive(false);
+    Owner().SetLive(false);
 }
 
 qe::UiGroup& Toast::Group() {
-    if (auto* group = Owner().GetComponent<qe::UiGroup>()) return *group;
-    auto& group = Owner().AddComponent<qe::UiGroup>();
+    if (auto* group = Owner().Get<qe::UiGroup>()) return *group;
+    auto& group = Owner().Add<qe::UiGroup>();
     group.blocksTaps = false;
     return group;
 }
 
 void Toast::ShowText(const std::string& content) {
-    Owner().SetActive(true);
+    Owner().SetLive(true);
     if (qe::UiText* label = text.Get()) label->text = content;
     qe::UiGroup& group = Group();
     qe::Tweens::StopAll(Owner());
     // A message shown while another is up replaces it without blinking out first.
     qe::Tweens::Fade(group, 1, kFadeSeconds).IgnoreTimeScale().WhenDone([this] {
         qe::Tweens::Fade(Group(), 0, kFadeSeconds).WithDelay(kHoldSeconds).IgnoreTimeScale().WhenDone([this] {
-            Owner().SetActive(false);
+            Owner().SetLive(false);
         });
     });
 }

@@ -16,7 +16,7 @@ public:
 
     bool Reached() const { return _reached; }
 
-    void OnTriggerEnter(qe::Collider& other) override;
+    void OnSensorEnter(qe::Collider& other) override;
 
 private:
     bool _reached = false;

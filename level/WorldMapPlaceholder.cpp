@@ -53,7 +53,7 @@ void BuildBoard(WorldMapPlaceholder& map, qe::SceneObject& ui) {
                                               : Theme::kSecondary;
         qe::UiButton& button = UiFactory::Button(board.Owner(), "Level" + std::to_string(id),
                                                  "Level " + std::to_string(id), {0.5f, 0.5f}, at, kCell, colors);
-        button.interactable = open;
+        button.acceptsInput = open;
         button.onClick.Add(&map, 1000 + id, [&map, id] { map.OnClickLevel(id); });
         map.levelButtons.emplace_back(&button);
     }
@@ -64,12 +64,12 @@ void BuildBoard(WorldMapPlaceholder& map, qe::SceneObject& ui) {
 void WorldMapPlaceholder::Build(qe::World& world) {
     qe::SceneObject& camera = world.CreateObject("MainCamera");
     camera.SetTag("MainCamera");
-    camera.AddComponent<qe::OrthoCamera>().orthographicSize = 5.4f;
-    world.CreateObject("Backdrop").AddComponent<TitleBackdrop>();
+    camera.Add<qe::OrthoCamera>().halfHeight = 5.4f;
+    world.CreateObject("Backdrop").Add<TitleBackdrop>();
     qe::SceneObject& ui = UiFactory::Canvas(world, "MapCanvas", 0).Owner();
-    WorldMapPlaceholder& map = ui.AddComponent<WorldMapPlaceholder>();
+    WorldMapPlaceholder& map = ui.Add<WorldMapPlaceholder>();
     BuildBoard(map, ui);
-    ui.AddComponent<QuitGame>();
+    ui.Add<QuitGame>();
     PopupManager::Create(world);
     Toast::Create(world);
     LoadingSceneRandom::Create(world);
@@ -109,7 +109,7 @@ void WorldMapPlaceholder::OnClickLevel(int id) {
     LoadingSceneRandom* transition = LoadingSceneRandom::Instance();
     if (!transition) transition = &LoadingSceneRandom::Create(GetWorld());
     transition->ShowAnim(LoadingType::Int, [self = qe::Ref<WorldMapPlaceholder>(this)] {
-        if (WorldMapPlaceholder* map = self.Get()) map->Invoke(&WorldMapPlaceholder::LoadLevel, kLoadDelay);
+        if (WorldMapPlaceholder* map = self.Get()) map->Schedule(&WorldMapPlaceholder::LoadLevel, kLoadDelay);
     });
 }
 

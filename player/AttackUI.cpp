@@ -5,7 +5,7 @@
 #include "player/PlayerControler.h"
 
 void AttackUI::OnStart() {
-    if (auto* button = Owner().GetComponent<qe::UiButton>()) button->onPress.Add(this, &AttackUI::OnPress);
+    if (auto* button = Owner().Get<qe::UiButton>()) button->onPress.Add(this, &AttackUI::OnPress);
 }
 
 void AttackUI::OnPress() {

@@ -24,11 +24,11 @@ float CameraControllerCustom::AnchorFraction() const {
 }
 
 void CameraControllerCustom::FollowPlayer() {
-    const float dt = qe::Time::DeltaTime();
+    const float dt = qe::Time::Step();
     const qe::Vec3 target = TargetPosition();
     TrackLookAhead(target, dt);
     const float f = AnchorFraction();
-    CameraSpeed = f;
+    cameraSpeed = f;
     const qe::Vec2 anchor = ViewportToWorld({f, kAnchorHeight});
     const qe::Vec3 current = GetTransform().Position();
     const qe::Vec3 desired = current + (target - qe::Vec3{anchor.x, anchor.y, current.z});

@@ -6,10 +6,10 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "kit/Character.h"
-#include "kit/CharacterButtonActivation.h"
-#include "kit/CharacterCrouch.h"
+#include "kit/UseAbility.h"
+#include "kit/CrouchAbility.h"
 #include "kit/CharacterEvent.h"
-#include "kit/CharacterHorizontalMovement.h"
+#include "kit/RunAbility.h"
 #include "kit/InputManager.h"
 #include "kit/PlatformController.h"
 
@@ -21,12 +21,12 @@ CharacterJumpCustom::CharacterJumpCustom() {
 }
 
 void CharacterJumpCustom::Initialization() {
-    kit::CharacterAbility::Initialization();
+    kit::Ability::Initialization();
     ResetNumberOfJumps();
     _wallJump = nullptr;  // the hero has no wall jump
-    _crouch = Owner().GetComponent<kit::CharacterCrouch>();
-    _buttonActivation = Owner().GetComponent<kit::CharacterButtonActivation>();
-    _horizontalMovement = Owner().GetComponent<kit::CharacterHorizontalMovement>();
+    _crouch = Owner().Get<kit::CrouchAbility>();
+    _buttonActivation = Owner().Get<kit::UseAbility>();
+    _horizontalMovement = Owner().Get<kit::RunAbility>();
 }
 
 void CharacterJumpCustom::HandleInput() {
@@ -64,18 +64,18 @@ bool CharacterJumpCustom::BlockedByState() const {
 }
 
 bool CharacterJumpCustom::BlockedByZoneOrTunnel() const {
-    if (_buttonActivation && _buttonActivation->AbilityPermitted && _buttonActivation->InActivationZone()) return true;
+    if (_buttonActivation && _buttonActivation->abilityPermitted && _buttonActivation->InActivationZone()) return true;
     const MoveState s = Movement();
     return (s == MoveState::Crouching || s == MoveState::Crawling) && _crouch && _crouch->InTunnel();
 }
 
 // The decision chain, in its order: the first rule that fails refuses the jump.
 bool CharacterJumpCustom::EvaluateJumpConditions() {
-    if (!AbilityPermitted || !_controller || !JumpAuthorized()) return false;
+    if (!abilityPermitted || !_controller || !JumpAuthorized()) return false;
     const kit::Condition c = CurrentCondition();
     if (c != kit::Condition::Normal && c != kit::Condition::ControlledMovement) return false;
     if (BlockedByState()) return false;
-    if (_controller->State.CollidingAbove) return false;
+    if (_controller->State.collidingAbove) return false;
     if (BlockedByZoneOrTunnel()) return false;
     const bool grounded = Grounded();
     if (!grounded && !EvaluateJumpTimeWindow() && Movement() != MoveState::LadderClimbing &&
@@ -111,12 +111,12 @@ void CharacterJumpCustom::JumpStart() {
 void CharacterJumpCustom::SpawnGroundEffect() {
     if (effectGround.empty()) return;
     if (qe::SceneObject* puff = qe::Pools::Spawn("Bullet", effectGround, GetTransform().Position()))
-        puff->GetTransform().localEulerAngles = {-90, 0, 0};
+        puff->GetTransform().angles = {-90, 0, 0};
 }
 
 void CharacterJumpCustom::ProcessAbility() {
-    if (!AbilityPermitted || !_controller) return;
-    if (_controller->State.JustGotGrounded) {
+    if (!abilityPermitted || !_controller) return;
+    if (_controller->State.justGotGrounded) {
         _doubleJumping = false;
         NumberOfJumpsLeft = NumberOfJumps;
     }
@@ -150,7 +150,7 @@ void CharacterJumpCustom::InitializeAnimatorParameters() {
 void CharacterJumpCustom::UpdateAnimator() {
     SetBool("Jumping", Movement() == MoveState::Jumping);
     SetBool("DoubleJumping", _doubleJumping);
-    SetBool("HitTheGround", _controller && _controller->State.JustGotGrounded);
+    SetBool("HitTheGround", _controller && _controller->State.justGotGrounded);
 }
 
 void CharacterJumpCustom::Reset() {

@@ -19,8 +19,8 @@ void ControlManagers::OnStart() {
 }
 
 void ControlManagers::Show(bool arrows) {
-    if (qe::SceneObject* o = arrowBG.Get()) o->SetActive(arrows);
-    if (qe::SceneObject* o = joystickBG.Get()) o->SetActive(!arrows);
+    if (qe::SceneObject* o = arrowBG.Get()) o->SetLive(arrows);
+    if (qe::SceneObject* o = joystickBG.Get()) o->SetLive(!arrows);
 }
 
 void ControlManagers::SwitchArrow() {

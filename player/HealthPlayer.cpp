@@ -4,7 +4,7 @@
 #include "engine/Pools.h"
 #include "engine/SceneObject.h"
 #include "kit/Character.h"
-#include "kit/DamageTakenEvent.h"
+#include "kit/HurtEvent.h"
 #include "kit/KitAudio.h"
 #include "kit/LevelManager.h"
 
@@ -18,7 +18,7 @@ void HealthPlayer::Damage(float damage, qe::SceneObject* instigator, float flick
         DamageDisabled();
         StartRoutine(DamageEnabled(invincibilityDuration));
     }
-    kit::DamageTakenEvent::Trigger(_character, instigator, CurrentHealth, damage, previous);
+    kit::HurtEvent::Trigger(_character, instigator, CurrentHealth, damage, previous);
     if (invincibilityDuration <= 0) PlayHitSfx();
     if (!DamageEffect.empty()) qe::Pools::Spawn("Particles", DamageEffect, GetTransform().Position());
     if (FlickerSpriteOnHit) StartFlicker(flickerDuration);
@@ -28,12 +28,12 @@ void HealthPlayer::Damage(float damage, qe::SceneObject* instigator, float flick
     CurrentHealth = 0;
     if (_character && _character->IsPlayer() && _character->PlayerID == "Player1") {
         if (kit::LevelManager* level = kit::LevelManager::Instance()) level->KillPlayer(_character);
-        DelegateManager::dlgWinLose.Invoke(false);
+        DelegateManager::dlgWinLose.Raise(false);
     } else {
         Kill();
     }
 }
 
 void HealthPlayer::DamageDisabled() {
-    if (!Owner().CompareTag("Enemies")) Invulnerable = true;
+    if (!Owner().HasTag("Enemies")) Invulnerable = true;
 }

@@ -6,18 +6,18 @@
 #include "kit/PlatformController.h"
 
 void HeroAnimator::OnStart() {
-    _character = Owner().GetComponent<kit::Character>();
-    _view = Owner().GetComponentInChildren<qe::SkeletonView>(true);
+    _character = Owner().Get<kit::Character>();
+    _view = Owner().FindBelow<qe::SkeletonView>(true);
 }
 
 void HeroAnimator::Play(const std::string& animation, bool loop) {
     if (_view->CurrentAnimation() != animation) _view->Play(animation, loop);
 }
 
-void HeroAnimator::OnLateUpdate() {
+void HeroAnimator::OnAfterUpdate() {
     if (!_character || !_view) return;
     const kit::PlatformController* controller = _character->Controller();
-    qe::Vec3& scale = _view->GetTransform().localScale;
+    qe::Vec3& scale = _view->GetTransform().scale;
     if (_character->conditionState.Current() == kit::Condition::Dead) {
         Play(animSet.Death, false);
         return;

@@ -19,7 +19,7 @@ public:
     bool won = false;
 
     void OnStart() override;
-    void OnLateUpdate() override;
+    void OnAfterUpdate() override;
 
 private:
     void Play(const std::string& animation, bool loop = true);

@@ -7,10 +7,10 @@
 #include "engine/anim/SkeletonView.h"
 #include "engine/physics/RectCollider.h"
 #include "kit/Character.h"
-#include "kit/CharacterBoundsLimit.h"
-#include "kit/CharacterButtonActivation.h"
-#include "kit/CharacterCrouch.h"
-#include "kit/CharacterHorizontalMovement.h"
+#include "kit/BoundsKeeper.h"
+#include "kit/UseAbility.h"
+#include "kit/CrouchAbility.h"
+#include "kit/RunAbility.h"
 #include "kit/KitLayers.h"
 #include "kit/PlatformController.h"
 #include "player/CharacterJumpCustom.h"
@@ -26,20 +26,20 @@ void HeroBuilder::Build(qe::SceneObject& hero, qe::Vec2 spawn) {
     hero.SetTag("Player");
     hero.SetLayer(kit::Layers::Player);
     hero.GetTransform().SetPosition({spawn.x, spawn.y, -0.5f});
-    hero.AddComponent<qe::RectCollider>(kBoxSize, qe::Vec2{0, kBoxSize.y * 0.5f});
-    hero.AddComponent<kit::PlatformController>();
-    auto& health = hero.AddComponent<HealthPlayer>();
+    hero.Add<qe::RectCollider>(kBoxSize, qe::Vec2{0, kBoxSize.y * 0.5f});
+    hero.Add<kit::PlatformController>();
+    auto& health = hero.Add<HealthPlayer>();
     health.InitialHealth = health.MaximumHealth = health.CurrentHealth = 100;
-    hero.AddComponent<kit::Character>();
-    hero.AddComponent<kit::CharacterHorizontalMovement>();
-    hero.AddComponent<CharacterJumpCustom>();
-    hero.AddComponent<kit::CharacterCrouch>();
-    hero.AddComponent<kit::CharacterButtonActivation>();
-    hero.AddComponent<kit::CharacterBoundsLimit>();
+    hero.Add<kit::Character>();
+    hero.Add<kit::RunAbility>();
+    hero.Add<CharacterJumpCustom>();
+    hero.Add<kit::CrouchAbility>();
+    hero.Add<kit::UseAbility>();
+    hero.Add<kit::BoundsKeeper>();
     qe::SceneObject& model = hero.GetWorld().CreateObject("Model", &hero);
-    model.GetTransform().localScale = {HeroAnimator::kScale, HeroAnimator::kScale, 1};
-    auto& look = model.AddComponent<qe::SkeletonView>();
+    model.GetTransform().scale = {HeroAnimator::kScale, HeroAnimator::kScale, 1};
+    auto& look = model.Add<qe::SkeletonView>();
     look.SetSkeleton(qe::SkeletonLibrary::Load(kSkeleton));
-    look.orderInLayer = 25;
-    hero.AddComponent<HeroAnimator>();
+    look.drawOrder = 25;
+    hero.Add<HeroAnimator>();
 }

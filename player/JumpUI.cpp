@@ -5,7 +5,7 @@
 #include "player/PlayerControler.h"
 
 void JumpUI::OnStart() {
-    if (auto* button = Owner().GetComponent<qe::UiButton>()) button->onPress.Add(this, &JumpUI::OnPress);
+    if (auto* button = Owner().Get<qe::UiButton>()) button->onPress.Add(this, &JumpUI::OnPress);
 }
 
 void JumpUI::OnPress() {

@@ -8,10 +8,10 @@
 #include "kit/KitAudio.h"
 #include "kit/PlatformController.h"
 
-void JumperCustom::OnTriggerStay(qe::Collider& other) {
-    auto* controller = other.Owner().GetComponent<kit::PlatformController>();
+void JumperCustom::OnSensorStay(qe::Collider& other) {
+    auto* controller = other.Owner().Get<kit::PlatformController>();
     if (!controller) return;
-    if (auto* animator = Owner().GetComponent<kit::Animator>()) animator->SetTrigger("Spring");
+    if (auto* animator = Owner().Get<kit::Animator>()) animator->SetTrigger("Spring");
     controller->Parameters.MaxVelocity.y = kLaunchMaxVelocity;
     StartRoutine(SettleMaxVelocity(qe::Ref<kit::PlatformController>(controller)));
     kit::KitAudio::Play(sound, GetTransform().Position());

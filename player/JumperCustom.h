@@ -18,7 +18,7 @@ public:
 
     std::string sound = "Spring";
 
-    void OnTriggerStay(qe::Collider& other) override;
+    void OnSensorStay(qe::Collider& other) override;
 
 private:
     qe::Routine SettleMaxVelocity(qe::Ref<kit::PlatformController> controller);

@@ -5,7 +5,7 @@
 #include "player/PlayerControler.h"
 
 void MoveUI::OnStart() {
-    if (auto* button = Owner().GetComponent<qe::UiButton>()) {
+    if (auto* button = Owner().Get<qe::UiButton>()) {
         button->onPress.Add(this, &MoveUI::OnPress);
         button->onRelease.Add(this, &MoveUI::OnRelease);
     }

@@ -13,18 +13,18 @@
 #include "kit/Animator.h"
 
 void PlayerControler::OnStart() {
-    _animator = Owner().GetComponent<kit::Animator>();
-    if (!_animator) _animator = &Owner().AddComponent<kit::Animator>();
+    _animator = Owner().Get<kit::Animator>();
+    if (!_animator) _animator = &Owner().Add<kit::Animator>();
     _animator->parameters.Register("Ground", kit::ParamKind::Bool);
     _animator->parameters.Register("Speed", kit::ParamKind::Float);
-    _body = Owner().GetComponent<qe::Body>();
+    _body = Owner().Get<qe::Body>();
     _shootcurent = 0;
 }
 
 void PlayerControler::OnUpdate() {
     qe::InputQuery* input = qe::InputQuery::Find(GetWorld());
     UpdateMovementHandlerUI(input ? input->GetAxis(axisName) : 0.0f);
-    if (_shootcurent > 0) _shootcurent -= qe::Time::DeltaTime();
+    if (_shootcurent > 0) _shootcurent -= qe::Time::Step();
 }
 
 void PlayerControler::OnFixedStep() {
@@ -39,13 +39,13 @@ void PlayerControler::UpdateMovementHandlerUI(float direct) {
     if (_animator) _animator->parameters.SetFloat("Speed", std::fabs(direct));
     const float radians = GetTransform().Rotation() * qe::kDeg2Rad;
     const qe::Vec3 right{std::cos(radians), std::sin(radians), 0};
-    GetTransform().Translate(right * (direct * SpeedPlayer * qe::Time::DeltaTime()));
+    GetTransform().Translate(right * (direct * SpeedPlayer * qe::Time::Step()));
     if (direct == 0) return;
-    qe::Vec3& scale = GetTransform().localScale;
+    qe::Vec3& scale = GetTransform().scale;
     scale.x = std::fabs(scale.x) * (direct < 0 ? -1.0f : 1.0f);
 }
 
-bool PlayerControler::Mirrored() const { return GetTransform().localScale.x < 0; }
+bool PlayerControler::Mirrored() const { return GetTransform().scale.x < 0; }
 
 void PlayerControler::Impulse(float value) {
     if (_animator) _animator->parameters.SetBool("Ground", false);
@@ -66,8 +66,8 @@ void PlayerControler::JumpPlayer() {
 
 void PlayerControler::AttackByKnife() {
     if (_animator) _animator->SetTrigger("Attack");
-    if (qe::Transform* blade = GetTransform().GetChild(1))
-        if (auto* edge = blade->Owner().GetComponent<qe::DiscCollider>()) edge->SetEnabled(true);
+    if (qe::Transform* blade = GetTransform().ChildAt(1))
+        if (auto* edge = blade->Owner().Get<qe::DiscCollider>()) edge->SetEnabled(true);
 }
 
 void PlayerControler::ShotBullet() {
@@ -82,5 +82,5 @@ void PlayerControler::SpawnBullet() {
     const qe::Vec3 p = GetTransform().Position();
     qe::SceneObject* shot = qe::Pools::Spawn("Bullet", bullet, {p.x + 0.2f, p.y - 0.3f, p.z});
     if (!shot) return;
-    if (auto* body = shot->GetComponent<qe::Body>()) body->SetVelocity({Mirrored() ? -speedBullet : speedBullet, 0});
+    if (auto* body = shot->Get<qe::Body>()) body->SetVelocity({Mirrored() ? -speedBullet : speedBullet, 0});
 }

@@ -5,7 +5,7 @@
 #include "player/PlayerControler.h"
 
 void ShotUI::OnStart() {
-    if (auto* button = Owner().GetComponent<qe::UiButton>()) button->onPress.Add(this, &ShotUI::OnPress);
+    if (auto* button = Owner().Get<qe::UiButton>()) button->onPress.Add(this, &ShotUI::OnPress);
 }
 
 void ShotUI::OnPress() {

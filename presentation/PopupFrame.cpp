@@ -27,18 +27,18 @@ constexpr qe::Color kInset = qe::Color::FromBytes(24, 26, 70, 120);
 qe::SceneObject& Shadow(qe::SceneObject& popup) {
     qe::UiImage& dim = UiFactory::Blocker(popup, Theme::kDim);
     dim.Owner().SetName("Shadow");
-    dim.Owner().AddComponent<qe::UiGroup>();
+    dim.Owner().Add<qe::UiGroup>();
     return dim.Owner();
 }
 
 qe::SceneObject& Inset(qe::SceneObject& panel) {
     // A darker well under the ribbon keeps body text readable against the panel's gradient.
     qe::SceneObject& content = panel.GetWorld().CreateObject("Content", &panel);
-    content.AddComponent<qe::UiRect>().FillParent(40, 40, 40, kRibbonHeight * 0.5f + 28);
-    qe::UiImage& well = content.AddComponent<qe::UiImage>();
+    content.Add<qe::UiRect>().FillParent(40, 40, 40, kRibbonHeight * 0.5f + 28);
+    qe::UiImage& well = content.Add<qe::UiImage>();
     well.color = kInset;
     well.cornerRadius = Theme::kCorner * 0.7f;
-    well.raycastTarget = false;
+    well.takesPointer = false;
     return content;
 }
 
@@ -47,7 +47,7 @@ qe::SceneObject& Inset(qe::SceneObject& panel) {
 qe::UiText& PopupFrame::Ribbon(qe::SceneObject& panel, std::string title, float width) {
     qe::SceneObject& ribbon =
         UiFactory::Element(panel, "Ribbon", {0.5f, 1}, {0, kRibbonHeight * 0.5f}, {width, kRibbonHeight});
-    qe::UiImage& band = ribbon.AddComponent<qe::UiImage>();
+    qe::UiImage& band = ribbon.Add<qe::UiImage>();
     band.color = kRibbonTop;
     band.gradientBottom = kRibbonBottom;
     band.cornerRadius = kRibbonHeight * 0.5f;
@@ -55,7 +55,7 @@ qe::UiText& PopupFrame::Ribbon(qe::SceneObject& panel, std::string title, float 
     band.outlineWidth = 5;
     band.shadowColor = Theme::kShadow;
     band.shadowOffset = {0, -10};
-    band.raycastTarget = false;
+    band.takesPointer = false;
     qe::UiText& text = UiFactory::Label(ribbon, "Title", std::move(title), Theme::kHeading + 6, {0.5f, 0.5f}, {0, 4},
                                         {width - 60, kRibbonHeight});
     text.weight = qe::FontWeight::Bold;
@@ -67,12 +67,12 @@ qe::UiText& PopupFrame::Ribbon(qe::SceneObject& panel, std::string title, float 
 }
 
 PopupFrameParts PopupFrame::Build(qe::SceneObject& popup, std::string title, qe::Vec2 panelSize, bool withClose) {
-    if (!popup.GetComponent<qe::UiRect>()) popup.AddComponent<qe::UiRect>().FillParent();
+    if (!popup.Get<qe::UiRect>()) popup.Add<qe::UiRect>().FillParent();
     PopupFrameParts parts;
     parts.shadow = &Shadow(popup);
     qe::UiImage& panel = UiFactory::Panel(popup, "Root", {0.5f, 0.5f}, {0, -kRibbonHeight * 0.25f}, panelSize);
     parts.root = &panel.Owner();
-    parts.root->AddComponent<qe::UiGroup>();
+    parts.root->Add<qe::UiGroup>();
     parts.content = &Inset(*parts.root);
     parts.title = &Ribbon(*parts.root, std::move(title), std::min(panelSize.x * 0.72f, 760.0f));
     if (withClose) {

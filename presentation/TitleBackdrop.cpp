@@ -46,7 +46,7 @@ void Pine(DrawList& list, float x, float y, float h, Color c) {
 void TitleBackdrop::Draw(const qe::WorldDrawContext& context) {
     DrawList& list = context.list;
     const RectF view = context.visibleWorld;
-    const float t = static_cast<float>(GetWorld().Time().unscaledTime);
+    const float t = static_cast<float>(GetWorld().Time().realTime);
     // The still layers are painted once and kept as a texture for as long as the camera stays put.
     const uint32_t version = 1 + static_cast<uint32_t>(std::lround(view.x * 64) * 31 + std::lround(view.y * 64) * 17 +
                                                        std::lround(context.pixelsPerUnit * 64));

@@ -31,7 +31,7 @@ void TitleLogo::DrawGraphic(const qe::UiDrawInfo& info, const qe::UiNode& node) 
     DrawLetters(info, node, alpha);
     info.list.EndCached();
     info.list.PushTransform(node.toPixels);
-    const float t = static_cast<float>(GetWorld().Time().unscaledTime);
+    const float t = static_cast<float>(GetWorld().Time().realTime);
     const qe::RectF r = node.rect;
     const Vec2 spots[3] = {{r.x + r.w * 0.13f, r.y + r.h * 0.78f},
                            {r.x + r.w * 0.9f, r.y + r.h * 0.7f},

@@ -30,19 +30,19 @@ namespace {
 void BuildWorld(qe::World& world) {
     qe::SceneObject& camera = world.CreateObject("MainCamera");
     camera.SetTag("MainCamera");
-    camera.AddComponent<qe::OrthoCamera>().orthographicSize = 5.4f;
-    world.CreateObject("Backdrop").AddComponent<TitleBackdrop>();
+    camera.Add<qe::OrthoCamera>().halfHeight = 5.4f;
+    world.CreateObject("Backdrop").Add<TitleBackdrop>();
 }
 
 qe::SkeletonView* BuildHero(qe::World& world) {
     auto data = qe::SkeletonLibrary::Load("Skeletons/SampleHero");
     if (!data) return nullptr;
     qe::SceneObject& hero = world.CreateObject("Hero");
-    hero.GetTransform().localPosition = {-5.4f, -3.25f, 0};
-    hero.GetTransform().localScale = {1.7f, 1.7f, 1};
-    auto& view = hero.AddComponent<qe::SkeletonView>();
+    hero.GetTransform().pos = {-5.4f, -3.25f, 0};
+    hero.GetTransform().scale = {1.7f, 1.7f, 1};
+    auto& view = hero.Add<qe::SkeletonView>();
     view.SetSkeleton(std::move(data));
-    view.unscaledTime = true;
+    view.realTime = true;
     view.Play("Idle", true);
     return &view;
 }
@@ -53,12 +53,12 @@ void BuildTitleScreen(qe::World& world) {
     BuildWorld(world);
     qe::SkeletonView* hero = BuildHero(world);
     qe::SceneObject& ui = UiFactory::Canvas(world, "TitleCanvas", 0).Owner();
-    ui.AddComponent<qe::MusicPlayer>().music = "MusicMenu";
-    TitleScreen& screen = ui.AddComponent<TitleScreen>();
+    ui.Add<qe::MusicPlayer>().music = "MusicMenu";
+    TitleScreen& screen = ui.Add<TitleScreen>();
     screen.hero = qe::Ref<qe::SkeletonView>(hero);
 
     qe::SceneObject& logo = UiFactory::Element(ui, "Logo", {0.5f, 0.5f}, {0, 190}, {1180, 330});
-    logo.AddComponent<TitleLogo>();
+    logo.Add<TitleLogo>();
     screen.logo = qe::Ref<qe::SceneObject>(&logo);
 
     qe::UiButton& play = UiFactory::Button(ui, "Play", "PLAY", {0.5f, 0.5f}, {0, -200}, {460, 170});
@@ -68,7 +68,7 @@ void BuildTitleScreen(qe::World& world) {
     qe::UiButton& sound = UiFactory::IconButton(ui, "Sound", qe::UiIcon::Shape::SoundOn, {1, 1}, {-60, -50}, 120);
     sound.onClick.Add(&screen, &TitleScreen::OnSound);
     screen.sound = qe::Ref<qe::UiButton>(&sound);
-    screen.soundIcon = qe::Ref<qe::UiIcon>(sound.Owner().GetComponentInChildren<qe::UiIcon>());
+    screen.soundIcon = qe::Ref<qe::UiIcon>(sound.Owner().FindBelow<qe::UiIcon>());
     qe::UiButton& settings = UiFactory::IconButton(ui, "Settings", qe::UiIcon::Shape::Gear, {1, 1}, {-210, -50}, 120);
     settings.onClick.Add(&screen, &TitleScreen::OnSettings);
 
@@ -79,7 +79,7 @@ void BuildTitleScreen(qe::World& world) {
 }
 
 void TitleScreen::OnStart() {
-    InvokeRepeating(&TitleScreen::OnFlourish, 2.5f, 4.0f);
+    ScheduleRepeating(&TitleScreen::OnFlourish, 2.5f, 4.0f);
     // The logo and the play button float; both on real time so a paused game still moves here.
     if (qe::SceneObject* l = logo.Get())
         qe::Tweens::MoveLocalY(*l, 14, 1.6f)
@@ -95,14 +95,14 @@ void TitleScreen::OnStart() {
             .IgnoreTimeScale();
 }
 
-void TitleScreen::OnLateUpdate() {
+void TitleScreen::OnAfterUpdate() {
     // On narrow screens the hero steps in from the left edge so that nothing of it is cut off.
     qe::SkeletonView* h = hero.Get();
-    qe::SceneObject* cameraObject = GetWorld().FindWithTag("MainCamera");
-    auto* camera = cameraObject ? cameraObject->GetComponent<qe::OrthoCamera>() : nullptr;
+    qe::SceneObject* cameraObject = GetWorld().FindTagged("MainCamera");
+    auto* camera = cameraObject ? cameraObject->Get<qe::OrthoCamera>() : nullptr;
     if (!h || !camera) return;
     const qe::RectF view = camera->VisibleWorld(qe::RenderSystem::Of(GetWorld()).Viewport());
-    h->GetTransform().localPosition.x = std::max(-5.4f, view.x + 2.1f);
+    h->GetTransform().pos.x = std::max(-5.4f, view.x + 2.1f);
 }
 
 void TitleScreen::OnFlourish() {

@@ -16,7 +16,7 @@ void BuildTitleScreen(qe::World& world);
 class TitleScreen final : public qe::Component {
 public:
     void OnStart() override;
-    void OnLateUpdate() override;
+    void OnAfterUpdate() override;
     void OnPlay();
     void OnSound();
     void OnSettings();

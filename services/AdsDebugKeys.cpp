@@ -26,7 +26,7 @@ void AdsDebugKeys::Install(qe::World& world) {
     for (size_t i = 0; i < kEntries.size(); ++i) input.Bindings().SetKeys(kEntries[i].first, {kKeys[i]});
     qe::SceneObject& holder = world.CreateObject("AdsDebugKeys");
     holder.KeepAcrossLoads();
-    holder.AddComponent<AdsDebugKeys>();
+    holder.Add<AdsDebugKeys>();
 }
 
 void AdsDebugKeys::OnUpdate() {

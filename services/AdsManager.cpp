@@ -70,7 +70,7 @@ void AdsManager::OnDestroy() {
 }
 
 void AdsManager::OnUpdate() {
-    if (_claimed) _sdk->Step(qe::Time::UnscaledDeltaTime());
+    if (_claimed) _sdk->Step(qe::Time::RealStep());
 }
 
 bool AdsManager::CheckTimeShowPopup() {

@@ -36,9 +36,9 @@ public:
     std::string_view SourceName() const override { return "fake"; }
 
     // The player closes the interstitial on screen.
-    void CloseInterstitial() { InterstitialClosed.Invoke(); }
-    void EarnReward() { RewardedVideoEarned.Invoke(); }
-    void FailInterstitialLoad() { InterstitialLoadFailed.Invoke(); }
-    void FailBannerLoad() { BannerLoadFailed.Invoke(); }
-    void ReportImpression(const std::optional<ImpressionData>& data) { ImpressionDataReceived.Invoke(data); }
+    void CloseInterstitial() { InterstitialClosed.Raise(); }
+    void EarnReward() { RewardedVideoEarned.Raise(); }
+    void FailInterstitialLoad() { InterstitialLoadFailed.Raise(); }
+    void FailBannerLoad() { BannerLoadFailed.Raise(); }
+    void ReportImpression(const std::optional<ImpressionData>& data) { ImpressionDataReceived.Raise(data); }
 };

@@ -74,7 +74,7 @@ void HouseAdsProvider::Present(AdScreen::Kind kind, std::string placement, float
     PauseGame(true);
     if (_view) _view->Show(*_screen, [this] { Close(); });
     const char* unit = kind == AdScreen::Kind::Rewarded ? "rewarded_video" : "interstitial";
-    ImpressionDataReceived.Invoke(ImpressionData{0.0, "house", unit, _screen->placement});
+    ImpressionDataReceived.Raise(ImpressionData{0.0, "house", unit, _screen->placement});
 }
 
 void HouseAdsProvider::Close() {
@@ -84,10 +84,10 @@ void HouseAdsProvider::Close() {
     if (_view) _view->Hide();
     PauseGame(false);
     if (closed.kind == AdScreen::Kind::Interstitial) {
-        InterstitialClosed.Invoke();
+        InterstitialClosed.Raise();
         return;
     }
-    if (closed.watchedToEnd) RewardedVideoEarned.Invoke();
+    if (closed.watchedToEnd) RewardedVideoEarned.Raise();
     StartLoad(_rewarded, _options.loadSeconds);
 }
 
@@ -116,16 +116,16 @@ void HouseAdsProvider::Step(float realSeconds) {
     bool filled = false;
     if (StepLoad(_interstitial, realSeconds, filled) && !filled) {
         _interstitial.state = Slot::Empty;
-        InterstitialLoadFailed.Invoke();
+        InterstitialLoadFailed.Raise();
     }
     if (StepLoad(_rewarded, realSeconds, filled) && !filled) StartLoad(_rewarded, _options.retrySeconds);
     if (StepLoad(_banner, realSeconds, filled)) {
         if (filled) {
             if (_view) _view->ShowBannerStrip();
-            ImpressionDataReceived.Invoke(ImpressionData{0.0, "house", "banner", "banner"});
+            ImpressionDataReceived.Raise(ImpressionData{0.0, "house", "banner", "banner"});
         } else {
             StartLoad(_banner, _options.retrySeconds);
-            BannerLoadFailed.Invoke();
+            BannerLoadFailed.Raise();
         }
     }
     StepScreen(realSeconds);

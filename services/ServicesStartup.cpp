@@ -41,10 +41,10 @@ void ServicesStartup::Install(qe::World& world, const Launch& launch) {
     remote.remoteConfigUrl = launch.remoteConfigUrl.value_or(s.remoteConfigUrl);
     remote.timeout = std::chrono::milliseconds(std::max(100, s.remoteConfigTimeoutMs));
     auto service = std::make_shared<DesktopServiceSdk>(remote, http, recorder);
-    world.CreateObject("RemoteConfigManager").AddComponent<RemoteConfigManager>(service);
+    world.CreateObject("RemoteConfigManager").Add<RemoteConfigManager>(service);
 
     auto attribution = std::make_shared<DesktopAttribution>(recorder);
-    world.CreateObject("AdsManager").AddComponent<AdsManager>(MakeAds(s, launch.adView), attribution, s.adsAppKey);
+    world.CreateObject("AdsManager").Add<AdsManager>(MakeAds(s, launch.adView), attribution, s.adsAppKey);
 }
 
 void ServicesStartup::Start(qe::World& world, const std::filesystem::path& dataDirectory,

@@ -58,12 +58,12 @@ void UiAdOverlay::Build(qe::World& world) {
     root.KeepAcrossLoads();
     _root = &root;
     qe::SceneObject& screen = UiFactory::Element(root, "AdScreen", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
-    screen.GetComponent<qe::UiRect>()->FillParent();
+    screen.Get<qe::UiRect>()->FillParent();
     _screen = &screen;
     UiFactory::Blocker(screen, qe::Color::FromBytes(4, 3, 12, 235));
     BuildCard(screen);
     BuildBanner(root);
-    screen.SetActive(false);
+    screen.SetLive(false);
 }
 
 void UiAdOverlay::BuildCard(qe::SceneObject& screen) {
@@ -91,12 +91,12 @@ void UiAdOverlay::BuildCard(qe::SceneObject& screen) {
     track.shadowColor = qe::Color::Clear();
     _progressTrack = &track.Owner();
     qe::SceneObject& fillObject = UiFactory::Element(track.Owner(), "Progress", {0.5f, 0.5f}, {0, 0}, {1084, 26});
-    qe::UiImage& fill = fillObject.AddComponent<qe::UiImage>();
+    qe::UiImage& fill = fillObject.Add<qe::UiImage>();
     fill.color = Theme::kPrimary.top;
     fill.gradientBottom = Theme::kPrimary.bottom;
     fill.cornerRadius = 13;
     fill.mode = qe::UiImage::Mode::Filled;
-    fill.fillMethod = qe::FillMethod::Horizontal;
+    fill.fillMode = qe::FillMode::Horizontal;
     _progress = &fill;
 
     qe::UiText& status = UiFactory::Label(body, "Status", "", Theme::kBody, {0.5f, 0}, {0, 60}, {1100, 60});
@@ -121,7 +121,7 @@ void UiAdOverlay::BuildBanner(qe::SceneObject& root) {
     qe::UiText& badge = UiFactory::Label(strip.Owner(), "AdBadge", "AD", Theme::kCaption, {0, 0.5f}, {24, 0}, {70, 50});
     badge.color = Theme::kInk.WithAlpha(0.7f);
     _banner = &strip.Owner();
-    strip.Owner().SetActive(false);
+    strip.Owner().SetLive(false);
 }
 
 void UiAdOverlay::Show(const AdScreen& screen, const std::function<void()>& close) {
@@ -129,7 +129,7 @@ void UiAdOverlay::Show(const AdScreen& screen, const std::function<void()>& clos
     if (!_shown || screen.placement != _shownPlacement) Present(screen);
     const bool rewarded = screen.kind == AdScreen::Kind::Rewarded;
     if (qe::UiImage* progress = _progress.Get())
-        progress->fillAmount = screen.length > 0 ? std::min(1.0f, screen.elapsed / screen.length) : 1.0f;
+        progress->fillFraction = screen.length > 0 ? std::min(1.0f, screen.elapsed / screen.length) : 1.0f;
     if (qe::UiText* status = _status.Get()) {
         if (rewarded)
             status->text = screen.watchedToEnd ? "Reward earned! Close to collect it."
@@ -137,7 +137,7 @@ void UiAdOverlay::Show(const AdScreen& screen, const std::function<void()>& clos
         else
             status->text = screen.closable ? "" : "You can close this in " + Seconds(screen.SecondsLeft()) + " s";
     }
-    if (qe::UiButton* button = _close.Get()) button->Owner().SetActive(screen.closable);
+    if (qe::UiButton* button = _close.Get()) button->Owner().SetLive(screen.closable);
 }
 
 void UiAdOverlay::Present(const AdScreen& screen) {
@@ -150,22 +150,22 @@ void UiAdOverlay::Present(const AdScreen& screen) {
     }
     if (qe::UiText* headline = _headline.Get()) headline->text = creative.headline;
     if (qe::UiText* body = _body.Get()) body->text = creative.body;
-    if (qe::SceneObject* track = _progressTrack.Get()) track->SetActive(screen.kind == AdScreen::Kind::Rewarded);
-    if (qe::SceneObject* s = _screen.Get()) s->SetActive(true);
+    if (qe::SceneObject* track = _progressTrack.Get()) track->SetLive(screen.kind == AdScreen::Kind::Rewarded);
+    if (qe::SceneObject* s = _screen.Get()) s->SetLive(true);
 }
 
 void UiAdOverlay::Hide() {
     _shown = false;
     _closeAction = nullptr;
-    if (qe::SceneObject* s = _screen.Get()) s->SetActive(false);
+    if (qe::SceneObject* s = _screen.Get()) s->SetLive(false);
 }
 
 void UiAdOverlay::ShowBannerStrip() {
-    if (qe::SceneObject* banner = _banner.Get()) banner->SetActive(true);
+    if (qe::SceneObject* banner = _banner.Get()) banner->SetLive(true);
 }
 
 void UiAdOverlay::HideBannerStrip() {
-    if (qe::SceneObject* banner = _banner.Get()) banner->SetActive(false);
+    if (qe::SceneObject* banner = _banner.Get()) banner->SetLive(false);
 }
 
 void UiAdOverlay::OnCloseClicked() {

@@ -12,8 +12,8 @@ AnimationSystem& AnimationSystem::Of(World& world) {
 
 void AnimationSystem::AfterUpdate(World& world) {
     const GameTime& time = world.Time();
-    for (SkeletonView* view : world.FindObjectsOfType<SkeletonView>())
-        if (view->IsActiveAndEnabled()) view->Advance(view->unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+    for (SkeletonView* view : world.FindAll<SkeletonView>())
+        if (view->Runs()) view->Advance(view->realTime ? time.realStep : time.step);
 }
 
 }  // namespace qe

@@ -12,8 +12,8 @@ void SkeletonView::SetSkeleton(std::shared_ptr<const SkeletonData> data) {
     _state = _data ? std::make_unique<AnimationState>(*_data) : nullptr;
     BuildOutlines();
     if (_state) {
-        _state->onComplete = [this](int, const std::string& name) { onComplete.Invoke(name); };
-        _state->onEvent = [this](int, const std::string& name) { onEvent.Invoke(name); };
+        _state->onComplete = [this](int, const std::string& name) { onComplete.Raise(name); };
+        _state->onEvent = [this](int, const std::string& name) { onEvent.Raise(name); };
     }
     _dirty = true;
 }

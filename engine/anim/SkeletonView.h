@@ -28,7 +28,7 @@ public:
     const SkeletonPose* Pose() const { return _pose.get(); }
 
     float timeScale = 1;
-    bool unscaledTime = false;  // animate while the game is paused (menus)
+    bool realTime = false;  // animate while the game is paused (menus)
     Color tint = Color::White();
     // (animation name): at the end of each loop and at the end of a once.
     Event<const std::string&> onComplete;

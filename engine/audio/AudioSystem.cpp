@@ -46,10 +46,10 @@ void AudioSystem::Register(AudioClip clip) {
 }
 
 float AudioSystem::PanFor(World& world, Vec3 position) const {
-    SceneObject* cameraObject = world.FindWithTag("MainCamera");
-    OrthoCamera* camera = cameraObject ? cameraObject->GetComponent<OrthoCamera>() : nullptr;
+    SceneObject* cameraObject = world.FindTagged("MainCamera");
+    OrthoCamera* camera = cameraObject ? cameraObject->Get<OrthoCamera>() : nullptr;
     if (!camera) return 0;
-    const float halfWidth = camera->orthographicSize * 16.0f / 9.0f;
+    const float halfWidth = camera->halfHeight * 16.0f / 9.0f;
     return std::clamp((position.x - camera->GetTransform().Position().x) / halfWidth, -1.0f, 1.0f);
 }
 
@@ -106,7 +106,7 @@ void AudioSystem::StartMusicIfReady() {
 
 void AudioSystem::EndFrame(World& world) {
     _world = &world;
-    _backend->Advance(world.Time().unscaledDeltaTime);
+    _backend->Advance(world.Time().realStep);
     StartMusicIfReady();
 }
 

@@ -176,12 +176,12 @@ void InputSystem::BeginFrame(World& world) {
     // Pointers first: the touch controls turn fingers into this frame's button presses.
     SnapshotPointers();
     const Vec2 viewport = RenderSystem::Of(world).Viewport();
-    for (TouchControls* touch : world.FindObjectsOfType<TouchControls>())
-        if (touch->IsActiveAndEnabled()) touch->Process(*this, viewport);
+    for (TouchControls* touch : world.FindAll<TouchControls>())
+        if (touch->Runs()) touch->Process(*this, viewport);
     SnapshotButtons();
     if (_lostPending) {
         _lostPending = false;
-        controllerLost.Invoke();
+        controllerLost.Raise();
         world.SetPaused(true);
     }
 }

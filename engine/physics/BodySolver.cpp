@@ -19,8 +19,8 @@ constexpr float kOneWayReach = 0.2f;
 
 void MoveObject(Transform& t, Vec2 d) {
     if (!t.Parent()) {
-        t.localPosition.x += d.x;
-        t.localPosition.y += d.y;
+        t.pos.x += d.x;
+        t.pos.y += d.y;
     } else {
         t.Translate(Vec3(d));
     }

@@ -24,8 +24,8 @@ Body* Collider::AttachedBody() const {
     _body = nullptr;
     if (_tiles) return nullptr;
     for (Transform* t = &GetTransform(); t; t = t->Parent())
-        if (Body* body = t->Owner().GetComponent<Body>()) {
-            _body = body->IsActiveAndEnabled() ? body : nullptr;
+        if (Body* body = t->Owner().Get<Body>()) {
+            _body = body->Runs() ? body : nullptr;
             break;
         }
     return _body;

@@ -171,7 +171,7 @@ void ContactTracker::Deliver(const Pair& pair, Phase phase) {
 bool ContactTracker::NotifySide(Collider& self, Collider& other, const Pair& pair, Phase phase, bool selfIsA,
                                 uint64_t& drops) {
     SceneObject& object = self.Owner();
-    if (object.IsDestroying() || !object.ActiveInHierarchy()) return true;
+    if (object.IsDestroying() || !object.IsLiveInTree()) return true;
     Collision collision;
     if (!pair.trigger)
         collision = {&self, &other, selfIsA ? pair.normal : -pair.normal, pair.point,
@@ -179,16 +179,16 @@ bool ContactTracker::NotifySide(Collider& self, Collider& other, const Pair& pai
     // By index: a callback may add components to the object.
     for (size_t k = 0; k < object.Components().size(); ++k) {
         Component& c = *object.Components()[k];
-        if (!c.IsActiveAndEnabled()) continue;
+        if (!c.Runs()) continue;
         switch (phase) {
             case Phase::Enter:
-                pair.trigger ? c.OnTriggerEnter(other) : c.OnCollisionEnter(collision);
+                pair.trigger ? c.OnSensorEnter(other) : c.OnContactBegin(collision);
                 break;
             case Phase::Stay:
-                pair.trigger ? c.OnTriggerStay(other) : c.OnCollisionStay(collision);
+                pair.trigger ? c.OnSensorStay(other) : c.OnContactStay(collision);
                 break;
             case Phase::Exit:
-                pair.trigger ? c.OnTriggerExit(other) : c.OnCollisionExit(collision);
+                pair.trigger ? c.OnSensorExit(other) : c.OnContactEnd(collision);
                 break;
         }
         if (phase != Phase::Exit && drops != _drops) {

@@ -17,7 +17,7 @@ PhysicsSystem& PhysicsSystem::Of(World& world) {
 
 void PhysicsSystem::FixedStep(World& world) {
     _unloading = false;
-    Simulate(world.Time().deltaTime);
+    Simulate(world.Time().step);
 }
 
 void PhysicsSystem::SceneUnloading(World&) {

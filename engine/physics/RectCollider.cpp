@@ -10,9 +10,9 @@ void RectCollider::BuildShape(WorldShape& out) const {
     const Transform& t = GetTransform();
     const Vec2 h = _size * 0.5f, o = Offset();
     // Most boxes sit unturned on a root object: no matrix, no trigonometry.
-    if (!t.Parent() && t.localEulerAngles.z == 0) {
-        const Vec2 s = t.localScale.XY();
-        out.SetBox(t.localPosition.XY() + Vec2{o.x * s.x, o.y * s.y}, {h.x * s.x, h.y * s.y});
+    if (!t.Parent() && t.angles.z == 0) {
+        const Vec2 s = t.scale.XY();
+        out.SetBox(t.pos.XY() + Vec2{o.x * s.x, o.y * s.y}, {h.x * s.x, h.y * s.y});
         return;
     }
     const Affine2D m = t.LocalToWorld();

@@ -38,7 +38,7 @@ void ParticleEmitter::Step(float seconds) {
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.life; });
 }
 
-void ParticleEmitter::OnUpdate() { Step(Time::DeltaTime()); }
+void ParticleEmitter::OnUpdate() { Step(Time::Step()); }
 
 void ParticleEmitter::Draw(const WorldDrawContext& context) {
     for (const Particle& p : _particles) {

@@ -14,8 +14,8 @@ namespace qe {
 namespace {
 
 std::vector<OrthoCamera*> SortedCameras(World& world) {
-    auto cameras = world.FindObjectsOfType<OrthoCamera>();
-    std::erase_if(cameras, [](OrthoCamera* c) { return !c->IsActiveAndEnabled(); });
+    auto cameras = world.FindAll<OrthoCamera>();
+    std::erase_if(cameras, [](OrthoCamera* c) { return !c->Runs(); });
     std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     return cameras;
 }
@@ -63,11 +63,11 @@ void RenderSystem::DrawWorld(World& world, DrawList& out) {
         float z;
     };
     std::vector<Item> items;
-    for (WorldVisual* v : world.FindObjectsOfType<WorldVisual>())
-        if (v->IsActiveAndEnabled()) items.push_back({v, v->GetTransform().Position().z});
+    for (WorldVisual* v : world.FindAll<WorldVisual>())
+        if (v->Runs()) items.push_back({v, v->GetTransform().Position().z});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.visual->sortingLayer != b.visual->sortingLayer) return a.visual->sortingLayer < b.visual->sortingLayer;
-        if (a.visual->orderInLayer != b.visual->orderInLayer) return a.visual->orderInLayer < b.visual->orderInLayer;
+        if (a.visual->drawLayer != b.visual->drawLayer) return a.visual->drawLayer < b.visual->drawLayer;
+        if (a.visual->drawOrder != b.visual->drawOrder) return a.visual->drawOrder < b.visual->drawOrder;
         return a.z > b.z;  // farther first
     });
     for (OrthoCamera* camera : cameras) {
@@ -90,10 +90,10 @@ void RenderSystem::DrawWorld(World& world, DrawList& out) {
 }
 
 void RenderSystem::DrawOverlays(World& world, DrawList& out) {
-    auto overlays = world.FindObjectsOfType<ScreenOverlay>();
+    auto overlays = world.FindAll<ScreenOverlay>();
     std::erase_if(overlays, [](ScreenOverlay* o) {
         auto* c = dynamic_cast<Component*>(o);
-        return c && !c->IsActiveAndEnabled();
+        return c && !c->Runs();
     });
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](auto* a, auto* b) { return a->OverlayOrder() < b->OverlayOrder(); });

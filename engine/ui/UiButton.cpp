@@ -5,29 +5,29 @@ namespace qe {
 void UiButton::OnPointerDown(const UiPointerEvent& e) {
     if (!IsInteractable()) return;
     UiSelectable::OnPointerDown(e);
-    onPress.Invoke();
+    onPress.Raise();
 }
 
 void UiButton::OnPointerHeld(const UiPointerEvent&) {
-    if (IsPressed() && IsInteractable()) onHeld.Invoke();
+    if (IsPressed() && IsInteractable()) onHeld.Raise();
 }
 
 void UiButton::OnPointerUp(const UiPointerEvent& e) {
     const bool wasPressed = IsPressed();
     UiSelectable::OnPointerUp(e);
     if (!wasPressed) return;
-    onRelease.Invoke();
-    if (e.inside && IsInteractable()) onClick.Invoke();
+    onRelease.Raise();
+    if (e.inside && IsInteractable()) onClick.Raise();
 }
 
 void UiButton::OnPointerCancel() {
     const bool wasPressed = IsPressed();
     UiSelectable::OnPointerCancel();
-    if (wasPressed) onRelease.Invoke();
+    if (wasPressed) onRelease.Raise();
 }
 
 void UiButton::OnSubmit() {
-    if (IsInteractable()) onClick.Invoke();
+    if (IsInteractable()) onClick.Raise();
 }
 
 }  // namespace qe

@@ -24,31 +24,31 @@ Vec2 UiCanvas::SizeFor(Vec2 viewport) const { return viewport / ScaleFor(viewpor
 bool UiCanvas::IsSortingRoot() const {
     if (overrideSorting) return true;
     for (Transform* t = GetTransform().Parent(); t; t = t->Parent())
-        if (t->Owner().GetComponent<UiCanvas>()) return false;
+        if (t->Owner().Get<UiCanvas>()) return false;
     return true;
 }
 
 void UiCanvas::HashNode(UiLook& look, const UiNode& node, bool isKeptRoot) {
     // The kept element may move as a whole; what is inside it may not, unnoticed.
     const Transform& t = node.object->GetTransform();
-    if (!isKeptRoot) look.Mix(t.localPosition.XY());
-    look.Mix(t.localScale.XY());
-    look.Mix(t.localEulerAngles.z);
+    if (!isKeptRoot) look.Mix(t.pos.XY());
+    look.Mix(t.scale.XY());
+    look.Mix(t.angles.z);
     look.Mix(node.alpha);
-    if (const UiRect* r = node.object->GetComponent<UiRect>()) {
-        look.Mix(r->anchorMin);
-        look.Mix(r->anchorMax);
+    if (const UiRect* r = node.object->Get<UiRect>()) {
+        look.Mix(r->anchorLow);
+        look.Mix(r->anchorHigh);
         look.Mix(r->pivot);
-        look.Mix(r->sizeDelta);
+        look.Mix(r->sizeExtra);
     }
-    for (const UiGraphic* g : node.object->GetComponents<UiGraphic>()) g->HashLook(look);
+    for (const UiGraphic* g : node.object->All<UiGraphic>()) g->HashLook(look);
 }
 
 void UiCanvas::DrawOverlay(const ScreenDrawContext& context) {
     if (!IsSortingRoot()) return;  // drawn as part of the canvas above it
     UiCanvas* root = this;
     for (Transform* t = GetTransform().Parent(); t; t = t->Parent())
-        if (UiCanvas* c = t->Owner().GetComponent<UiCanvas>()) root = c;
+        if (UiCanvas* c = t->Owner().Get<UiCanvas>()) root = c;
     const UiDrawInfo info{context.list, context.graphics, root->ScaleFor(context.viewport)};
     SceneObject* kept = nullptr;  // the element whose subtree is being drawn into a kept texture
     UiLook look;
@@ -57,7 +57,7 @@ void UiCanvas::DrawOverlay(const ScreenDrawContext& context) {
             context.list.EndCached(look.Value());
             kept = nullptr;
         }
-        if (UiKeep* keep = node.object->GetComponent<UiKeep>(); keep && !kept && keep->Enabled()) {
+        if (UiKeep* keep = node.object->Get<UiKeep>(); keep && !kept && keep->Enabled()) {
             const RectF b = node.PixelBounds();
             const float m = keep->margin * info.canvasScale;
             context.list.BeginCached(reinterpret_cast<uintptr_t>(keep), 1,
@@ -68,8 +68,8 @@ void UiCanvas::DrawOverlay(const ScreenDrawContext& context) {
             look.Mix(Vec2{node.rect.w, node.rect.h});
         }
         if (kept) HashNode(look, node, node.object == kept);
-        if (auto* scroll = node.object->GetComponent<UiScrollView>()) scroll->SetViewSize({node.rect.w, node.rect.h});
-        for (UiGraphic* g : node.object->GetComponents<UiGraphic>())
+        if (auto* scroll = node.object->Get<UiScrollView>()) scroll->SetViewSize({node.rect.w, node.rect.h});
+        for (UiGraphic* g : node.object->All<UiGraphic>())
             if (g->Enabled()) g->DrawGraphic(info, node);
     }
     if (kept) context.list.EndCached(look.Value());

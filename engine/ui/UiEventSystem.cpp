@@ -22,8 +22,8 @@ template <class Pred>
 Component* FindHandler(SceneObject* object, Pred&& accept) {
     for (SceneObject* o = object; o; o = o->Parent()) {
         for (const auto& c : o->Components())
-            if (auto* h = AsHandler(c.get()); h && c->IsActiveAndEnabled() && accept(*h)) return c.get();
-        if (o->GetComponent<UiCanvas>()) break;
+            if (auto* h = AsHandler(c.get()); h && c->Runs() && accept(*h)) return c.get();
+        if (o->Get<UiCanvas>()) break;
     }
     return nullptr;
 }
@@ -31,7 +31,7 @@ Component* FindHandler(SceneObject* object, Pred&& accept) {
 std::optional<UiNode> NodeOf(World& world, SceneObject& object, Vec2 viewport) {
     UiCanvas* canvas = nullptr;
     for (SceneObject* o = &object; o && !canvas; o = o->Parent())
-        if (auto* c = o->GetComponent<UiCanvas>(); c && c->IsSortingRoot()) canvas = c;
+        if (auto* c = o->Get<UiCanvas>(); c && c->IsSortingRoot()) canvas = c;
     if (!canvas) return std::nullopt;
     (void)world;
     for (const UiNode& n : UiTree::Layout(*canvas, viewport))
@@ -63,10 +63,10 @@ bool UiEventSystem::IsPointerOverUi(int pointerId) const {
 }
 
 void UiEventSystem::RefreshGroupFlags(World& world) {
-    for (UiSelectable* s : world.FindObjectsOfType<UiSelectable>()) {
+    for (UiSelectable* s : world.FindAll<UiSelectable>()) {
         bool allowed = true;
         for (SceneObject* o = &s->Owner(); o && allowed; o = o->Parent())
-            if (const UiGroup* g = o->GetComponent<UiGroup>()) allowed = g->interactable;
+            if (const UiGroup* g = o->Get<UiGroup>()) allowed = g->acceptsInput;
         s->SetGroupInteractable(allowed);
     }
 }

@@ -11,7 +11,7 @@ namespace qe {
 float UiIris::HoleRadius() const {
     const SceneObject* m = mask.Get();
     if (!m) return 0;
-    return maskRadius * std::fabs(m->GetTransform().localScale.x);
+    return maskRadius * std::fabs(m->GetTransform().scale.x);
 }
 
 void UiIris::DrawGraphic(const UiDrawInfo& info, const UiNode& node) {
@@ -19,7 +19,7 @@ void UiIris::DrawGraphic(const UiDrawInfo& info, const UiNode& node) {
     if (c.a <= 0.001f) return;
     const RectF r = node.rect;
     Vec2 center{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-    if (const SceneObject* m = mask.Get()) center = center + m->GetTransform().localPosition.XY();
+    if (const SceneObject* m = mask.Get()) center = center + m->GetTransform().pos.XY();
     const float hole = HoleRadius();
     // The dark part reaches past the farthest corner from the hole, wherever the hole is.
     const float reach = std::hypot(r.w, r.h) + std::hypot(center.x - (r.x + r.w * 0.5f), center.y - (r.y + r.h * 0.5f));

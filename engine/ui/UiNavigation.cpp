@@ -19,14 +19,14 @@ struct Candidate {
 
 // Interactable selectables of the highest canvas that has any: a popup takes the keyboard from the screen under it.
 std::vector<Candidate> Candidates(World& world, Vec2 viewport) {
-    auto canvases = world.FindObjectsOfType<UiCanvas>();
+    auto canvases = world.FindAll<UiCanvas>();
     std::erase_if(canvases, [](UiCanvas* c) { return !c->Enabled() || !c->IsSortingRoot(); });
     std::stable_sort(canvases.begin(), canvases.end(),
-                     [](UiCanvas* a, UiCanvas* b) { return a->sortingOrder > b->sortingOrder; });
+                     [](UiCanvas* a, UiCanvas* b) { return a->drawOrder > b->drawOrder; });
     for (UiCanvas* canvas : canvases) {
         std::vector<Candidate> found;
         for (const UiNode& n : UiTree::Layout(*canvas, viewport))
-            if (auto* s = n.object->GetComponent<UiSelectable>(); s && s->IsActiveAndEnabled() && s->IsInteractable())
+            if (auto* s = n.object->Get<UiSelectable>(); s && s->Runs() && s->IsInteractable())
                 found.push_back({s, n.PixelBounds().Center()});
         if (!found.empty()) return found;
     }

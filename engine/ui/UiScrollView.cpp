@@ -56,7 +56,7 @@ void UiScrollView::OnDragBegin(const UiPointerEvent& e) {
 void UiScrollView::OnDrag(const UiPointerEvent& e) {
     _viewSize = {e.elementRect.w, e.elementRect.h};
     MoveBy(e.canvasDelta);
-    const float dt = GetWorld().Time().unscaledDeltaTime;
+    const float dt = GetWorld().Time().realStep;
     if (dt > 0) _velocity = Lerp(Vec3(_velocity), Vec3(e.canvasDelta / dt), 0.5f).XY();
 }
 
@@ -67,7 +67,7 @@ void UiScrollView::OnDragEnd(const UiPointerEvent&) {
 
 void UiScrollView::OnUpdate() {
     if (_dragging || (_velocity.x == 0 && _velocity.y == 0)) return;
-    const float dt = GetWorld().Time().unscaledDeltaTime;
+    const float dt = GetWorld().Time().realStep;
     MoveBy(_velocity * dt);
     _velocity *= std::pow(decelerationRate, dt);
     if (_velocity.Length() < 1) _velocity = {};

@@ -13,7 +13,7 @@ void UiToggle::SetIsOn(bool on, bool notify) {
     _isOn = on;
     if (on && _group) _group->NotifyOn(*this);
     ShowCheckmark();
-    if (notify) onValueChanged.Invoke(on);
+    if (notify) onValueChanged.Raise(on);
 }
 
 void UiToggle::SetGroup(UiToggleGroup* group) {
@@ -42,7 +42,7 @@ void UiToggle::OnSubmit() { Flip(); }
 void UiToggle::OnStart() { ShowCheckmark(); }
 
 void UiToggle::ShowCheckmark() {
-    if (SceneObject* mark = checkmark.Get()) mark->SetActive(_isOn);
+    if (SceneObject* mark = checkmark.Get()) mark->SetLive(_isOn);
 }
 
 }  // namespace qe

@@ -15,24 +15,24 @@ struct Walker {
     std::vector<UiNode> out;
 
     void Visit(SceneObject& object, RectF parentRect, const Affine2D& parentMatrix, UiNode inherited, bool emitting) {
-        if (!object.ActiveSelf()) return;
+        if (!object.IsLive()) return;
         UiNode node = inherited;
         node.object = &object;
-        const UiRect* r = object.GetComponent<UiRect>();
+        const UiRect* r = object.Get<UiRect>();
         node.rect = r ? r->Layout(parentRect) : parentRect;
         const Transform& t = object.GetTransform();
         const Vec2 pivot = r ? r->PivotPoint(parentRect) : node.rect.Center();
-        node.toPixels = parentMatrix * Affine2D::TRS(pivot, t.localEulerAngles.z, t.localScale.XY()) *
+        node.toPixels = parentMatrix * Affine2D::TRS(pivot, t.angles.z, t.scale.XY()) *
                         Affine2D::TRS(-pivot, 0, {1, 1});
-        if (const UiGroup* g = object.GetComponent<UiGroup>()) {
+        if (const UiGroup* g = object.Get<UiGroup>()) {
             node.alpha *= g->alpha;
-            node.interactable = node.interactable && g->interactable;
+            node.acceptsInput = node.acceptsInput && g->acceptsInput;
             node.blocksTaps = node.blocksTaps && g->blocksTaps;
         }
-        if (UiCanvas* c = object.GetComponent<UiCanvas>(); c && c != &root && c->overrideSorting)
+        if (UiCanvas* c = object.Get<UiCanvas>(); c && c != &root && c->overrideSorting)
             emitting = c == &target;
         if (emitting) out.push_back(node);
-        if (object.GetComponent<UiMask>()) {
+        if (object.Get<UiMask>()) {
             const RectF bounds = node.PixelBounds();
             node.clip = node.clipped ? RectF::Intersect(node.clip, bounds) : bounds;
             node.clipped = true;
@@ -44,7 +44,7 @@ struct Walker {
 UiCanvas& OutermostCanvas(UiCanvas& canvas) {
     UiCanvas* found = &canvas;
     for (Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent())
-        if (UiCanvas* c = t->Owner().GetComponent<UiCanvas>()) found = c;
+        if (UiCanvas* c = t->Owner().Get<UiCanvas>()) found = c;
     return *found;
 }
 

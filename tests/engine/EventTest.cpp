@@ -31,11 +31,11 @@ TYPED_TEST(EventKinds, DuplicatesAreAllowedAndRemovalTakesExactlyOne) {
     event.Add(&a, &Listener::OnValue);
     event.Add(&a, &Listener::OnValue);
     event.Add(&a, &Listener::OnOther);
-    event.Invoke(1);
+    event.Raise(1);
     EXPECT_EQ(a.got, (std::vector<int>{1, 1, -1}));
     event.Remove(&a, &Listener::OnValue);
     a.got.clear();
-    event.Invoke(2);
+    event.Raise(2);
     EXPECT_EQ(a.got, (std::vector<int>{2, -2}));
 }
 
@@ -46,7 +46,7 @@ TYPED_TEST(EventKinds, RemovalMatchesObjectAndMethodTogether) {
     event.Add(&b, &Listener::OnValue);
     event.Remove(&b, &Listener::OnOther);  // same object, other method: nothing removed
     event.Remove(&a, &Listener::OnValue);
-    event.Invoke(3);
+    event.Raise(3);
     EXPECT_TRUE(a.got.empty());
     EXPECT_EQ(b.got, (std::vector<int>{3}));
     event.Remove(&a, &Listener::OnValue);  // removing what is not there is harmless
@@ -55,12 +55,12 @@ TYPED_TEST(EventKinds, RemovalMatchesObjectAndMethodTogether) {
 
 TYPED_TEST(EventKinds, FreeFunctionsAndNoSubscribers) {
     TypeParam event;
-    event.Invoke(1);  // nobody listens: nothing happens
+    event.Raise(1);  // nobody listens: nothing happens
     g_freeCalls = 0;
     event.Add(&FreeHandler);
-    event.Invoke(1);
+    event.Raise(1);
     event.Remove(&FreeHandler);
-    event.Invoke(1);
+    event.Raise(1);
     EXPECT_EQ(g_freeCalls, 1);
 }
 
@@ -84,9 +84,9 @@ TEST(EventTest, HandlerThatSubscribesDuringARaiseIsHeardNextTime) {
         ++calls;
         event.Add(&late, &Listener::OnValue);
     });
-    event.Invoke(1);
+    event.Raise(1);
     EXPECT_TRUE(late.got.empty());
-    event.Invoke(2);
+    event.Raise(2);
     EXPECT_EQ(late.got, (std::vector<int>{2}));
 }
 

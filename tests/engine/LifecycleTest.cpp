@@ -20,7 +20,7 @@ public:
     void OnStart() override { g_log.push_back(_id + ".start"); }
     void OnFixedStep() override { g_log.push_back(_id + ".fixed"); }
     void OnUpdate() override { g_log.push_back(_id + ".update"); }
-    void OnLateUpdate() override { g_log.push_back(_id + ".late"); }
+    void OnAfterUpdate() override { g_log.push_back(_id + ".late"); }
     void OnDisable() override { g_log.push_back(_id + ".disable"); }
     void OnDestroy() override { g_log.push_back(_id + ".destroy"); }
 
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(LifecycleTest, CallbacksRunInTheDocumentedOrder) {
     auto& obj = world.CreateObject("a");
-    obj.AddComponent<Probe>("p");
+    obj.Add<Probe>("p");
     EXPECT_EQ(g_log, (std::vector<std::string>{"p.create", "p.enable"}));
     world.Tick();
     world.Tick();
@@ -53,11 +53,11 @@ TEST_F(LifecycleTest, CallbacksRunInTheDocumentedOrder) {
 
 TEST_F(LifecycleTest, InactiveObjectDefersCreateUntilFirstActivation) {
     auto& obj = world.CreateObject("a");
-    obj.SetActive(false);
-    obj.AddComponent<Probe>("p");
+    obj.SetLive(false);
+    obj.Add<Probe>("p");
     world.Tick();
     EXPECT_TRUE(g_log.empty());
-    obj.SetActive(true);
+    obj.SetLive(true);
     world.Tick();
     EXPECT_EQ(g_log, (std::vector<std::string>{"p.create", "p.enable", "p.start", "p.fixed", "p.update", "p.late"}));
 }
@@ -66,25 +66,25 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesTheWholeSubtreeOnce) {
     auto& parent = world.CreateObject("parent");
     auto& child = world.CreateObject("child", &parent);
     auto& grandchild = world.CreateObject("grandchild", &child);
-    grandchild.AddComponent<Probe>("g");
-    child.SetActive(false);  // inactive itself: reactivating the parent must not wake it
+    grandchild.Add<Probe>("g");
+    child.SetLive(false);  // inactive itself: reactivating the parent must not wake it
     g_log.clear();
-    parent.SetActive(false);
+    parent.SetLive(false);
     EXPECT_TRUE(g_log.empty());
-    parent.SetActive(true);
+    parent.SetLive(true);
     EXPECT_TRUE(g_log.empty());
-    EXPECT_FALSE(grandchild.ActiveInHierarchy());
-    child.SetActive(true);
+    EXPECT_FALSE(grandchild.IsLiveInTree());
+    child.SetLive(true);
     EXPECT_EQ(g_log, (std::vector<std::string>{"g.enable"}));
-    parent.SetActive(false);
+    parent.SetLive(false);
     EXPECT_EQ(g_log.back(), "g.disable");
-    EXPECT_FALSE(grandchild.ActiveInHierarchy());
-    EXPECT_TRUE(grandchild.ActiveSelf());
+    EXPECT_FALSE(grandchild.IsLiveInTree());
+    EXPECT_TRUE(grandchild.IsLive());
 }
 
 TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesButKeepsItsStart) {
     auto& obj = world.CreateObject("a");
-    auto& probe = obj.AddComponent<Probe>("p");
+    auto& probe = obj.Add<Probe>("p");
     probe.SetEnabled(false);
     world.Tick();
     EXPECT_EQ(g_log, (std::vector<std::string>{"p.create", "p.enable", "p.disable"}));
@@ -99,7 +99,7 @@ TEST_F(LifecycleTest, HandlesReadEmptyAfterDestructionOfObjectOrChild) {
     auto& child = world.CreateObject("child", &parent);
     Ref<SceneObject> parentRef = parent;
     Ref<SceneObject> childRef = child;
-    Ref<Probe> probeRef = child.AddComponent<Probe>("c");
+    Ref<Probe> probeRef = child.Add<Probe>("c");
     parent.Destroy();
     EXPECT_TRUE(childRef);
     world.Tick();
@@ -112,47 +112,47 @@ TEST_F(LifecycleTest, HandlesReadEmptyAfterDestructionOfObjectOrChild) {
 
 TEST_F(LifecycleTest, ComponentCanBeDestroyedAlone) {
     auto& obj = world.CreateObject("a");
-    auto& probe = obj.AddComponent<Probe>("p");
+    auto& probe = obj.Add<Probe>("p");
     Ref<Probe> ref = probe;
     obj.DestroyComponent(probe);
     world.Tick();
     EXPECT_FALSE(ref);
-    EXPECT_EQ(obj.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(obj.Get<Probe>(), nullptr);
     EXPECT_TRUE(obj.Alive());
 }
 
-TEST_F(LifecycleTest, FindsByTagTypeAndInChildren) {
+TEST_F(LifecycleTest, FindsByTagTypeAndBelow) {
     auto& root = world.CreateObject("root");
     auto& a = world.CreateObject("a", &root);
     auto& b = world.CreateObject("b", &a);
     b.SetTag("Player");
-    b.AddComponent<Probe>("b");
-    EXPECT_EQ(world.FindWithTag("Player"), &b);
-    EXPECT_EQ(root.GetComponentInChildren<Probe>(), b.GetComponent<Probe>());
+    b.Add<Probe>("b");
+    EXPECT_EQ(world.FindTagged("Player"), &b);
+    EXPECT_EQ(root.FindBelow<Probe>(), b.Get<Probe>());
     EXPECT_EQ(root.FindChild("a/b"), &b);
     EXPECT_EQ(root.FindChild("a/missing"), nullptr);
-    EXPECT_EQ(b.GetComponentInParent<Probe>(), b.GetComponent<Probe>());
-    a.SetActive(false);
-    EXPECT_EQ(world.FindWithTag("Player"), nullptr);
-    EXPECT_EQ(world.FindObjectOfType<Probe>(), nullptr);
-    EXPECT_NE(world.FindObjectOfType<Probe>(true), nullptr);
-    EXPECT_EQ(root.GetComponentInChildren<Probe>(), nullptr);
-    EXPECT_NE(root.GetComponentInChildren<Probe>(true), nullptr);
+    EXPECT_EQ(b.FindAbove<Probe>(), b.Get<Probe>());
+    a.SetLive(false);
+    EXPECT_EQ(world.FindTagged("Player"), nullptr);
+    EXPECT_EQ(world.FindFirst<Probe>(), nullptr);
+    EXPECT_NE(world.FindFirst<Probe>(true), nullptr);
+    EXPECT_EQ(root.FindBelow<Probe>(), nullptr);
+    EXPECT_NE(root.FindBelow<Probe>(true), nullptr);
 }
 
 TEST_F(LifecycleTest, TransformComposesParentPositionRotationAndScale) {
     auto& parent = world.CreateObject("parent");
-    parent.GetTransform().localPosition = {10, 0, 0};
-    parent.GetTransform().localEulerAngles = {0, 0, 90};
-    parent.GetTransform().localScale = {2, 2, 1};
+    parent.GetTransform().pos = {10, 0, 0};
+    parent.GetTransform().angles = {0, 0, 90};
+    parent.GetTransform().scale = {2, 2, 1};
     auto& child = world.CreateObject("child", &parent);
-    child.GetTransform().localPosition = {1, 0, 0};
+    child.GetTransform().pos = {1, 0, 0};
     const Vec3 p = child.GetTransform().Position();
     EXPECT_NEAR(p.x, 10, 1e-5);
     EXPECT_NEAR(p.y, 2, 1e-5);
     child.GetTransform().SetPosition({0, 0, 0});
-    EXPECT_NEAR(child.GetTransform().localPosition.x, 0, 1e-5);
-    EXPECT_NEAR(child.GetTransform().localPosition.y, 5, 1e-5);
+    EXPECT_NEAR(child.GetTransform().pos.x, 0, 1e-5);
+    EXPECT_NEAR(child.GetTransform().pos.y, 5, 1e-5);
     // Re-parenting keeps the world position by default.
     child.SetParent(nullptr);
     EXPECT_NEAR(child.GetTransform().Position().x, 0, 1e-5);
@@ -160,23 +160,23 @@ TEST_F(LifecycleTest, TransformComposesParentPositionRotationAndScale) {
     EXPECT_EQ(parent.GetTransform().ChildCount(), 0u);
 }
 
-TEST_F(LifecycleTest, ChildrenKeepTheirOrderAndSiblingIndexMoves) {
+TEST_F(LifecycleTest, ChildrenKeepTheirOrderAndOrderIndexMoves) {
     auto& root = world.CreateObject("root");
     world.CreateObject("a", &root);
     world.CreateObject("b", &root);
     auto& c = world.CreateObject("c", &root);
-    c.GetTransform().SetSiblingIndex(0);
+    c.GetTransform().SetOrderIndex(0);
     std::string order;
     for (size_t i = 0; i < root.GetTransform().ChildCount(); ++i)
-        order += root.GetTransform().GetChild(i)->Owner().Name();
+        order += root.GetTransform().ChildAt(i)->Owner().Name();
     EXPECT_EQ(order, "cab");
-    EXPECT_EQ(root.GetTransform().GetChild(9), nullptr);
+    EXPECT_EQ(root.GetTransform().ChildAt(9), nullptr);
 }
 
 class Spawner final : public Component {
 public:
     void OnUpdate() override {
-        if (!_done) Owner().GetWorld().CreateObject("late").AddComponent<Probe>("late");
+        if (!_done) Owner().GetWorld().CreateObject("late").Add<Probe>("late");
         _done = true;
     }
 
@@ -185,7 +185,7 @@ private:
 };
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
-    world.CreateObject("spawner").AddComponent<Spawner>();
+    world.CreateObject("spawner").Add<Spawner>();
     world.Tick();
     EXPECT_EQ(g_log, (std::vector<std::string>{"late.create", "late.enable"}));
     world.Tick();
@@ -243,9 +243,9 @@ static_assert(qe::HooksOf<LouderStill>() == qe::kHookUpdate);
 TEST(ComponentHooksTest, OverridesAreUpdatedWhereverTheyAreDeclared) {
     qe::World world;
     auto& o = world.CreateObject("o");
-    o.AddComponent<Quiet>();
-    auto& loud = o.AddComponent<LouderStill>();
-    auto& hidden = o.AddComponent<Hidden>();
+    o.Add<Quiet>();
+    auto& loud = o.Add<LouderStill>();
+    auto& hidden = o.Add<Hidden>();
     for (int i = 0; i < 3; ++i) world.Tick();
     EXPECT_EQ(loud.updates, 3);
     EXPECT_EQ(hidden.updates, 3);

@@ -11,7 +11,7 @@ namespace {
 class PhysicsBodyTest : public PhysicsTest {
 protected:
     Body& Crate(Vec2 at, Vec2 velocity = {}) {
-        auto& body = Box("crate", at).AddComponent<Body>();
+        auto& body = Box("crate", at).Add<Body>();
         body.SetVelocity(velocity);
         return body;
     }
@@ -74,7 +74,7 @@ TEST_F(PhysicsBodyTest, SlidesAcrossTileSeamsAndStopsAtAWall) {
 
 TEST_F(PhysicsBodyTest, RestsOnASolidColliderAndLandsOnAOneWayOneOnlyFromAbove) {
     Box("ground", {0, 0}, {20, 1});
-    Box("ledge", {5, 4}, {4, 0.5f}).GetComponent<Collider>()->SetOneWay(true);  // top at y = 4.25
+    Box("ledge", {5, 4}, {4, 0.5f}).Get<Collider>()->SetOneWay(true);  // top at y = 4.25
     Body& crate = Crate({0, 3});
     Body& jumper = Crate({5, 1}, {0, 16});
     Ticks(120);
@@ -87,7 +87,7 @@ TEST_F(PhysicsBodyTest, RestsOnASolidColliderAndLandsOnAOneWayOneOnlyFromAbove) 
 
 TEST_F(PhysicsBodyTest, KinematicBodyIgnoresGravityAndWallsAndPushesDynamicOnes) {
     Tiles(20, 5);
-    auto& pusher = Box("pusher", {2, 1.5f}).AddComponent<Body>();
+    auto& pusher = Box("pusher", {2, 1.5f}).Add<Body>();
     pusher.SetKinematic(true);
     pusher.SetVelocity({3, -3});
     Body& crate = Crate({3.5f, 1.5f});

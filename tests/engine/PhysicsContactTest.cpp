@@ -14,7 +14,7 @@ size_t CountOf(const Log& log, const std::string& line) { return std::count(log.
 // Disables the collider of whatever enters its trigger.
 class Repeller final : public Component {
 public:
-    void OnTriggerEnter(Collider& other) override { other.SetEnabled(false); }
+    void OnSensorEnter(Collider& other) override { other.SetEnabled(false); }
 };
 
 class PhysicsContactTest : public PhysicsTest {
@@ -22,10 +22,10 @@ protected:
     // A static trigger zone at the origin and a kinematic hero standing in it.
     void HeroInZone() {
         zone = &Box("zone", {0, 0}, {2, 2});
-        zone->GetComponent<Collider>()->SetTrigger(true);
+        zone->Get<Collider>()->SetTrigger(true);
         Record(*zone);
         hero = &Box("hero", {0, 0});
-        hero->AddComponent<Body>().SetKinematic(true);
+        hero->Add<Body>().SetKinematic(true);
         Record(*hero);
     }
     SceneObject* zone = nullptr;
@@ -34,8 +34,8 @@ protected:
 
 TEST_F(PhysicsContactTest, TriggerRaisesEnterThenStayEachStepThenExitOnBothObjects) {
     HeroInZone();
-    hero->GetTransform().localPosition = {-3, 0, 0};
-    hero->GetComponent<Body>()->SetVelocity({30, 0});  // half a unit per step: inside from x = -1.5 to 1.5
+    hero->GetTransform().pos = {-3, 0, 0};
+    hero->Get<Body>()->SetVelocity({30, 0});  // half a unit per step: inside from x = -1.5 to 1.5
     Ticks(12);
     const Log expected = {"zone enter hero", "hero enter zone", "zone stay hero", "hero stay zone",
                           "zone stay hero",  "hero stay zone",  "zone stay hero", "hero stay zone",
@@ -47,12 +47,12 @@ TEST_F(PhysicsContactTest, DeactivatingAnObjectRaisesExitAtOnceAndReactivatingEn
     HeroInZone();
     world.Tick();
     log.clear();
-    hero->SetActive(false);
+    hero->SetLive(false);
     // The inactive hero hears nothing; the zone hears the exit before any further step.
     EXPECT_EQ(log, (Log{"zone exit hero"}));
     Ticks(3);
     EXPECT_EQ(log, (Log{"zone exit hero"}));
-    hero->SetActive(true);
+    hero->SetLive(true);
     world.Tick();
     EXPECT_EQ(log, (Log{"zone exit hero", "zone enter hero", "hero enter zone"}));
 }
@@ -61,7 +61,7 @@ TEST_F(PhysicsContactTest, DisablingTheColliderRaisesExitOnBothObjects) {
     HeroInZone();
     world.Tick();
     log.clear();
-    zone->GetComponent<Collider>()->SetEnabled(false);
+    zone->Get<Collider>()->SetEnabled(false);
     Ticks(2);
     EXPECT_EQ(log, (Log{"zone exit hero", "hero exit zone"}));
 }
@@ -86,12 +86,12 @@ TEST(PhysicsTeardownTest, TearingDownTheWorldRaisesNoExits) {
         World world;
         world.AddSystem<PhysicsSystem>();
         SceneObject& zone = world.CreateObject("zone");
-        zone.AddComponent<RectCollider>(Vec2{2, 2}).SetTrigger(true);
-        zone.AddComponent<ContactRecorder>(log);
+        zone.Add<RectCollider>(Vec2{2, 2}).SetTrigger(true);
+        zone.Add<ContactRecorder>(log);
         SceneObject& hero = world.CreateObject("hero");
-        hero.AddComponent<RectCollider>();
-        hero.AddComponent<Body>().SetKinematic(true);
-        hero.AddComponent<ContactRecorder>(log);
+        hero.Add<RectCollider>();
+        hero.Add<Body>().SetKinematic(true);
+        hero.Add<ContactRecorder>(log);
         world.Tick();
         log.clear();
     }
@@ -100,13 +100,13 @@ TEST(PhysicsTeardownTest, TearingDownTheWorldRaisesNoExits) {
 
 TEST_F(PhysicsContactTest, PairsWithoutABodyOrAcrossIgnoredLayersNeverMeet) {
     Record(Box("a", {0, 0}));
-    Box("b", {0.5f, 0}).GetComponent<Collider>()->SetTrigger(true);
+    Box("b", {0.5f, 0}).Get<Collider>()->SetTrigger(true);
     Record(*world.FindByName("b"));
     Ticks(3);
     EXPECT_TRUE(log.empty()) << "two static colliders met";
 
     auto& mover = Box("mover", {0, 0}, {1, 1}, 3);
-    mover.AddComponent<Body>().SetKinematic(true);
+    mover.Add<Body>().SetKinematic(true);
     physics.Matrix().Set(3, 0, false);
     Ticks(3);
     EXPECT_TRUE(log.empty()) << "ignored layers met";
@@ -121,34 +121,34 @@ TEST_F(PhysicsContactTest, CallbackThatEndsAPairStopsItsRemainingCallbacks) {
     // hears only the exit, the second zone never hears of the hero, and the hero, which heard no enter,
     // hears no exit.
     auto& first = Box("first", {0, 0}, {2, 2});
-    first.GetComponent<Collider>()->SetTrigger(true);
+    first.Get<Collider>()->SetTrigger(true);
     Record(first);
-    first.AddComponent<Repeller>();
+    first.Add<Repeller>();
     Record(first);
     auto& second = Box("second", {0.5f, 0}, {2, 2});
-    second.GetComponent<Collider>()->SetTrigger(true);
+    second.Get<Collider>()->SetTrigger(true);
     Record(second);
     hero = &Box("hero", {0, 0});
-    hero->AddComponent<Body>().SetKinematic(true);
+    hero->Add<Body>().SetKinematic(true);
     Record(*hero);
     Ticks(2);
     EXPECT_EQ(log, (Log{"first enter hero", "first exit hero", "first exit hero"}));
 }
 
-TEST_F(PhysicsContactTest, LandingRaisesCollisionEnterWithTheNormalAndExitWhenLifted) {
+TEST_F(PhysicsContactTest, LandingRaisesContactBeginWithTheNormalAndEndWhenLifted) {
     Record(Box("ground", {0, 0}, {10, 1}));
     auto& crate = Box("crate", {0, 2});
-    auto& body = crate.AddComponent<Body>();
+    auto& body = crate.Add<Body>();
     Record(crate);
     Ticks(40);
     ASSERT_EQ(CountOf(log, "crate hit ground"), 1u);
     EXPECT_EQ(CountOf(log, "ground hit crate"), 1u);
     EXPECT_GT(CountOf(log, "crate touch ground"), 10u);
     EXPECT_EQ(CountOf(log, "crate part ground"), 0u);
-    EXPECT_NEAR(crate.GetComponent<ContactRecorder>()->lastNormal.y, 1, 1e-5f);
-    EXPECT_NEAR(world.FindByName("ground")->GetComponent<ContactRecorder>()->lastNormal.y, -1, 1e-5f);
+    EXPECT_NEAR(crate.Get<ContactRecorder>()->lastNormal.y, 1, 1e-5f);
+    EXPECT_NEAR(world.FindByName("ground")->Get<ContactRecorder>()->lastNormal.y, -1, 1e-5f);
     body.SetKinematic(true);
-    crate.GetTransform().localPosition = {0, 3, 0};
+    crate.GetTransform().pos = {0, 3, 0};
     world.Tick();
     EXPECT_EQ(CountOf(log, "crate part ground"), 1u);
     EXPECT_EQ(CountOf(log, "ground part crate"), 1u);
@@ -158,8 +158,8 @@ TEST_F(PhysicsContactTest, TriggerMeetsTileGridAsItsCollider) {
     auto& tiles = Tiles(10, 3);
     tiles.Owner().SetTag("Ground");
     auto& shot = Disc("shot", {2, 3}, 0.25f);
-    shot.GetComponent<Collider>()->SetTrigger(true);
-    shot.AddComponent<Body>().SetVelocity({0, -30});
+    shot.Get<Collider>()->SetTrigger(true);
+    shot.Add<Body>().SetVelocity({0, -30});
     Record(shot);
     Ticks(6);
     ASSERT_FALSE(log.empty());

@@ -20,15 +20,15 @@ namespace qe::test {
 class ContactRecorder final : public Component {
 public:
     explicit ContactRecorder(std::vector<std::string>& log) : _log(log) {}
-    void OnTriggerEnter(Collider& other) override { Write("enter", other); }
-    void OnTriggerStay(Collider& other) override { Write("stay", other); }
-    void OnTriggerExit(Collider& other) override { Write("exit", other); }
-    void OnCollisionEnter(const Collision& c) override {
+    void OnSensorEnter(Collider& other) override { Write("enter", other); }
+    void OnSensorStay(Collider& other) override { Write("stay", other); }
+    void OnSensorExit(Collider& other) override { Write("exit", other); }
+    void OnContactBegin(const Collision& c) override {
         Write("hit", *c.other);
         lastNormal = c.normal;
     }
-    void OnCollisionStay(const Collision& c) override { Write("touch", *c.other); }
-    void OnCollisionExit(const Collision& c) override { Write("part", *c.other); }
+    void OnContactStay(const Collision& c) override { Write("touch", *c.other); }
+    void OnContactEnd(const Collision& c) override { Write("part", *c.other); }
 
     Vec2 lastNormal{};
 
@@ -45,29 +45,29 @@ protected:
 
     SceneObject& Place(const std::string& name, Vec2 at, int layer = 0) {
         SceneObject& o = world.CreateObject(name);
-        o.GetTransform().localPosition = {at.x, at.y, 0};
+        o.GetTransform().pos = {at.x, at.y, 0};
         o.SetLayer(layer);
         return o;
     }
     SceneObject& Box(const std::string& name, Vec2 at, Vec2 size = {1, 1}, int layer = 0) {
         SceneObject& o = Place(name, at, layer);
-        o.AddComponent<RectCollider>(size);
+        o.Add<RectCollider>(size);
         return o;
     }
     SceneObject& Disc(const std::string& name, Vec2 at, float radius, int layer = 0) {
         SceneObject& o = Place(name, at, layer);
-        o.AddComponent<DiscCollider>(radius);
+        o.Add<DiscCollider>(radius);
         return o;
     }
     // A grid with a floor along row 0, so its top is y = 1.
     TileCollider& Tiles(int width, int height, Vec2 origin = {}, int layer = 0) {
         SceneObject& o = Place("tiles", {}, layer);
-        auto& tiles = o.AddComponent<TileCollider>(TileCollisionGrid(width, height, origin));
+        auto& tiles = o.Add<TileCollider>(TileCollisionGrid(width, height, origin));
         tiles.Grid().FillRect(0, 0, width, 1, TileKind::Solid);
         return tiles;
     }
     std::vector<std::string>& Record(SceneObject& o) {
-        o.AddComponent<ContactRecorder>(log);
+        o.Add<ContactRecorder>(log);
         return log;
     }
     Vec2 PositionOf(SceneObject& o) { return o.GetTransform().Position().XY(); }

@@ -42,14 +42,14 @@ protected:
     void BuildScene() {
         Box("box", {5, 0}, {2, 2}, 1);
         Disc("disc", {0, 5}, 1, 2);
-        Place("triangle", {-5, 0}, 3).AddComponent<ConvexCollider>(std::vector<Vec2>{{-1, -1}, {1, -1}, {0, 1}});
-        Box("diamond", {0, -5}, {2, 2}, 4).GetTransform().localEulerAngles.z = 45;
+        Place("triangle", {-5, 0}, 3).Add<ConvexCollider>(std::vector<Vec2>{{-1, -1}, {1, -1}, {0, 1}});
+        Box("diamond", {0, -5}, {2, 2}, 4).GetTransform().angles.z = 45;
         Place("mirrored", {10, 5}, 5)
-            .AddComponent<ConvexCollider>(std::vector<Vec2>{{-1, -0.5f}, {1, -0.5f}, {1, 0.5f}})
+            .Add<ConvexCollider>(std::vector<Vec2>{{-1, -0.5f}, {1, -0.5f}, {1, 0.5f}})
             .GetTransform()
-            .localScale = {-1, 1, 1};
+            .scale = {-1, 1, 1};
         Box("far", {8, 0}, {1, 1}, 6);
-        Box("zone", {2, 10}, {2, 2}, 7).GetComponent<Collider>()->SetTrigger(true);
+        Box("zone", {2, 10}, {2, 2}, 7).Get<Collider>()->SetTrigger(true);
     }
     void Check(const RayCase& c) {
         SCOPED_TRACE(c.name);
@@ -156,7 +156,7 @@ TEST_F(PhysicsTileRayTest, TellsWhichCellWasHit) {
 }
 
 TEST_F(PhysicsRayTest, OneWayColliderAnswersOnlyFromAbove) {
-    Box("ledge", {0, 0}, {4, 1}).GetComponent<Collider>()->SetOneWay(true);
+    Box("ledge", {0, 0}, {4, 1}).Get<Collider>()->SetOneWay(true);
     Check({"down onto it", {0, 3}, {0, -1}, 10, {}, "ledge", 2.5f, {0, 1}});
     Check({"up through it", {0, -3}, {0, 1}, 10, {}, "", 0, {}});
     Check({"into its side", {-5, 0}, {1, 0}, 10, {}, "", 0, {}});
@@ -207,13 +207,13 @@ TEST_F(PhysicsRayTest, BroadPhaseFindsWhatTestingEveryColliderFinds) {
         const std::string name = std::to_string(i);
         SceneObject& o = i % 3 ? Box(name, {pos(rng), pos(rng)}, {size(rng), size(rng)})
                                : Disc(name, {pos(rng), pos(rng)}, size(rng) * 0.5f);
-        if (i % 5 == 0) o.GetTransform().localEulerAngles.z = angle(rng);
-        if (i % 2) o.AddComponent<Body>().SetVelocity({unit(rng) * 30, unit(rng) * 30});
+        if (i % 5 == 0) o.GetTransform().angles.z = angle(rng);
+        if (i % 2) o.Add<Body>().SetVelocity({unit(rng) * 30, unit(rng) * 30});
         objects.push_back(&o);
     }
     physics.Simulate(1 / 60.0f);
     for (SceneObject* o : objects)
-        if (o->GetComponent<Body>()) o->GetTransform().localPosition += Vec3{unit(rng) * 0.4f, unit(rng) * 0.4f, 0};
+        if (o->Get<Body>()) o->GetTransform().pos += Vec3{unit(rng) * 0.4f, unit(rng) * 0.4f, 0};
     for (int r = 0; r < 500; ++r) {
         const Vec2 origin{pos(rng), pos(rng)}, dir = Vec2{unit(rng), unit(rng)}.Normalized();
         const float length = 1 + size(rng) * 10;
@@ -223,7 +223,7 @@ TEST_F(PhysicsRayTest, BroadPhaseFindsWhatTestingEveryColliderFinds) {
         for (SceneObject* o : objects) {
             ShapeRayHit h;
             bool inside = false;
-            if (CastRayAtShape(o->GetComponent<Collider>()->ComputeShape(), origin, unit, length, h, inside))
+            if (CastRayAtShape(o->Get<Collider>()->ComputeShape(), origin, unit, length, h, inside))
                 best = std::min(best, h.distance);
         }
         const std::optional<RayHit> hit = physics.CastRay(origin, dir, length);

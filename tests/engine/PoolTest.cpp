@@ -28,7 +28,7 @@ public:
     Vec3 enabledAt{};
 };
 
-Life& LifeOf(SceneObject* o) { return *o->GetComponent<Life>(); }
+Life& LifeOf(SceneObject* o) { return *o->Get<Life>(); }
 
 constexpr const char* kBullet = "PoolTest/Bullet";
 constexpr const char* kSpark = "PoolTest/Spark";
@@ -37,12 +37,12 @@ class PoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Resources::RegisterTemplate(kBullet, [](SceneObject& root) {
-            root.GetTransform().localScale = {2, 2, 1};
-            root.GetTransform().localEulerAngles = {-90, 0, 0};
-            root.AddComponent<Life>();
+            root.GetTransform().scale = {2, 2, 1};
+            root.GetTransform().angles = {-90, 0, 0};
+            root.Add<Life>();
             root.GetWorld().CreateObject("Trail", &root);
         });
-        Resources::RegisterTemplate(kSpark, [](SceneObject& root) { root.AddComponent<Life>(); });
+        Resources::RegisterTemplate(kSpark, [](SceneObject& root) { root.Add<Life>(); });
     }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) world.Tick();
@@ -53,14 +53,14 @@ protected:
 
 TEST_F(PoolTest, SpawnPlacesTheTemplateBeforeEnablingIt) {
     SceneObject& holder = world.CreateObject("holder");
-    holder.GetTransform().localPosition = {5, 0, 0};
+    holder.GetTransform().pos = {5, 0, 0};
     SceneObject* b = Pools::Spawn("Bullet", kBullet, {7, 3, 0}, 30, &holder);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->Name(), "Bullet");
     EXPECT_EQ(b->Parent(), &holder);
     EXPECT_EQ(b->GetTransform().Position(), (Vec3{7, 3, 0}));
     EXPECT_FLOAT_EQ(b->GetTransform().Rotation(), 30);
-    EXPECT_FLOAT_EQ(b->GetTransform().localEulerAngles.x, -90);
+    EXPECT_FLOAT_EQ(b->GetTransform().angles.x, -90);
     EXPECT_EQ(LifeOf(b).enables, 1);
     EXPECT_EQ(LifeOf(b).enabledAt, (Vec3{7, 3, 0}));
     EXPECT_TRUE(Pools::IsSpawned(*b));
@@ -68,19 +68,19 @@ TEST_F(PoolTest, SpawnPlacesTheTemplateBeforeEnablingIt) {
 
 TEST_F(PoolTest, ADespawnedInstanceIsReusedAndReset) {
     SceneObject* first = Pools::Spawn("Bullet", kBullet, {1, 1, 0});
-    first->GetTransform().localScale = {9, 9, 9};
-    first->GetTransform().localEulerAngles = {0, 45, 80};
+    first->GetTransform().scale = {9, 9, 9};
+    first->GetTransform().angles = {0, 45, 80};
     Pools::Despawn(*first);
-    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_FALSE(first->IsLive());
     EXPECT_FALSE(Pools::IsSpawned(*first));
     EXPECT_EQ(LifeOf(first).disables, 1);
     SceneObject* second = Pools::Spawn("Bullet", kBullet, {4, 2, 0}, 15);
     EXPECT_EQ(second, first);
-    EXPECT_TRUE(second->ActiveSelf());
+    EXPECT_TRUE(second->IsLive());
     EXPECT_EQ(LifeOf(second).enables, 2);
     EXPECT_EQ(LifeOf(second).enabledAt, (Vec3{4, 2, 0}));
-    EXPECT_EQ(second->GetTransform().localScale, (Vec3{2, 2, 1}));
-    EXPECT_EQ(second->GetTransform().localEulerAngles, (Vec3{-90, 0, 15}));
+    EXPECT_EQ(second->GetTransform().scale, (Vec3{2, 2, 1}));
+    EXPECT_EQ(second->GetTransform().angles, (Vec3{-90, 0, 15}));
 }
 
 TEST_F(PoolTest, TemplatesAndPoolsDoNotShareInstances) {
@@ -90,12 +90,12 @@ TEST_F(PoolTest, TemplatesAndPoolsDoNotShareInstances) {
     SceneObject* otherPool = Pools::Spawn("Particles", kBullet, {});
     EXPECT_NE(spark, bullet);
     EXPECT_NE(otherPool, bullet);
-    EXPECT_FALSE(bullet->ActiveSelf());
+    EXPECT_FALSE(bullet->IsLive());
 }
 
 TEST_F(PoolTest, AnObjectSwitchedOffByItsOwnCodeIsFreeForReuse) {
     SceneObject* b = Pools::Spawn("Bullet", kBullet, {});
-    b->SetActive(false);
+    b->SetLive(false);
     EXPECT_EQ(Pools::Spawn("Bullet", kBullet, {}), b);
 }
 
@@ -103,18 +103,18 @@ TEST_F(PoolTest, DelayedDespawnWaitsForScaledTime) {
     SceneObject* b = Pools::Spawn("Bullet", kBullet, {});
     Pools::Despawn(*b, 0.5f);
     Ticks(29);
-    EXPECT_TRUE(b->ActiveSelf());
+    EXPECT_TRUE(b->IsLive());
     Ticks(1);
-    EXPECT_FALSE(b->ActiveSelf());
+    EXPECT_FALSE(b->IsLive());
 
     SceneObject* again = Pools::Spawn("Bullet", kBullet, {});
     world.Time().timeScale = 0;
     Pools::Despawn(*again, 0.5f);
     Ticks(120);
-    EXPECT_TRUE(again->ActiveSelf());
+    EXPECT_TRUE(again->IsLive());
     world.Time().timeScale = 1;
     Ticks(30);
-    EXPECT_FALSE(again->ActiveSelf());
+    EXPECT_FALSE(again->IsLive());
 }
 
 TEST_F(PoolTest, ALaterDespawnRequestReplacesTheEarlierOne) {
@@ -123,19 +123,19 @@ TEST_F(PoolTest, ALaterDespawnRequestReplacesTheEarlierOne) {
     Ticks(6);
     Pools::Despawn(*b, 0.5f);  // a timer restarted
     Ticks(24);
-    EXPECT_TRUE(b->ActiveSelf());
+    EXPECT_TRUE(b->IsLive());
     Ticks(6);
-    EXPECT_FALSE(b->ActiveSelf());
+    EXPECT_FALSE(b->IsLive());
 }
 
 TEST_F(PoolTest, AStaleDelayedDespawnDoesNotHitTheNextSpawn) {
     SceneObject* b = Pools::Spawn("Bullet", kBullet, {});
     Pools::Despawn(*b, 0.5f);
     Ticks(10);
-    b->SetActive(false);
+    b->SetLive(false);
     ASSERT_EQ(Pools::Spawn("Bullet", kBullet, {}), b);
     Ticks(60);
-    EXPECT_TRUE(b->ActiveSelf());
+    EXPECT_TRUE(b->IsLive());
     EXPECT_EQ(LifeOf(b).disables, 1);
 }
 
@@ -145,9 +145,9 @@ TEST_F(PoolTest, DespawningAnObjectNoPoolSpawnedOnlyDeactivatesItAndWarns) {
     Pools::Despawn(placed, 0.25f);
     EXPECT_TRUE(log.Contains("'placed', which no pool spawned"));
     Ticks(14);
-    EXPECT_TRUE(placed.ActiveSelf());
+    EXPECT_TRUE(placed.IsLive());
     Ticks(1);
-    EXPECT_FALSE(placed.ActiveSelf());
+    EXPECT_FALSE(placed.IsLive());
     EXPECT_FALSE(Pools::IsSpawned(placed));
     EXPECT_NE(Pools::Spawn("Bullet", kBullet, {}), &placed);
 }
@@ -164,7 +164,7 @@ class PoolPolicies : public ::testing::TestWithParam<PolicyCase> {};
 
 TEST_P(PoolPolicies, DecideWhatAFullPoolDoes) {
     World world;
-    Resources::RegisterTemplate("PoolTest/Coin", [](SceneObject& root) { root.AddComponent<Life>(); });
+    Resources::RegisterTemplate("PoolTest/Coin", [](SceneObject& root) { root.Add<Life>(); });
     const PolicyCase& c = GetParam();
     Pools::Configure("Small", 2, c.policy);
     SceneObject* first = Pools::Spawn("Small", "PoolTest/Coin", {1, 0, 0});
@@ -194,7 +194,7 @@ TEST_F(PoolTest, ReuseOldestTakesBackAnotherTemplatesObjectToMakeRoom) {
     SceneObject* bullet = Pools::Spawn("Bullet", kBullet, {});
     ASSERT_NE(bullet, nullptr);
     EXPECT_NE(bullet, spark);
-    EXPECT_FALSE(spark->ActiveSelf());
+    EXPECT_FALSE(spark->IsLive());
     EXPECT_EQ(Pools::Manager().FindPool("Bullet")->LiveCount(), 1u);
 }
 
@@ -212,15 +212,15 @@ TEST_F(PoolTest, DespawningStopsTheObjectsTweens) {
     Ticks(30);
     Pools::Despawn(*b);
     ASSERT_EQ(Pools::Spawn("Bullet", kBullet, {}), b);
-    trail->GetTransform().localPosition.x = 0;
+    trail->GetTransform().pos.x = 0;
     Ticks(60);
-    EXPECT_FLOAT_EQ(trail->GetTransform().localPosition.x, 0);
+    EXPECT_FLOAT_EQ(trail->GetTransform().pos.x, 0);
     EXPECT_FALSE(done);
 }
 
 TEST_F(PoolTest, AnObjectDestroyedByGameCodeIsNotHandedOut) {
     SceneObject* b = Pools::Spawn("Bullet", kBullet, {});
-    b->SetActive(false);
+    b->SetLive(false);
     b->Destroy();
     SceneObject* next = Pools::Spawn("Bullet", kBullet, {});  // same frame: b is doomed but not freed yet
     EXPECT_NE(next, b);

@@ -54,7 +54,7 @@ public:
 
 class RoutineTest : public ::testing::Test {
 protected:
-    Runner& Make() { return world.CreateObject("runner").AddComponent<Runner>(); }
+    Runner& Make() { return world.CreateObject("runner").Add<Runner>(); }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) world.Tick();
     }
@@ -70,7 +70,7 @@ TEST_F(RoutineTest, ScaledWaitFollowsTheTimeScale) {
     for (const Case c : {Case{1.0f, 1.0f, 60}, Case{0.5f, 1.0f, 120}, Case{2.0f, 1.0f, 30}, Case{1.0f, 0.0f, 1}}) {
         World w;
         w.Time().timeScale = c.scale;
-        auto& r = w.CreateObject("r").AddComponent<Runner>();
+        auto& r = w.CreateObject("r").Add<Runner>();
         r.StartRoutine(r.WaitScaled(c.seconds));
         for (int i = 0; i < 200 && r.resumedAt == 0; ++i) w.Tick();
         EXPECT_EQ(r.resumedAt, c.frame) << "scale " << c.scale << " wait " << c.seconds;
@@ -130,18 +130,18 @@ TEST_F(RoutineTest, StoppingOneRoutineLeavesTheOthers) {
 TEST_F(RoutineTest, DeactivationStopsRoutinesAndCallsButDisablingDoesNot) {
     auto& r = Make();
     r.StartRoutine(r.Forever());
-    r.Invoke(&Runner::Ping, 0.1f);
+    r.Schedule(&Runner::Ping, 0.1f);
     r.SetEnabled(false);
     Run(10);
     EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "tick"), 10);
     EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "ping"), 1);
 
     r.SetEnabled(true);
-    r.Invoke(&Runner::Ping, 0.1f);
-    r.Owner().SetActive(false);
+    r.Schedule(&Runner::Ping, 0.1f);
+    r.Owner().SetLive(false);
     r.log.clear();
     Run(20);
-    r.Owner().SetActive(true);
+    r.Owner().SetLive(true);
     Run(20);
     EXPECT_TRUE(std::find(r.log.begin(), r.log.end(), "tick") == r.log.end());
     EXPECT_TRUE(std::find(r.log.begin(), r.log.end(), "ping") == r.log.end());
@@ -155,21 +155,21 @@ TEST_F(RoutineTest, RoutineNeverResumesAfterItsOwnerIsDestroyed) {
     EXPECT_EQ(world.Routines().Count(), 0u);
 }
 
-TEST_F(RoutineTest, InvokeRunsAfterItsDelayRepeatsAndCancels) {
+TEST_F(RoutineTest, ScheduledCallRunsAfterItsDelayRepeatsAndCancels) {
     auto& r = Make();
-    r.Invoke(&Runner::Ping, 0.5f);
-    EXPECT_TRUE(r.IsInvoking(&Runner::Ping));
+    r.Schedule(&Runner::Ping, 0.5f);
+    EXPECT_TRUE(r.IsScheduled(&Runner::Ping));
     Run(29);
     EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "ping"), 0);
     Run(1);
     EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "ping"), 1);
-    EXPECT_FALSE(r.IsInvoking(&Runner::Ping));
+    EXPECT_FALSE(r.IsScheduled(&Runner::Ping));
 
     r.log.clear();
-    r.InvokeRepeating(&Runner::Ping, 0.0f, 0.25f);
+    r.ScheduleRepeating(&Runner::Ping, 0.0f, 0.25f);
     Run(60);  // due at 0.5 s (at once), 0.75, 1.0, 1.25 and 1.5
     EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "ping"), 5);
-    r.CancelInvoke(&Runner::Ping);
+    r.CancelScheduled(&Runner::Ping);
     Run(60);
     EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "ping"), 5);
 }
@@ -180,14 +180,14 @@ public:
     Routine Run() {
         for (;;) {
             ++steps;
-            if (steps == 3) Owner().SetActive(false);  // stops this very routine from inside it
+            if (steps == 3) Owner().SetLive(false);  // stops this very routine from inside it
             co_await NextFrame();
         }
     }
 };
 
 TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObjectStopsCleanly) {
-    auto& s = world.CreateObject("s").AddComponent<SelfStopper>();
+    auto& s = world.CreateObject("s").Add<SelfStopper>();
     s.StartRoutine(s.Run());
     Run(10);
     EXPECT_EQ(s.steps, 3);

@@ -63,7 +63,7 @@ TEST_F(SceneTest, LoadRequestedDuringAFrameSwitchesAtItsEnd) {
         bool sawMenuAfterRequest = false;
     };
     world.Scenes().Load("Menu");
-    auto& loader = world.FindByName("title")->AddComponent<Loader>();
+    auto& loader = world.FindByName("title")->Add<Loader>();
     Ref<Loader> ref = loader;
     world.Tick();
     EXPECT_FALSE(ref);  // the title went with its scene
@@ -106,7 +106,7 @@ TEST_F(SceneTest, ProcessSingletonIsCreatedOnDemandAndLaterDuplicatesDestroyThem
     KeeperManager* first = KeeperManager::Instance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Owner().Name(), "KeeperManagerContainer");
-    auto& duplicate = world.CreateObject("another").AddComponent<KeeperManager>();
+    auto& duplicate = world.CreateObject("another").Add<KeeperManager>();
     Ref<SceneObject> duplicateObject = duplicate.Owner();
     world.Tick();
     EXPECT_FALSE(duplicateObject);
@@ -116,9 +116,9 @@ TEST_F(SceneTest, ProcessSingletonIsCreatedOnDemandAndLaterDuplicatesDestroyThem
 
 TEST_F(SceneTest, SceneSingletonFollowsTheLatestAndEndsWithItsScene) {
     world.Scenes().Load("Menu");
-    auto& a = world.CreateObject("a").AddComponent<LevelBoss>();
+    auto& a = world.CreateObject("a").Add<LevelBoss>();
     EXPECT_EQ(LevelBoss::Instance(), &a);
-    auto& b = world.CreateObject("b").AddComponent<LevelBoss>();
+    auto& b = world.CreateObject("b").Add<LevelBoss>();
     EXPECT_EQ(LevelBoss::Instance(), &b);
     world.Scenes().Load("WorldMap");
     EXPECT_EQ(LevelBoss::Instance(), nullptr);

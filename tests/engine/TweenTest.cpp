@@ -55,10 +55,10 @@ class TweenKinds : public ::testing::TestWithParam<KindCase> {};
 TEST_P(TweenKinds, ReachHalfwayAndTheEndValue) {
     World world;
     SceneObject& parent = world.CreateObject("parent");
-    parent.GetTransform().localPosition = {10, 0, 0};
-    parent.GetTransform().localScale = {2, 2, 1};
+    parent.GetTransform().pos = {10, 0, 0};
+    parent.GetTransform().scale = {2, 2, 1};
     SceneObject& child = world.CreateObject("child", &parent);
-    child.GetTransform().localPosition = {1, 1, 0};
+    child.GetTransform().pos = {1, 1, 0};
     const KindCase& c = GetParam();
     c.start(child);
     for (int i = 0; i < 30; ++i) world.Tick();
@@ -70,7 +70,7 @@ TEST_P(TweenKinds, ReachHalfwayAndTheEndValue) {
 }
 
 Vec3 World3(SceneObject& o) { return o.GetTransform().Position(); }
-Vec3 Local3(SceneObject& o) { return o.GetTransform().localPosition; }
+Vec3 Local3(SceneObject& o) { return o.GetTransform().pos; }
 
 INSTANTIATE_TEST_SUITE_P(
     Tween, TweenKinds,
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](SceneObject& o) {
                      return Tweens::Scale(o, {3, 0, 1}, 1);
                  },
-                 [](SceneObject& o) { return o.GetTransform().localScale; },
+                 [](SceneObject& o) { return o.GetTransform().scale; },
                  {2, 0.5f, 1},
                  {3, 0, 1}},
         KindCase{"Rotate",
@@ -112,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {90, 0, 0}},
         KindCase{"Value",
                  [](SceneObject& o) {
-                     return Tweens::Value(o, 4, 8, 1, [&o](float v) { o.GetTransform().localPosition.z = v; });
+                     return Tweens::Value(o, 4, 8, 1, [&o](float v) { o.GetTransform().pos.z = v; });
                  },
                  [](SceneObject& o) {
-                     return Vec3{o.GetTransform().localPosition.z, 0, 0};
+                     return Vec3{o.GetTransform().pos.z, 0, 0};
                  },
                  {6, 0, 0},
                  {8, 0, 0}}),
@@ -124,42 +124,42 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TweenTest, TheEaseShapesTheProgress) {
     Tweens::MoveLocalX(obj, 10, 1).WithEase(Ease::OutQuad);
     Ticks(30);
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 10 * Evaluate(Ease::OutQuad, 0.5f), 1e-3f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 10 * Evaluate(Ease::OutQuad, 0.5f), 1e-3f);
 }
 
 TEST_F(TweenTest, DelayHoldsTheTweenAndTheStartValueIsReadWhenItEnds) {
     Tweens::MoveLocalX(obj, 10, 1).WithDelay(0.5f);
     Ticks(10);
-    obj.GetTransform().localPosition.x = 4;  // moved during the delay: the tween starts from here
+    obj.GetTransform().pos.x = 4;  // moved during the delay: the tween starts from here
     Ticks(19);
-    EXPECT_FLOAT_EQ(obj.GetTransform().localPosition.x, 4);
+    EXPECT_FLOAT_EQ(obj.GetTransform().pos.x, 4);
     Ticks(31);
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 7, 1e-3f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 7, 1e-3f);
     Ticks(30);
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 10, 1e-4f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 10, 1e-4f);
 }
 
 TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
-    obj.GetTransform().localPosition.y = 5;
+    obj.GetTransform().pos.y = 5;
     Tweens::MoveLocalY(obj, -2, 0.5f).Relative();
     Ticks(30);
-    EXPECT_NEAR(obj.GetTransform().localPosition.y, 3, 1e-4f);
+    EXPECT_NEAR(obj.GetTransform().pos.y, 3, 1e-4f);
 }
 
 TEST_F(TweenTest, RestartLoopsJumpBackAndCompleteOnceAfterTheLastPlay) {
     int done = 0;
     Tween t = Tweens::MoveLocalX(obj, 10, 0.5f).Loop(3).WhenDone([&] { ++done; });
     Ticks(15);
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 5, 1e-3f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 5, 1e-3f);
     Ticks(30);
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 5, 1e-3f);  // second play, halfway again
+    EXPECT_NEAR(obj.GetTransform().pos.x, 5, 1e-3f);  // second play, halfway again
     EXPECT_EQ(done, 0);
     Ticks(44);
     EXPECT_EQ(done, 0);
     EXPECT_TRUE(t.IsRunning());
     Ticks(1);
     EXPECT_EQ(done, 1);
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 10, 1e-4f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 10, 1e-4f);
     Ticks(60);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(t.IsRunning());
@@ -169,20 +169,20 @@ TEST_F(TweenTest, PingPongPlaysEveryOtherLoopBackwards) {
     bool done = false;
     Tweens::MoveLocalX(obj, 10, 0.5f).Loop(2, LoopMode::PingPong).WhenDone([&] { done = true; });
     Ticks(30);
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 10, 1e-3f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 10, 1e-3f);
     Ticks(15);
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 5, 1e-3f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 5, 1e-3f);
     EXPECT_FALSE(done);
     Ticks(15);
     EXPECT_TRUE(done);
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 0, 1e-4f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 0, 1e-4f);
 }
 
 TEST_F(TweenTest, PingPongBackwardsRunsTheEaseInReverse) {
     Tweens::MoveLocalX(obj, 10, 0.5f).WithEase(Ease::InQuad).Loop(2, LoopMode::PingPong);
     Ticks(30 + 10);
     // A third of the way back retraces the forward curve: where the forward play was at two thirds.
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 10 * Evaluate(Ease::InQuad, 2.0f / 3.0f), 1e-3f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 10 * Evaluate(Ease::InQuad, 2.0f / 3.0f), 1e-3f);
 }
 
 TEST_F(TweenTest, EndlessLoopNeverCompletes) {
@@ -191,14 +191,14 @@ TEST_F(TweenTest, EndlessLoopNeverCompletes) {
     Ticks(600);
     EXPECT_FALSE(done);
     EXPECT_TRUE(t.IsRunning());
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 0, 1e-3f);  // 40 plays: back at the start
+    EXPECT_NEAR(obj.GetTransform().pos.x, 0, 1e-3f);  // 40 plays: back at the start
     Ticks(15);
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 10, 1e-3f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 10, 1e-3f);
 }
 
 TEST_F(TweenTest, CompletionSeesTheFinalValue) {
     float seen = -1;
-    Tweens::MoveLocalX(obj, 10, 1).WithEase(Ease::OutBack).WhenDone([&] { seen = obj.GetTransform().localPosition.x; });
+    Tweens::MoveLocalX(obj, 10, 1).WithEase(Ease::OutBack).WhenDone([&] { seen = obj.GetTransform().pos.x; });
     Ticks(60);
     EXPECT_FLOAT_EQ(seen, 10);
 }
@@ -208,7 +208,7 @@ TEST_F(TweenTest, TweensEndingInTheSameFrameCompleteInStartOrder) {
     std::vector<std::string> order;
     Tweens::Scale(obj, {2, 2, 2}, 1).WhenDone([&] { order.push_back("first"); });
     Tweens::MoveLocalX(other, 3, 0.5f).WithDelay(0.5f).WhenDone([&] { order.push_back("second"); });
-    Tweens::Fade(obj.AddComponent<Swatch>(), 0, 1).WhenDone([&] { order.push_back("third"); });
+    Tweens::Fade(obj.Add<Swatch>(), 0, 1).WhenDone([&] { order.push_back("third"); });
     Ticks(59);
     EXPECT_TRUE(order.empty());
     Ticks(1);
@@ -224,10 +224,10 @@ TEST_F(TweenTest, CompletionCanStartMoreTweensSafely) {
         Tweens::MoveLocalX(obj, 0, 0.1f);
     });
     Ticks(6);
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 1, 1e-4f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 1, 1e-4f);
     Ticks(6);
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 0, 1e-4f);
-    for (SceneObject* t : targets) EXPECT_NEAR(t->GetTransform().localPosition.y, 2, 1e-4f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 0, 1e-4f);
+    for (SceneObject* t : targets) EXPECT_NEAR(t->GetTransform().pos.y, 2, 1e-4f);
 }
 
 TEST_F(TweenTest, IgnoringTheTimeScaleRunsWhileTheGameIsPaused) {
@@ -236,12 +236,12 @@ TEST_F(TweenTest, IgnoringTheTimeScaleRunsWhileTheGameIsPaused) {
     Tweens::Scale(popup, {2, 2, 2}, 0.3f).IgnoreTimeScale();
     Tween frozen = Tweens::MoveLocalX(obj, 10, 0.3f);
     Ticks(18);
-    ExpectVec(popup.GetTransform().localScale, {2, 2, 2});
-    EXPECT_FLOAT_EQ(obj.GetTransform().localPosition.x, 0);
+    ExpectVec(popup.GetTransform().scale, {2, 2, 2});
+    EXPECT_FLOAT_EQ(obj.GetTransform().pos.x, 0);
     EXPECT_TRUE(frozen.IsRunning());
     world.Time().timeScale = 0.5f;
     Ticks(18);
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 5, 1e-3f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 5, 1e-3f);
 }
 
 TEST_F(TweenTest, ATweenDiesWithItsTargetWithoutCompleting) {
@@ -260,7 +260,7 @@ TEST_F(TweenTest, ATweenDiesWithItsTargetWithoutCompleting) {
 }
 
 TEST_F(TweenTest, AValueTweenDiesWithTheComponentItIsTiedTo) {
-    auto& owner = obj.AddComponent<Plain>();
+    auto& owner = obj.Add<Plain>();
     int calls = 0;
     Tween t = Tweens::Value(owner, 0, 1, 1, [&](float) { ++calls; });
     Ticks(5);
@@ -277,18 +277,18 @@ TEST_F(TweenTest, StopWithoutFinishFreezesAndSkipsCompletion) {
     Ticks(30);
     Tweens::Stop(t.Id());
     Ticks(60);
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 5, 1e-3f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 5, 1e-3f);
     EXPECT_FALSE(done);
     EXPECT_FALSE(Tweens::IsRunning(t.Id()));
 }
 
 TEST_F(TweenTest, StopWithFinishAppliesTheEndAndCompletesOnce) {
     int done = 0;
-    obj.GetTransform().localPosition.x = 2;
+    obj.GetTransform().pos.x = 2;
     Tween t = Tweens::MoveLocalX(obj, 10, 1).WithDelay(1).Loop(3, LoopMode::PingPong).WhenDone([&] { ++done; });
     Ticks(5);
     Tweens::Stop(t.Id(), true);  // still in its delay: the start is read, then the end of the last play applied
-    EXPECT_NEAR(obj.GetTransform().localPosition.x, 10, 1e-4f);
+    EXPECT_NEAR(obj.GetTransform().pos.x, 10, 1e-4f);
     EXPECT_EQ(done, 1);
     Tweens::Stop(t.Id(), true);
     Ticks(120);
@@ -307,12 +307,12 @@ TEST_F(TweenTest, ACallbackMayFinishItsOwnTween) {
     Ticks(10);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(frames, 4);  // three frames, then once more for the final value
-    EXPECT_FLOAT_EQ(obj.GetTransform().localPosition.x, 10);
+    EXPECT_FLOAT_EQ(obj.GetTransform().pos.x, 10);
 }
 
 TEST_F(TweenTest, StopAllTouchesOnlyThatObject) {
     SceneObject& other = world.CreateObject("other");
-    auto& swatch = obj.AddComponent<Swatch>();
+    auto& swatch = obj.Add<Swatch>();
     Tween move = Tweens::MoveLocalX(obj, 10, 1);
     Tween fade = Tweens::Fade(swatch, 0, 1);
     Tween tied = Tweens::Value(swatch, 0, 1, 1, [](float) {});
@@ -320,13 +320,13 @@ TEST_F(TweenTest, StopAllTouchesOnlyThatObject) {
     Tweens::StopAll(obj, true);
     EXPECT_FALSE(move.IsRunning() || fade.IsRunning() || tied.IsRunning());
     EXPECT_TRUE(kept.IsRunning());
-    EXPECT_FLOAT_EQ(obj.GetTransform().localPosition.x, 10);
+    EXPECT_FLOAT_EQ(obj.GetTransform().pos.x, 10);
     EXPECT_FLOAT_EQ(swatch.GetColor().a, 0);
 }
 
 TEST_F(TweenTest, FadeDrivesAlphaOnlyAndTintTheWholeColour) {
-    obj.AddComponent<Plain>();
-    auto& swatch = obj.AddComponent<Swatch>();
+    obj.Add<Plain>();
+    auto& swatch = obj.Add<Swatch>();
     Tweens::Fade(obj, 0, 1);
     Ticks(30);
     EXPECT_NEAR(swatch.GetColor().a, 0.5f, 1e-3f);
@@ -345,7 +345,7 @@ TEST_F(TweenTest, FadeWithNothingColouredEndsWithoutCompletingAndSaysSo) {
     EXPECT_FALSE(done);
     EXPECT_FALSE(t.IsRunning());
     EXPECT_EQ(log.Count("'obj' found nothing coloured"), 1u);
-    EXPECT_FALSE(Tweens::Fade(obj.AddComponent<Plain>(), 0, 1).IsRunning());
+    EXPECT_FALSE(Tweens::Fade(obj.Add<Plain>(), 0, 1).IsRunning());
     EXPECT_TRUE(log.Contains("'obj' was given a component without a colour"));
 }
 
@@ -360,7 +360,7 @@ TEST_F(TweenTest, AnEndedTweensHandleCannotChangeTheTweenThatReusesItsSlot) {
     old.Stop();
     Ticks(30);
     EXPECT_TRUE(done);
-    EXPECT_NEAR(obj.GetTransform().localPosition.y, 4, 1e-4f);
+    EXPECT_NEAR(obj.GetTransform().pos.y, 4, 1e-4f);
 }
 
 TEST_F(TweenTest, ZeroLengthTweenAppliesItsEndOnTheNextFrame) {
@@ -368,7 +368,7 @@ TEST_F(TweenTest, ZeroLengthTweenAppliesItsEndOnTheNextFrame) {
     Tweens::Scale(obj, {0, 0, 0}, 0).WhenDone([&] { done = true; });
     Ticks(1);
     EXPECT_TRUE(done);
-    ExpectVec(obj.GetTransform().localScale, {0, 0, 0});
+    ExpectVec(obj.GetTransform().scale, {0, 0, 0});
 }
 
 TEST_F(TweenTest, TheFacadeAddsTheSystemOnFirstUse) {

@@ -27,7 +27,7 @@ public:
     void OnUpdate() override {
         if (duringUpdate) std::exchange(duringUpdate, nullptr)();
     }
-    void OnLateUpdate() override { _log.push_back("late update"); }
+    void OnAfterUpdate() override { _log.push_back("late update"); }
 
 private:
     std::vector<std::string>& _log;
@@ -41,7 +41,7 @@ protected:
         AdsManager::ResetInstance();
         DataManager::ResetInstance();
         AdsManager::m_LoadInterstitialCount = 0;
-        ads = &world.CreateObject("AdsManager").AddComponent<AdsManager>(sdk, attribution, "85460dcd5");
+        ads = &world.CreateObject("AdsManager").Add<AdsManager>(sdk, attribution, "85460dcd5");
     }
     void TearDown() override {
         AdsManager::ResetInstance();
@@ -139,7 +139,7 @@ TEST_F(AdsManagerTest, AShownInterstitialCompletesAtTheEndOfTheFrameItClosedIn) 
 
     AdsManager::m_LoadInterstitialCount = 2;
     const int loads = sdk->interstitialLoads;
-    auto& probe = world.CreateObject("probe").AddComponent<FrameProbe>(log);
+    auto& probe = world.CreateObject("probe").Add<FrameProbe>(log);
     Frames(1);
     log.clear();
     probe.duringUpdate = [this] { sdk->CloseInterstitial(); };
@@ -283,7 +283,7 @@ TEST_F(AdsManagerTest, ADisabledGatewayHearsNoCompletionsButStillForwardsRevenue
 
 TEST_F(AdsManagerTest, ASecondGatewayDestroysItselfAndLeavesTheProviderToTheFirst) {
     auto other = std::make_shared<FakeAdsSdk>();
-    world.CreateObject("AdsManager2").AddComponent<AdsManager>(other, attribution, "85460dcd5");
+    world.CreateObject("AdsManager2").Add<AdsManager>(other, attribution, "85460dcd5");
     Frames(1);
     EXPECT_EQ(AdsManager::Instance(), ads);
     EXPECT_EQ(other->interstitialLoads, 0);

@@ -15,13 +15,13 @@ class CameraControllerCustomTest : public LevelWorld {
 protected:
     void Build(kit::LevelBounds bounds, qe::Vec2 hero) {
         qe::SceneObject& level = world->CreateObject("Level");
-        level.AddComponent<kit::LevelManager>().Bounds = bounds;
+        level.Add<kit::LevelManager>().Bounds = bounds;
         qe::SceneObject& h = world->CreateObject("Hero");
-        h.GetTransform().localPosition = {hero.x, hero.y, 0};
-        target = &h.AddComponent<kit::Character>();
+        h.GetTransform().pos = {hero.x, hero.y, 0};
+        target = &h.Add<kit::Character>();
         qe::SceneObject& cam = world->CreateObject("MainCamera");
-        cam.AddComponent<qe::OrthoCamera>();
-        camera = &cam.AddComponent<CameraControllerCustom>();
+        cam.Add<qe::OrthoCamera>();
+        camera = &cam.Add<CameraControllerCustom>();
         camera->Zoom = 6;
         Frames(1);
     }
@@ -46,7 +46,7 @@ TEST_F(CameraControllerCustomTest, TheHeroSitsAt30PercentFacingRightAndGlidesTo7
     Frames(300);
     EXPECT_NEAR(HeroOnScreen(), 0.3f, 0.01f);
     EXPECT_NEAR(HeroHeightOnScreen(), 0.4f, 0.01f);
-    EXPECT_FLOAT_EQ(camera->CameraSpeed, 0.3f);
+    EXPECT_FLOAT_EQ(camera->cameraSpeed, 0.3f);
     target->Face(false);
     Frames(6);
     const float early = HeroOnScreen();
@@ -54,7 +54,7 @@ TEST_F(CameraControllerCustomTest, TheHeroSitsAt30PercentFacingRightAndGlidesTo7
     EXPECT_LT(early, 0.6f) << "the camera glides rather than jumps";
     Frames(300);
     EXPECT_NEAR(HeroOnScreen(), 0.7f, 0.01f);
-    EXPECT_FLOAT_EQ(camera->CameraSpeed, 0.7f);
+    EXPECT_FLOAT_EQ(camera->cameraSpeed, 0.7f);
     EXPECT_FLOAT_EQ(camera->GetTransform().Position().z, kit::CameraController::kDepth);
 }
 

@@ -110,8 +110,8 @@ TEST_F(CharacterJumpCustomTest, APressInTheFrameAfterHittingACeilingDoesNothing)
     input.jump = true;
     Frames(1);
     input.jump = false;
-    for (int i = 0; i < 30 && !controller->State.CollidingAbove; ++i) Frames(1);
-    ASSERT_TRUE(controller->State.CollidingAbove);
+    for (int i = 0; i < 30 && !controller->State.collidingAbove; ++i) Frames(1);
+    ASSERT_TRUE(controller->State.collidingAbove);
     const int left = jump->NumberOfJumpsLeft;
     input.jump = true;
     Frames(1);

@@ -29,9 +29,9 @@ protected:
     template <class T>
     T& MakeDialog(const std::string& name) {
         qe::SceneObject& object = world.CreateObject(name);
-        object.AddComponent<qe::UiRect>();
+        object.Add<qe::UiRect>();
         qe::SceneObject& body = world.CreateObject("Body", &object);
-        T& dialog = object.AddComponent<T>();
+        T& dialog = object.Add<T>();
         if constexpr (std::is_base_of_v<DialogManager, T>) dialog.root = qe::Ref<qe::SceneObject>(&body);
         return dialog;
     }
@@ -44,7 +44,7 @@ TEST_F(DialogTest, OnTheMapOnlyClosingTheLastDialogGivesTheNodesTheirTapsBack) {
     DialogManager& settings = MakeDialog<DialogManager>("DialogSetting");
     DialogManager& hero = MakeDialog<DialogManager>("DialogHero");
     Frames(1);
-    EXPECT_FALSE(settings.Owner().ActiveSelf());  // hidden from the start
+    EXPECT_FALSE(settings.Owner().IsLive());  // hidden from the start
 
     settings.ShowDialog();
     hero.ShowDialog();
@@ -77,10 +77,10 @@ TEST_F(DialogTest, ADialogSpringsOpenWhilePausedAndClosesAtOnce) {
     qe::Time::SetScale(0);
     dialog.ShowDialog();
     Seconds(dialog.delay);
-    EXPECT_NEAR(dialog.root->GetTransform().localScale.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(dialog.root->GetTransform().scale.x, 1.0f, 1e-3f);
     dialog.ExitDialog();
-    EXPECT_EQ(dialog.root->GetTransform().localScale.x, 0.0f);
-    EXPECT_FALSE(dialog.Owner().ActiveSelf());
+    EXPECT_EQ(dialog.root->GetTransform().scale.x, 0.0f);
+    EXPECT_FALSE(dialog.Owner().IsLive());
 }
 
 TEST_F(DialogTest, AnOpenDialogThatGoesWithItsSceneDoesNotLockTheNextOne) {
@@ -100,29 +100,29 @@ TEST_F(DialogTest, ShowHideDialogsCountInTheStoreAndOnlyPauseTaggedOnesStayActiv
     EXPECT_EQ(qe::Store::GetInt(UtilsLocal::NUMBER_TIME_SHOW), 0);
     EXPECT_EQ(DialogShowHide::Instance(), &shop);
     ASSERT_TRUE(shop.shadown);
-    EXPECT_EQ(shop.GetTransform().GetChild(0), &shop.shadown->GetTransform());  // behind the body
+    EXPECT_EQ(shop.GetTransform().ChildAt(0), &shop.shadown->GetTransform());  // behind the body
     EXPECT_EQ(shop.Body()->Name(), "Body");
 
     qe::SceneObject& pauseObject = world.CreateObject("DialogPause");
     pauseObject.SetTag("Pause");
     world.CreateObject("Body", &pauseObject);
-    DialogShowHide& pause = pauseObject.AddComponent<DialogShowHide>();
+    DialogShowHide& pause = pauseObject.Add<DialogShowHide>();
     Seconds(0.25);
-    EXPECT_FALSE(shop.Owner().ActiveSelf());
-    EXPECT_TRUE(pause.Owner().ActiveSelf());
+    EXPECT_FALSE(shop.Owner().IsLive());
+    EXPECT_TRUE(pause.Owner().IsLive());
 
     shop.ShowDialog();
     pause.ShowDialog();
     EXPECT_EQ(qe::Store::GetInt(UtilsLocal::NUMBER_TIME_SHOW), 2);
     Seconds(0.5);
-    EXPECT_NEAR(pause.Body()->GetTransform().localScale.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(pause.Body()->GetTransform().scale.x, 1.0f, 1e-3f);
     pause.ExitDialog();
-    EXPECT_TRUE(pause.Owner().ActiveSelf());
-    EXPECT_EQ(pause.Body()->GetTransform().localScale.x, 0.0f);
-    EXPECT_FALSE(pause.shadown->ActiveSelf());
+    EXPECT_TRUE(pause.Owner().IsLive());
+    EXPECT_EQ(pause.Body()->GetTransform().scale.x, 0.0f);
+    EXPECT_FALSE(pause.shadown->IsLive());
     EXPECT_EQ(nodes.states, (std::vector<bool>{false, false}));
     shop.ExitDialog();
-    EXPECT_FALSE(shop.Owner().ActiveSelf());
+    EXPECT_FALSE(shop.Owner().IsLive());
     EXPECT_EQ(nodes.states, (std::vector<bool>{false, false, true}));
 }
 

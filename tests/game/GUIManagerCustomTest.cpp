@@ -37,8 +37,8 @@ protected:
     }
     static void BuildLevel(qe::World& w) {
         qe::SceneObject& managers = w.CreateObject("Managers");
-        managers.AddComponent<kit::InputManager>();
-        managers.AddComponent<GameManagerCustom>().Swords = 2;
+        managers.Add<kit::InputManager>();
+        managers.Add<GameManagerCustom>().Swords = 2;
         LevelHud::Build(w);
     }
     void Start(const char* scene = "Level 1") {
@@ -49,8 +49,8 @@ protected:
         ASSERT_NE(gui, nullptr);
         ASSERT_NE(game, nullptr);
     }
-    static float ScaleOf(const qe::Ref<qe::SceneObject>& o) { return o->GetTransform().localScale.x; }
-    static float HeightOf(const qe::Ref<qe::SceneObject>& o) { return o->GetTransform().localPosition.y; }
+    static float ScaleOf(const qe::Ref<qe::SceneObject>& o) { return o->GetTransform().scale.x; }
+    static float HeightOf(const qe::Ref<qe::SceneObject>& o) { return o->GetTransform().pos.y; }
 
     GUIManagerCustom* gui = nullptr;
     GameManagerCustom* game = nullptr;
@@ -84,7 +84,7 @@ TEST_F(GUIManagerCustomTest, TheCoinCounterStartsAtTheProfileGoldAndCountsEachCo
     EXPECT_EQ((midway - 250) % 2, 0);  // whole tenths of 25 until the last step adds the rest
     Seconds(0.6);
     EXPECT_EQ(gui->coinsText->text, "275");
-    EXPECT_NEAR(gui->coinsText->Owner().GetTransform().localScale.x, GUIManagerCustom::kCoinRestScale, 1e-3f);
+    EXPECT_NEAR(gui->coinsText->Owner().GetTransform().scale.x, GUIManagerCustom::kCoinRestScale, 1e-3f);
 }
 
 TEST_F(GUIManagerCustomTest, SpendingBanksThePurseIntoTheProfileGold) {
@@ -121,16 +121,16 @@ TEST_F(GUIManagerCustomTest, AStarDropsTheBarShowsItsStarAndLiftsTheBarBack) {
 
 TEST_F(GUIManagerCustomTest, TheHandPieceIsBlueFromTheFifthPiece) {
     Start();
-    EXPECT_FALSE(gui->Hand->ActiveSelf());
+    EXPECT_FALSE(gui->Hand->IsLive());
     DataManager::Instance()->playerData.pieceHand = {1, 2, 3, 4};
     gui->ShowHand();
-    EXPECT_TRUE(gui->Hand->ActiveSelf());
-    EXPECT_TRUE(gui->redHand->ActiveSelf());
-    EXPECT_FALSE(gui->blueHand->ActiveSelf());
+    EXPECT_TRUE(gui->Hand->IsLive());
+    EXPECT_TRUE(gui->redHand->IsLive());
+    EXPECT_FALSE(gui->blueHand->IsLive());
     DataManager::Instance()->playerData.pieceHand.push_back(5);
     gui->ShowHand();
-    EXPECT_FALSE(gui->redHand->ActiveSelf());
-    EXPECT_TRUE(gui->blueHand->ActiveSelf());
+    EXPECT_FALSE(gui->redHand->IsLive());
+    EXPECT_TRUE(gui->blueHand->IsLive());
 }
 
 TEST_F(GUIManagerCustomTest, BossLevelsAreTheListedOnes) {
@@ -142,10 +142,10 @@ TEST_F(GUIManagerCustomTest, BossLevelsAreTheListedOnes) {
 
 TEST_F(GUIManagerCustomTest, ThePauseButtonAndThePauseKeyOpenThePausePopup) {
     Start();
-    gui->pauseButton->onClick.Invoke();
+    gui->pauseButton->onClick.Raise();
     PopupInit* pause = PopupManager::Instance()->FindPopup(PopupType::PopupPause);
     ASSERT_NE(pause, nullptr);
-    EXPECT_TRUE(pause->Owner().ActiveSelf());
+    EXPECT_TRUE(pause->Owner().IsLive());
     EXPECT_TRUE(game->Paused);
     EXPECT_FLOAT_EQ(qe::Time::Scale(), 0);
 
@@ -158,15 +158,15 @@ TEST_F(GUIManagerCustomTest, ThePauseButtonAndThePauseKeyOpenThePausePopup) {
     Seconds(0.3);
     input->held.insert("Pause");
     Frames(1);
-    EXPECT_TRUE(pause->Owner().ActiveSelf());
+    EXPECT_TRUE(pause->Owner().IsLive());
     EXPECT_FALSE(pause->IsClosing());
 }
 
 TEST_F(GUIManagerCustomTest, AFirstLaunchRunPausesFromTheKeyButNotFromTheButton) {
     DataManager::LevelSelect = 0;
     Start();
-    EXPECT_FALSE(gui->pauseButton->interactable);
-    gui->pauseButton->onClick.Invoke();
+    EXPECT_FALSE(gui->pauseButton->acceptsInput);
+    gui->pauseButton->onClick.Raise();
     EXPECT_EQ(PopupManager::Instance()->FindPopup(PopupType::PopupPause), nullptr);
     EXPECT_FLOAT_EQ(qe::Time::Scale(), 1);
     input->held.insert("Pause");

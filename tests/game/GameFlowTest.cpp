@@ -57,12 +57,12 @@ protected:
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
     const std::string& Scene() const { return world->Scenes().ActiveName(); }
     void PressPlay() {
-        TitleScreen* title = world->FindObjectOfType<TitleScreen>();
+        TitleScreen* title = world->FindFirst<TitleScreen>();
         ASSERT_NE(title, nullptr);
-        title->play->onClick.Invoke();
+        title->play->onClick.Raise();
         Seconds(0.3 + 1.0 + 0.1);
         ASSERT_EQ(Scene(), "LoadingScreenCustom");
-        const std::string tip = world->FindObjectOfType<LoadingSceneManagerCustom>()->textTips->text;
+        const std::string tip = world->FindFirst<LoadingSceneManagerCustom>()->textTips->text;
         EXPECT_EQ(tip.rfind("Tip: ", 0), 0u) << tip;
         Seconds(1.0);
     }
@@ -80,7 +80,7 @@ TEST_F(GameFlowTest, ANewPlayerGoesThroughATipIntoLevelOneAndLeavesToTheMapFromT
     ASSERT_NE(gui, nullptr);
     EXPECT_EQ(gui->coinsText->text, "120");
     // The first run comes straight from the title: its pause button is off, the pause key is not.
-    EXPECT_FALSE(gui->pauseButton->interactable);
+    EXPECT_FALSE(gui->pauseButton->acceptsInput);
     input->held.insert("Pause");
     Frames(1);
     input->held.clear();
@@ -96,7 +96,7 @@ TEST_F(GameFlowTest, AReturningPlayerPlaysFromTheMapPausesAndLeavesBackToIt) {
     qe::Store::SetInt(UtilsLocal::TUT_WELCOME, 1);
     PressPlay();
     ASSERT_EQ(Scene(), "WorldMap");
-    WorldMapPlaceholder* map = world->FindObjectOfType<WorldMapPlaceholder>();
+    WorldMapPlaceholder* map = world->FindFirst<WorldMapPlaceholder>();
     ASSERT_NE(map, nullptr);
     map->OnClickLevel(1);
     Seconds(0.3 + 1.5 + 0.1);
@@ -106,7 +106,7 @@ TEST_F(GameFlowTest, AReturningPlayerPlaysFromTheMapPausesAndLeavesBackToIt) {
     EXPECT_EQ(DataManager::GemLevel, 5);
 
     Frames(2);
-    GUIManagerCustom::Instance()->pauseButton->onClick.Invoke();
+    GUIManagerCustom::Instance()->pauseButton->onClick.Raise();
     auto* pause = dynamic_cast<PopupPause*>(PopupManager::Instance()->FindPopup(PopupType::PopupPause));
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(pause->txtLevel->text, "Level : 1");

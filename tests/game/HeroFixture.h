@@ -53,16 +53,16 @@ protected:
     HeroWorld() : physics(qe::PhysicsSystem::Of(world)) {
         kit::InputManager::SetSourceOverride(&input);
         EffectProbe::spawned.clear();
-        qe::Resources::RegisterTemplate("Test/Puff", [](qe::SceneObject& o) { o.AddComponent<EffectProbe>(); });
+        qe::Resources::RegisterTemplate("Test/Puff", [](qe::SceneObject& o) { o.Add<EffectProbe>(); });
         qe::TileCollisionGrid solid(80, 40);
         solid.FillRect(0, 0, 40, 2, qe::TileKind::Solid);
         qe::SceneObject& ground = world.CreateObject("Ground");
         ground.SetLayer(kit::Layers::Platforms);
-        tiles = &ground.AddComponent<qe::TileCollider>(std::move(solid));
+        tiles = &ground.Add<qe::TileCollider>(std::move(solid));
         qe::SceneObject& ledges = world.CreateObject("Ledges");
         ledges.SetLayer(kit::Layers::OneWayPlatforms);
-        oneWay = &ledges.AddComponent<qe::TileCollider>(qe::TileCollisionGrid(80, 40));
-        world.CreateObject("Input").AddComponent<kit::InputManager>();
+        oneWay = &ledges.Add<qe::TileCollider>(qe::TileCollisionGrid(80, 40));
+        world.CreateObject("Input").Add<kit::InputManager>();
         qe::EventBus::Listen<kit::CharacterEvent>(this, [this](kit::CharacterEvent e) {
             if (e.EventType == kit::CharacterEventType::Jump) ++jumps;
         });
@@ -75,9 +75,9 @@ protected:
     void SpawnHero(qe::Vec2 feet) {
         qe::SceneObject& o = world.CreateObject("Hero");
         HeroBuilder::Build(o, feet);
-        hero = o.GetComponent<kit::Character>();
-        controller = o.GetComponent<kit::PlatformController>();
-        jump = o.GetComponent<CharacterJumpCustom>();
+        hero = o.Get<kit::Character>();
+        controller = o.Get<kit::PlatformController>();
+        jump = o.Get<CharacterJumpCustom>();
         jump->effectGround = "Test/Puff";
         Frames(3);
     }

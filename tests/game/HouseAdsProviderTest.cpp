@@ -69,8 +69,8 @@ protected:
         options.retrySeconds = 0.2f;
         options.fillSeed = 7;
         house = std::make_shared<HouseAdsProvider>(options, withView ? view : nullptr);
-        ads = &world.CreateObject("AdsManager").AddComponent<AdsManager>(house, attribution, "85460dcd5");
-        probe = &world.CreateObject("probe").AddComponent<PauseProbe>();
+        ads = &world.CreateObject("AdsManager").Add<AdsManager>(house, attribution, "85460dcd5");
+        probe = &world.CreateObject("probe").Add<PauseProbe>();
     }
     void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.Tick();

@@ -14,10 +14,10 @@ protected:
     JumperCustom& Pad(qe::Vec2 foot, float boost) {
         qe::SceneObject& pad = world.CreateObject("Spring");
         pad.SetLayer(kit::Layers::Triggers);
-        pad.GetTransform().localPosition = {foot.x, foot.y, 0};
-        pad.AddComponent<qe::RectCollider>(qe::Vec2{0.8f, 0.5f}, qe::Vec2{0, 0.25f}).SetTrigger(true);
-        animator = &pad.AddComponent<kit::Animator>();
-        auto& jumper = pad.AddComponent<JumperCustom>();
+        pad.GetTransform().pos = {foot.x, foot.y, 0};
+        pad.Add<qe::RectCollider>(qe::Vec2{0.8f, 0.5f}, qe::Vec2{0, 0.25f}).SetTrigger(true);
+        animator = &pad.Add<kit::Animator>();
+        auto& jumper = pad.Add<JumperCustom>();
         jumper.JumpPlatformBoost = boost;
         return jumper;
     }
@@ -63,9 +63,9 @@ TEST_F(JumperCustomTest, StandingOnThePadRelaunchesAndTwoSecondsAfterTheLastCont
 TEST_F(JumperCustomTest, SomethingWithoutAPlatformControllerIsNotLaunched) {
     Pad({5, 2}, 40);
     qe::SceneObject& crate = world.CreateObject("Crate");
-    crate.GetTransform().localPosition = {5, 2.3f, 0};
-    crate.AddComponent<qe::RectCollider>(qe::Vec2{0.5f, 0.5f});
-    crate.AddComponent<qe::Body>().SetKinematic(true);
+    crate.GetTransform().pos = {5, 2.3f, 0};
+    crate.Add<qe::RectCollider>(qe::Vec2{0.5f, 0.5f});
+    crate.Add<qe::Body>().SetKinematic(true);
     Frames(5);
     EXPECT_FALSE(animator->parameters.ConsumeTrigger("Spring"));
 }

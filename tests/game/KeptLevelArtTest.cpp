@@ -23,9 +23,9 @@ class KeptLevelArtTest : public ::testing::Test {
 protected:
     KeptLevelArtTest() {
         qe::RenderSystem::Of(world).SetViewport({kW, kH});
-        camera = &world.CreateObject("Camera").AddComponent<qe::OrthoCamera>();
-        camera->orthographicSize = 3.0f;
-        world.CreateObject("Backdrop").AddComponent<BackdropVisual>();
+        camera = &world.CreateObject("Camera").Add<qe::OrthoCamera>();
+        camera->halfHeight = 3.0f;
+        world.CreateObject("Backdrop").Add<BackdropVisual>();
         // Ground with a step, a pit, a stone block and a plank, wider than the screen.
         constexpr int w = 40, h = 8;
         std::vector<TerrainMaterial> materials(w * h, TerrainMaterial::None);
@@ -37,15 +37,15 @@ protected:
                 kinds[y * w + x] = qe::TileKind::Solid;
             }
         for (int x = 16; x < 19; ++x) materials[4 * w + x] = TerrainMaterial::Wood;
-        world.CreateObject("Ground").AddComponent<TerrainVisual>().SetCells(w, h, materials, kinds);
+        world.CreateObject("Ground").Add<TerrainVisual>().SetCells(w, h, materials, kinds);
         for (const float x : {5.0f, 9.5f, 23.0f}) {
             qe::SceneObject& o = world.CreateObject("Decor");
-            o.GetTransform().localPosition = {x, 2, 0};
-            o.AddComponent<DecorVisual>().kind = x > 20 ? DecorVisual::Kind::Fence : DecorVisual::Kind::Bush;
+            o.GetTransform().pos = {x, 2, 0};
+            o.Add<DecorVisual>().kind = x > 20 ? DecorVisual::Kind::Fence : DecorVisual::Kind::Bush;
         }
         world.Tick();
     }
-    void LookAt(float x) { camera->GetTransform().localPosition = {x, 3.2f, 0}; }
+    void LookAt(float x) { camera->GetTransform().pos = {x, 3.2f, 0}; }
     void Draw(qe::OffscreenTarget& target) {
         auto& graphics = qe::RenderSystem::Of(world);
         graphics.BuildFrame(world, list);

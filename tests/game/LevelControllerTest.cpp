@@ -20,7 +20,7 @@ class LevelControllerTest : public LevelWorld {
 protected:
     GameManagerCustom& Game() {
         qe::SceneObject& o = world->CreateObject("Managers");
-        return o.AddComponent<GameManagerCustom>();
+        return o.Add<GameManagerCustom>();
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(LevelControllerTest, ALevelWithoutPlayerCharactersSpawnsNothingAndRaisesN
     qe::EventBus::Listen<kit::GameEvent>(this, [&](kit::GameEvent e) {
         if (e.EventName == "Load") ++loads;
     });
-    world->CreateObject("Level").AddComponent<LevelManagerCustom>();
+    world->CreateObject("Level").Add<LevelManagerCustom>();
     Frames(3);
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(loads, 0);
@@ -93,17 +93,17 @@ TEST_F(LevelControllerTest, AStoredControlModeOfZeroIsRewrittenAsArrows) {
     qe::Store::SetInt("ControlMode", 0);
     qe::SceneObject& arrows = world->CreateObject("Arrows");
     qe::SceneObject& stick = world->CreateObject("Joystick");
-    auto& panel = world->CreateObject("Panel").AddComponent<ControlManagers>();
+    auto& panel = world->CreateObject("Panel").Add<ControlManagers>();
     panel.arrowBG = qe::Ref<qe::SceneObject>(&arrows);
     panel.joystickBG = qe::Ref<qe::SceneObject>(&stick);
     Frames(1);
     EXPECT_EQ(qe::Store::GetInt("ControlMode"), 1);
-    EXPECT_TRUE(arrows.ActiveSelf());
-    EXPECT_FALSE(stick.ActiveSelf());
+    EXPECT_TRUE(arrows.IsLive());
+    EXPECT_FALSE(stick.IsLive());
     panel.SwitchJoystick();
     EXPECT_EQ(qe::Store::GetInt("ControlMode"), 2);
-    EXPECT_FALSE(arrows.ActiveSelf());
-    EXPECT_TRUE(stick.ActiveSelf());
+    EXPECT_FALSE(arrows.IsLive());
+    EXPECT_TRUE(stick.IsLive());
 }
 
 }  // namespace

@@ -57,9 +57,9 @@ protected:
     }
     // Nothing of the level may be left once a load failed.
     void ExpectNothingBuilt() {
-        EXPECT_EQ(world->FindObjectOfType<kit::LevelManager>(true), nullptr);
-        EXPECT_EQ(world->FindObjectOfType<qe::TileCollider>(true), nullptr);
-        EXPECT_EQ(world->FindObjectOfType<kit::Character>(true), nullptr);
+        EXPECT_EQ(world->FindFirst<kit::LevelManager>(true), nullptr);
+        EXPECT_EQ(world->FindFirst<qe::TileCollider>(true), nullptr);
+        EXPECT_EQ(world->FindFirst<kit::Character>(true), nullptr);
         EXPECT_NE(world->FindByName("LevelError"), nullptr) << "the player is told the level failed";
     }
 
@@ -70,7 +70,7 @@ TEST_F(LevelLoadTest, AGoodMapBuildsTheRigAndTheHeroStandsOnItsFloor) {
     const auto error = Load(Map(Object(10, "Coin")));
     ASSERT_FALSE(error) << *error;
     Frames(60);
-    auto* level = world->FindObjectOfType<kit::LevelManager>();
+    auto* level = world->FindFirst<kit::LevelManager>();
     ASSERT_NE(level, nullptr);
     ASSERT_EQ(level->Players.size(), 1u);
     EXPECT_FLOAT_EQ(level->Players.front()->GetTransform().Position().y, 2.0f);

@@ -27,7 +27,7 @@ protected:
                                     loads.push_back("LoadingScreenCustom");
                                 }});
     }
-    LoadingSceneManagerCustom& Manager() { return *world.FindObjectOfType<LoadingSceneManagerCustom>(); }
+    LoadingSceneManagerCustom& Manager() { return *world.FindFirst<LoadingSceneManagerCustom>(); }
     std::string Tip() { return Manager().textTips->text; }
     static bool IsATip(const std::string& text) {
         return std::any_of(UtilsLocal::Tips.begin(), UtilsLocal::Tips.end(),
@@ -65,7 +65,7 @@ TEST_F(LoadingScreenTest, TheTargetReplacesTheLoadingScreenOnlyAfterTheDelay) {
     Frames(1);
     ASSERT_EQ(world.Scenes().ActiveName(), "LoadingScreenCustom");
     const float delay = Manager().LoadCompleteDelay;
-    EXPECT_EQ(Manager().LoadingText->text, "LOADING...");
+    EXPECT_EQ(Manager().loadingText->text, "LOADING...");
     Seconds(delay - 0.1);
     EXPECT_EQ(world.Scenes().ActiveName(), "LoadingScreenCustom");
     Seconds(0.2);
@@ -97,35 +97,35 @@ protected:
 TEST_F(TransitionTest, UncoverCallsBackOnlyAfterItsFullSecond) {
     qe::Time::SetScale(0);
     transition->ShowAnim(LoadingType::Out, [this] { ++calls; });
-    EXPECT_TRUE(transition->LoadingOut->ActiveSelf());
+    EXPECT_TRUE(transition->LoadingOut->IsLive());
     Frames(58);
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(transition->LoadingOut->ActiveSelf());
+    EXPECT_TRUE(transition->LoadingOut->IsLive());
     Frames(3);
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(transition->LoadingOut->ActiveSelf());
-    EXPECT_NEAR(transition->MaskOut->GetTransform().localScale.x, LoadingSceneRandom::kUncoverScale, 1e-3f);
+    EXPECT_FALSE(transition->LoadingOut->IsLive());
+    EXPECT_NEAR(transition->MaskOut->GetTransform().scale.x, LoadingSceneRandom::kUncoverScale, 1e-3f);
 }
 
 TEST_F(TransitionTest, CoverShowsThePlayerThenCallsBack) {
     transition->ShowAnim(LoadingType::Int, [this] { ++calls; });
-    EXPECT_TRUE(transition->LoadingIn->ActiveSelf());
-    EXPECT_FALSE(transition->Player->ActiveSelf());
+    EXPECT_TRUE(transition->LoadingIn->IsLive());
+    EXPECT_FALSE(transition->Player->IsLive());
     Frames(16);
     EXPECT_EQ(calls, 0);
     Frames(4);
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(transition->Player->ActiveSelf());
-    EXPECT_TRUE(transition->Curtain->ActiveSelf());
-    EXPECT_NEAR(transition->MaskIn->GetTransform().localScale.x, 1.0f, 1e-3f);
+    EXPECT_TRUE(transition->Player->IsLive());
+    EXPECT_TRUE(transition->Curtain->IsLive());
+    EXPECT_NEAR(transition->MaskIn->GetTransform().scale.x, 1.0f, 1e-3f);
 }
 
 TEST_F(TransitionTest, AnyOtherTypeDoesNothing) {
     transition->ShowAnim(static_cast<LoadingType>(7), [this] { ++calls; });
     Seconds(2);
     EXPECT_EQ(calls, 0);
-    EXPECT_FALSE(transition->LoadingIn->ActiveSelf());
-    EXPECT_FALSE(transition->LoadingOut->ActiveSelf());
+    EXPECT_FALSE(transition->LoadingIn->IsLive());
+    EXPECT_FALSE(transition->LoadingOut->IsLive());
 }
 
 class ButtonPlayMenuTest : public LoadingScreenTest,
@@ -136,7 +136,7 @@ TEST_P(ButtonPlayMenuTest, CoversThenAfterASecondGoesThroughTheLoadingScreen) {
     qe::Store::SetInt(UtilsLocal::TUT_WELCOME, welcome);
     world.Scenes().Load("Menu");
     LoadingSceneRandom::Create(world);
-    auto& play = world.CreateObject("Play").AddComponent<ButtonPlayMenu>();
+    auto& play = world.CreateObject("Play").Add<ButtonPlayMenu>();
     Frames(1);
     loads.clear();
     play.LoadScene();

@@ -26,19 +26,19 @@ protected:
         qe::PhysicsSystem::Of(world);
         qe::TileCollisionGrid floor(40, 20);
         floor.FillRect(0, 0, 40, 2, qe::TileKind::Solid);
-        world.CreateObject("Floor").AddComponent<qe::TileCollider>(std::move(floor));
+        world.CreateObject("Floor").Add<qe::TileCollider>(std::move(floor));
         qe::SceneObject& o = world.CreateObject("Player");
-        o.GetTransform().localPosition = {5, 2.6f, 0};
-        o.AddComponent<qe::RectCollider>(qe::Vec2{0.8f, 1.2f});
-        body = &o.AddComponent<qe::Body>();
-        player = &o.AddComponent<PlayerControler>();
+        o.GetTransform().pos = {5, 2.6f, 0};
+        o.Add<qe::RectCollider>(qe::Vec2{0.8f, 1.2f});
+        body = &o.Add<qe::Body>();
+        player = &o.Add<PlayerControler>();
         qe::SceneObject& feet = world.CreateObject("GroundCheck", &o);
-        feet.GetTransform().localPosition = {0, -0.65f, 0};
+        feet.GetTransform().pos = {0, -0.65f, 0};
         player->GroundCheck = qe::Ref<qe::SceneObject>(&feet);
         Shot::spawned = 0;
         qe::Resources::RegisterTemplate("Test/Shot", [](qe::SceneObject& s) {
-            s.AddComponent<Shot>();
-            s.AddComponent<qe::Body>().SetGravityScale(0);
+            s.Add<Shot>();
+            s.Add<qe::Body>().SetGravityScale(0);
         });
         player->bullet = "Test/Shot";
         Frames(60);
@@ -79,7 +79,7 @@ TEST_F(PlayerControlerTest, ShotsWaitForTheShootRateAndFlyTheWayThePlayerFaces) 
     Frames(25);
     EXPECT_TRUE(player->shootTime());
     player->UpdateMovementHandlerUI(-1);
-    EXPECT_LT(player->GetTransform().localScale.x, 0) << "moving left mirrors the player";
+    EXPECT_LT(player->GetTransform().scale.x, 0) << "moving left mirrors the player";
     player->ShotBullet();
     EXPECT_EQ(Shot::spawned, 2);
 }

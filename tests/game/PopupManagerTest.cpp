@@ -18,7 +18,7 @@ namespace {
 // A plain popup in the shared frame, standing in for the popups of later screens.
 void BuildRewardPopup(qe::SceneObject& root) {
     PopupFrameParts frame = PopupFrame::Build(root, "REWARD");
-    auto& popup = root.AddComponent<PopupInit>();
+    auto& popup = root.Add<PopupInit>();
     popup.shadown = qe::Ref<qe::SceneObject>(frame.shadow);
     popup.root = qe::Ref<qe::SceneObject>(frame.root);
     frame.close->onClick.Add(&popup, &PopupInit::ExitDialog);
@@ -39,7 +39,7 @@ protected:
             if (child->Owner().Name() == name && !child->Owner().IsDestroying()) ++n;
         return n;
     }
-    static float Alpha(const qe::Ref<qe::SceneObject>& object) { return object->GetComponent<qe::UiGroup>()->alpha; }
+    static float Alpha(const qe::Ref<qe::SceneObject>& object) { return object->Get<qe::UiGroup>()->alpha; }
 
     PopupManager* host = nullptr;
 };
@@ -50,11 +50,11 @@ TEST_F(PopupManagerTest, SpawningATypeTwiceMakesOneObjectAndShowsItAgain) {
     EXPECT_EQ(first->Owner().Name(), "PopupReward");
     first->ExitDialog();
     Seconds(0.3);
-    EXPECT_FALSE(first->Owner().ActiveSelf());
+    EXPECT_FALSE(first->Owner().IsLive());
 
     PopupInit* second = host->SpawnPopup(PopupType::PopupReward);
     EXPECT_EQ(second, first);
-    EXPECT_TRUE(second->Owner().ActiveSelf());
+    EXPECT_TRUE(second->Owner().IsLive());
     EXPECT_EQ(host->ListPopup.size(), 1u);
     EXPECT_EQ(ChildrenNamed("PopupReward"), 1);
     EXPECT_EQ(host->FindPopup(PopupType::PopupReward), first);
@@ -85,7 +85,7 @@ TEST_F(PopupManagerTest, AHostStartsWithNoPopupButKeepsTheOnesItSpawned) {
     other.SpawnPopup(PopupType::PopupReward);
     Frames(2);
     EXPECT_EQ(other.GetTransform().ChildCount(), 1u);
-    EXPECT_EQ(other.GetTransform().GetChild(0)->Owner().Name(), "PopupReward");
+    EXPECT_EQ(other.GetTransform().ChildAt(0)->Owner().Name(), "PopupReward");
 }
 
 TEST_F(PopupManagerTest, ShowAndCloseRunWhileTheGameIsPaused) {
@@ -93,20 +93,20 @@ TEST_F(PopupManagerTest, ShowAndCloseRunWhileTheGameIsPaused) {
     PopupInit* popup = host->SpawnPopup(PopupType::PopupReward);
     ASSERT_NE(popup, nullptr);
     // A new popup starts small and transparent and grows with a spring.
-    EXPECT_NEAR(popup->root->GetTransform().localScale.x, 0.7f, 0.05f);
+    EXPECT_NEAR(popup->root->GetTransform().scale.x, 0.7f, 0.05f);
     EXPECT_EQ(host->statePP, 1);
     Seconds(0.3);
-    EXPECT_NEAR(popup->root->GetTransform().localScale.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(popup->root->GetTransform().scale.x, 1.0f, 1e-3f);
     EXPECT_NEAR(Alpha(popup->root), 1.0f, 1e-3f);
     EXPECT_NEAR(Alpha(popup->shadown), 1.0f, 1e-3f);
 
     popup->ExitDialog();
     EXPECT_EQ(host->statePP, 0);
     Frames(6);
-    EXPECT_TRUE(popup->Owner().ActiveSelf());  // still shrinking
+    EXPECT_TRUE(popup->Owner().IsLive());  // still shrinking
     Seconds(0.2);
-    EXPECT_FALSE(popup->Owner().ActiveSelf());
-    EXPECT_NEAR(popup->root->GetTransform().localScale.x, 0.7f, 1e-3f);
+    EXPECT_FALSE(popup->Owner().IsLive());
+    EXPECT_NEAR(popup->root->GetTransform().scale.x, 0.7f, 1e-3f);
     EXPECT_NEAR(Alpha(popup->root), 0.0f, 1e-3f);
     host->SpawnPopup(PopupType::PopupReward);
     popup->ExitDialog();
@@ -123,8 +123,8 @@ TEST_F(PopupManagerTest, TheBackKeyClosesOnlyThePopupOnTop) {
     Frames(1);
     input->held.clear();
     Seconds(0.3);
-    EXPECT_FALSE(shop->Owner().ActiveSelf());
-    EXPECT_TRUE(reward->Owner().ActiveSelf());
+    EXPECT_FALSE(shop->Owner().IsLive());
+    EXPECT_TRUE(reward->Owner().IsLive());
 }
 
 TEST(PopupTypeTest, NamesKeepTheirNumbers) {
@@ -158,7 +158,7 @@ TEST_F(PopupPauseTest, ShowsTheLevelAndItsObjectivesAndStopsTheGame) {
     pause->ButtonResume();
     EXPECT_FLOAT_EQ(qe::Time::Scale(), 1.0f);
     Seconds(0.25);
-    EXPECT_FALSE(pause->Owner().ActiveSelf());
+    EXPECT_FALSE(pause->Owner().IsLive());
 }
 
 TEST_F(PopupPauseTest, TheBackKeyResumes) {

@@ -17,7 +17,7 @@ protected:
         // The loading screen is left out of this build list, so every attempt to leave the map stays
         // on it and shows up in the log.
         world.Scenes().Load("WorldMap");
-        quit = &world.CreateObject("QuitGame").AddComponent<QuitGame>();
+        quit = &world.CreateObject("QuitGame").Add<QuitGame>();
         Frames(1);
     }
     void Hold(int frames) {
@@ -77,7 +77,7 @@ TEST_F(QuitGameTest, OnTheTitleTheBackKeyOpensTheExitDialogAndQuitEndsTheGame) {
     world.Scenes().Load("Menu");
     Frames(1);
     qe::SceneObject& canvas = qe::UiFactory::Canvas(world, "Dialogs", 40).Owner();
-    QuitGame& title = canvas.AddComponent<QuitGame>();
+    QuitGame& title = canvas.Add<QuitGame>();
     DialogQuit& dialog = DialogQuit::Build(canvas, title);
     Frames(1);
     EXPECT_FALSE(dialog.IsShown());
@@ -86,7 +86,7 @@ TEST_F(QuitGameTest, OnTheTitleTheBackKeyOpensTheExitDialogAndQuitEndsTheGame) {
     EXPECT_EQ(world.Scenes().ActiveName(), "Menu");
     Release(1);
     dialog.ButtonStay();
-    EXPECT_FALSE(dialog.Owner().ActiveSelf());
+    EXPECT_FALSE(dialog.Owner().IsLive());
     Hold(1);
     dialog.ButtonQuit();
     EXPECT_TRUE(world.QuitRequested());

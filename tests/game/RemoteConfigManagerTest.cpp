@@ -48,7 +48,7 @@ protected:
     void TearDown() override { RemoteConfigManager::ResetInstance(); }
 
     RemoteConfigManager& Start(std::shared_ptr<ServiceSdk> sdk) {
-        return world.CreateObject("RemoteConfigManager").AddComponent<RemoteConfigManager>(std::move(sdk));
+        return world.CreateObject("RemoteConfigManager").Add<RemoteConfigManager>(std::move(sdk));
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Tick();
@@ -120,7 +120,7 @@ TEST_F(RemoteConfigManagerTest, NothingIsWrittenWhenTheServiceIsUnavailableOrThe
         sdk->dependencies = c.dependencies;
         sdk->fetchOutcome = c.outcome;
         sdk->remoteValues = {{"LevelPopup", 5}, {"TimeInterval", 30}};
-        auto& manager = local.CreateObject("RemoteConfigManager").AddComponent<RemoteConfigManager>(sdk);
+        auto& manager = local.CreateObject("RemoteConfigManager").Add<RemoteConfigManager>(sdk);
         for (int i = 0; i < 4; ++i) local.Tick();
         EXPECT_TRUE(StoredKeys().empty());
         EXPECT_EQ(manager.dependencyStatus, c.dependencies);
@@ -182,7 +182,7 @@ TEST_F(RemoteConfigManagerTest, EventsGoToTheServiceByNameAndMessagingIsSubscrib
     EXPECT_EQ(sdk->events, (std::vector<std::string>{"level_win_3", "button_free_spin"}));
     EXPECT_EQ(sdk->TokenReceived.Count(), 1u);
     EXPECT_EQ(sdk->MessageReceived.Count(), 1u);
-    sdk->MessageReceived.Invoke("hello");  // handled by doing nothing
+    sdk->MessageReceived.Raise("hello");  // handled by doing nothing
 }
 
 // The desktop service against a real server on this machine.
@@ -237,7 +237,7 @@ TEST_F(RemoteConfigFetchTest, ATimeoutAMalformedDocumentOrAMissingOneWriteNothin
         qe::World local;
         qe::LogCapture log;
         auto sdk = Desktop(server.Url(c.path), std::chrono::milliseconds(300));
-        local.CreateObject("RemoteConfigManager").AddComponent<RemoteConfigManager>(sdk);
+        local.CreateObject("RemoteConfigManager").Add<RemoteConfigManager>(sdk);
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!Finished(sdk) && std::chrono::steady_clock::now() < limit) {
             local.Tick();

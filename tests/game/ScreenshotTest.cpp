@@ -100,7 +100,7 @@ protected:
     // Where an element landed on screen, in window pixels.
     qe::RectF Bounds(const std::string& canvasName, const std::string& element) {
         qe::SceneObject* canvasObject = world->FindByName(canvasName);
-        auto* canvas = canvasObject ? canvasObject->GetComponent<qe::UiCanvas>() : nullptr;
+        auto* canvas = canvasObject ? canvasObject->Get<qe::UiCanvas>() : nullptr;
         if (!canvas) return {};
         for (const qe::UiNode& node : qe::UiTree::Layout(*canvas, graphics->Viewport()))
             if (node.object->Name() == element) return node.PixelBounds();
@@ -185,14 +185,14 @@ TEST_P(ScreenshotTest, ToastSitsUnderTheHudAndAboveTheGround) {
 
 TEST_P(ScreenshotTest, TheCoverClosesOverTheTitleAndTheExitDialogFitsIt) {
     Open("Menu", 30);
-    QuitGame* quit = world->FindObjectOfType<QuitGame>();
+    QuitGame* quit = world->FindFirst<QuitGame>();
     ASSERT_TRUE(quit && quit->exitDialog);
     quit->exitDialog->ShowDialog();
     Frames(40);
     auto dialog = Shoot("exit");
     ExpectOnScreen(Bounds("DialogCanvas", "Root"));
     quit->exitDialog->ExitDialog();
-    world->FindObjectOfType<TitleScreen>()->play->onClick.Invoke();
+    world->FindFirst<TitleScreen>()->play->onClick.Raise();
     Frames(24);
     auto cover = Shoot("cover");
     // The curtain is a deep indigo from edge to edge.

@@ -116,7 +116,7 @@ TEST_F(ServicesStartupTest, AHeadlessRunStoresTheRemoteKeysShowsAdsAndRecordsEve
 TEST_F(ServicesStartupTest, TheDebugEntriesShowEachKindAndRunTheirCompletions) {
     qe::World world;
     auto sdk = std::make_shared<FakeAdsSdk>();
-    world.CreateObject("AdsManager").AddComponent<AdsManager>(sdk, nullptr, "85460dcd5");
+    world.CreateObject("AdsManager").Add<AdsManager>(sdk, nullptr, "85460dcd5");
     qe::LogCapture log;
 
     sdk->interstitialReady = true;

@@ -135,8 +135,8 @@ TEST_F(StartUpTest, SecondMenuVisitKeepsTheFirstLoaders) {
     StartUp::CreateProcessObjects(World());
     Frames(1);
     EXPECT_EQ(&Cn(), first);
-    EXPECT_EQ(World().FindObjectsOfType<ConnectData>().size(), 1u);
-    EXPECT_EQ(World().FindObjectsOfType<DataManager>().size(), 1u);
+    EXPECT_EQ(World().FindAll<ConnectData>().size(), 1u);
+    EXPECT_EQ(World().FindAll<DataManager>().size(), 1u);
     EXPECT_EQ(Cn().MyItem.Gold, 777);
     EXPECT_EQ(UtilsLocal::Cn.Get(), first);
 }

@@ -17,7 +17,7 @@ protected:
         world.Scenes().Load("Level 1");
         qe::SceneObject& camera = world.CreateObject("MainCamera");
         camera.SetTag("MainCamera");
-        camera.AddComponent<qe::OrthoCamera>().orthographicSize = 5.4f;
+        camera.Add<qe::OrthoCamera>().halfHeight = 5.4f;
         Frames(1);
     }
 };
@@ -29,18 +29,18 @@ TEST_F(TextEffectTest, ShowsTheDamageRisesFadesAndGoesBackToThePool) {
     EXPECT_EQ(hit->text->text, "-25");
     EXPECT_EQ(hit->text->fontSize, 80);
     // At the standard zoom one world unit is 100 canvas units, measured from the screen's centre.
-    const qe::Vec2 at = hit->Owner().GetComponent<qe::UiRect>()->AnchoredPosition();
+    const qe::Vec2 at = hit->Owner().Get<qe::UiRect>()->AnchoredPosition();
     EXPECT_NEAR(at.x, 960 + 200, 1);
     EXPECT_NEAR(at.y, 540 + 100, 1);
     Seconds(0.25);
-    EXPECT_NEAR(hit->text->Owner().GetTransform().localScale.x, 1, 1e-3f);
-    EXPECT_EQ(hit->text->Owner().GetTransform().localPosition.y, 0);  // the rise waits 0.3 s
+    EXPECT_NEAR(hit->text->Owner().GetTransform().scale.x, 1, 1e-3f);
+    EXPECT_EQ(hit->text->Owner().GetTransform().pos.y, 0);  // the rise waits 0.3 s
     Seconds(0.5);
-    EXPECT_GT(hit->text->Owner().GetTransform().localPosition.y, TextEffect::kRise * 0.9f);
+    EXPECT_GT(hit->text->Owner().GetTransform().pos.y, TextEffect::kRise * 0.9f);
     EXPECT_LT(hit->text->color.a, 0.05f);  // faded out by 0.7 s
-    EXPECT_TRUE(hit->Owner().ActiveSelf());
+    EXPECT_TRUE(hit->Owner().IsLive());
     Seconds(0.1);
-    EXPECT_FALSE(hit->Owner().ActiveSelf());
+    EXPECT_FALSE(hit->Owner().IsLive());
     EXPECT_FALSE(qe::Pools::IsSpawned(hit->Owner()));
 }
 
@@ -52,7 +52,7 @@ TEST_F(TextEffectTest, AReusedNumberStartsOverAndCriticalHitsAreBigger) {
     EXPECT_EQ(again->text->text, "-40");
     EXPECT_EQ(again->text->fontSize, 90);
     EXPECT_NEAR(again->text->color.a, 1, 1e-3f);
-    EXPECT_EQ(again->text->Owner().GetTransform().localPosition.y, 0);
+    EXPECT_EQ(again->text->Owner().GetTransform().pos.y, 0);
 }
 
 }  // namespace

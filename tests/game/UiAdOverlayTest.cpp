@@ -31,7 +31,7 @@ protected:
         options.interstitialCountdownSeconds = 0.5f;
         options.rewardedSeconds = 0.5f;
         house = std::make_shared<HouseAdsProvider>(options, overlay);
-        ads = &world.CreateObject("AdsManager").AddComponent<AdsManager>(house, nullptr, "85460dcd5");
+        ads = &world.CreateObject("AdsManager").Add<AdsManager>(house, nullptr, "85460dcd5");
         Seconds(0.1f);
     }
     void TearDown() override { AdsManager::ResetInstance(); }
@@ -54,32 +54,32 @@ TEST_F(UiAdOverlayTest, TheCloseButtonAppearsAfterTheCountdownAndItsTapContinues
     qe::SceneObject* screen = Find("AdScreen");
     qe::SceneObject* close = Find("ButtonClose");
     ASSERT_TRUE(screen && close);
-    EXPECT_FALSE(screen->ActiveSelf());
+    EXPECT_FALSE(screen->IsLive());
 
     bool completed = false;
     ads->ShowInterstitialAd(
         "popup_win", [&] { completed = true; }, [] {});
     world.Tick();
-    EXPECT_TRUE(screen->ActiveSelf());
-    EXPECT_FALSE(close->ActiveSelf()) << "no way out during the countdown";
+    EXPECT_TRUE(screen->IsLive());
+    EXPECT_FALSE(close->IsLive()) << "no way out during the countdown";
 
     Seconds(0.6f);
-    ASSERT_TRUE(close->ActiveSelf());
-    close->GetComponent<qe::UiButton>()->onClick.Invoke();
+    ASSERT_TRUE(close->IsLive());
+    close->Get<qe::UiButton>()->onClick.Raise();
     world.Tick();
     EXPECT_TRUE(completed);
-    EXPECT_FALSE(screen->ActiveSelf());
+    EXPECT_FALSE(screen->IsLive());
 }
 
 TEST_F(UiAdOverlayTest, TheBannerStripShowsWhileTheBannerIsUp) {
     qe::SceneObject* banner = Find("AdBanner");
     ASSERT_TRUE(banner);
-    EXPECT_FALSE(banner->ActiveSelf());
+    EXPECT_FALSE(banner->IsLive());
     ads->ShowBanner();
     Seconds(0.1f);
-    EXPECT_TRUE(banner->ActiveSelf());
+    EXPECT_TRUE(banner->IsLive());
     ads->DestroyBanner();
-    EXPECT_FALSE(banner->ActiveSelf());
+    EXPECT_FALSE(banner->IsLive());
 }
 
 }  // namespace

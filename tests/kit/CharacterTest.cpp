@@ -23,10 +23,10 @@ TEST_F(CharacterTest, AFrozenCharacterHangsStillAndThawsWithItsGravity) {
 }
 
 TEST_F(CharacterTest, KillingThePlayerThenRespawningRestoresItWhole) {
-    auto& level = world.CreateObject("Level").AddComponent<LevelManager>();
-    level.RespawnDelay = 0.1f;
+    auto& level = world.CreateObject("Level").Add<LevelManager>();
+    level.respawnDelay = 0.1f;
     Character& hero = Hero({5, 2});
-    auto& health = hero.Owner().AddComponent<Health>();
+    auto& health = hero.Owner().Add<Health>();
     health.InitialHealth = health.MaximumHealth = 30;
     int deaths = 0;
     qe::EventBus::Listen<EngineEvent>(this, [&](EngineEvent e) {

@@ -19,9 +19,9 @@ TEST_F(InputManagerTest, ButtonsGoDownHeldAndUpAcrossFramesWithSyntheticPressesM
     EXPECT_TRUE(inputManager->JumpButton.IsUp());
     inputManager->TapShootButton();
     Frames(1);
-    EXPECT_TRUE(inputManager->ShootButton.IsDown());
+    EXPECT_TRUE(inputManager->shootButton.IsDown());
     Frames(1);
-    EXPECT_TRUE(inputManager->ShootButton.IsUp()) << "a tap lasts one frame";
+    EXPECT_TRUE(inputManager->shootButton.IsUp()) << "a tap lasts one frame";
     inputManager->SetMovement({-1, 0});
     input.axes = {0.3f, 0};
     Frames(1);
@@ -32,7 +32,7 @@ TEST_F(InputManagerTest, ButtonsGoDownHeldAndUpAcrossFramesWithSyntheticPressesM
 }
 
 TEST_F(InputManagerTest, TheOnScreenControlsFollowTheMovementControl) {
-    auto& touch = inputManager->Owner().AddComponent<qe::TouchControls>();
+    auto& touch = inputManager->Owner().Add<qe::TouchControls>();
     Frames(1);
     EXPECT_EQ(touch.layout, qe::TouchControls::Layout::Arrows);
     inputManager->movementControl = MovementControl::Joystick;

@@ -11,7 +11,7 @@
 #include "engine/physics/RectCollider.h"
 #include "engine/physics/TileCollider.h"
 #include "kit/Character.h"
-#include "kit/CharacterHorizontalMovement.h"
+#include "kit/RunAbility.h"
 #include "kit/InputManager.h"
 #include "kit/KitLayers.h"
 #include "kit/PlatformController.h"
@@ -48,11 +48,11 @@ protected:
         solid.FillRect(0, 0, 40, 2, qe::TileKind::Solid);
         qe::SceneObject& ground = world.CreateObject("Ground");
         ground.SetLayer(Layers::Platforms);
-        tiles = &ground.AddComponent<qe::TileCollider>(std::move(solid));
+        tiles = &ground.Add<qe::TileCollider>(std::move(solid));
         qe::SceneObject& oneWay = world.CreateObject("OneWay");
         oneWay.SetLayer(Layers::OneWayPlatforms);
-        oneWayTiles = &oneWay.AddComponent<qe::TileCollider>(qe::TileCollisionGrid(60, 30));
-        inputManager = &world.CreateObject("Input").AddComponent<InputManager>();
+        oneWayTiles = &oneWay.Add<qe::TileCollider>(qe::TileCollisionGrid(60, 30));
+        inputManager = &world.CreateObject("Input").Add<InputManager>();
     }
     ~KitWorld() override { InputManager::SetSourceOverride(nullptr); }
 
@@ -61,10 +61,10 @@ protected:
         qe::SceneObject& o = world.CreateObject("Hero");
         o.SetLayer(Layers::Player);
         o.SetTag("Player");
-        o.GetTransform().localPosition = {feet.x, feet.y, 0};
-        o.AddComponent<qe::RectCollider>(qe::Vec2{0.8f, 1.4f}, qe::Vec2{0, 0.7f});
-        controller = &o.AddComponent<PlatformController>();
-        return o.AddComponent<Character>();
+        o.GetTransform().pos = {feet.x, feet.y, 0};
+        o.Add<qe::RectCollider>(qe::Vec2{0.8f, 1.4f}, qe::Vec2{0, 0.7f});
+        controller = &o.Add<PlatformController>();
+        return o.Add<Character>();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Tick();

@@ -12,7 +12,7 @@ namespace {
 class LevelFlowTest : public KitWorld {};
 
 TEST_F(LevelFlowTest, TimeScaleChangesStackAndResetReturnsToTheOneBefore) {
-    auto& game = world.CreateObject("Game").AddComponent<GameManager>();
+    auto& game = world.CreateObject("Game").Add<GameManager>();
     game.SetTimeScale(0.5f);
     game.SetTimeScale(0);
     EXPECT_FLOAT_EQ(qe::Time::Scale(), 0.0f);
@@ -22,9 +22,9 @@ TEST_F(LevelFlowTest, TimeScaleChangesStackAndResetReturnsToTheOneBefore) {
     EXPECT_FLOAT_EQ(qe::Time::Scale(), 1.0f);
     game.ResetTimeScale();
     EXPECT_FLOAT_EQ(qe::Time::Scale(), 1.0f) << "an empty stack stays at 1";
-    TimeScaleEvent::Trigger(TimeScaleMethod::Set, 0.25f);
+    SlowMotionEvent::Trigger(SlowMotionMethod::Set, 0.25f);
     EXPECT_FLOAT_EQ(qe::Time::Scale(), 0.25f);
-    TimeScaleEvent::Trigger(TimeScaleMethod::Reset);
+    SlowMotionEvent::Trigger(SlowMotionMethod::Reset);
     EXPECT_FLOAT_EQ(qe::Time::Scale(), 1.0f);
 }
 
@@ -36,10 +36,10 @@ TEST_F(LevelFlowTest, APathGoesBackAndForthOrLoopsAtItsSpeed) {
     for (const Case& c : {Case{CycleOptions::BackAndForth, {4, 0}}, Case{CycleOptions::Loop, {1.171573f, 1.171573f}},
                           Case{CycleOptions::OnlyOnce, {4, 4}}}) {
         qe::SceneObject& o = world.CreateObject("Mover");
-        auto& path = o.AddComponent<PathMovement>();
+        auto& path = o.Add<PathMovement>();
         path.PathElements = {{0, 0}, {4, 0}, {4, 4}};
         path.MovementSpeed = 2;
-        path.CycleOption = c.cycle;
+        path.cycleOption = c.cycle;
         Frames(360);
         const qe::Vec2 at = o.GetTransform().Position().XY();
         EXPECT_NEAR(at.x, c.after6s.x, 0.05f) << static_cast<int>(c.cycle);
@@ -50,14 +50,14 @@ TEST_F(LevelFlowTest, APathGoesBackAndForthOrLoopsAtItsSpeed) {
 }
 
 TEST_F(LevelFlowTest, CheckpointsAreOrderedByTheAxisAndOnlyAFartherOneBecomesCurrent) {
-    auto& level = world.CreateObject("Level").AddComponent<LevelManager>();
+    auto& level = world.CreateObject("Level").Add<LevelManager>();
     std::vector<Checkpoint*> flags;
     for (float x : {30.0f, 10.0f, 20.0f}) {
         qe::SceneObject& o = world.CreateObject("Flag");
         o.SetLayer(Layers::Triggers);
-        o.GetTransform().localPosition = {x, 2, 0};
-        o.AddComponent<qe::RectCollider>(qe::Vec2{1, 3}, qe::Vec2{0, 1.5f}).SetTrigger(true);
-        flags.push_back(&o.AddComponent<Checkpoint>());
+        o.GetTransform().pos = {x, 2, 0};
+        o.Add<qe::RectCollider>(qe::Vec2{1, 3}, qe::Vec2{0, 1.5f}).SetTrigger(true);
+        flags.push_back(&o.Add<Checkpoint>());
     }
     Character& hero = Hero({5, 2});
     Frames(2);

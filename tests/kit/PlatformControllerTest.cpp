@@ -16,7 +16,7 @@ TEST_F(PlatformControllerTest, StandingStillNeverDriftsOrLeavesTheGround) {
         world.Tick();
         ASSERT_FLOAT_EQ(Feet(hero).y, 2.0f) << "frame " << i;
         ASSERT_TRUE(controller->State.Grounded) << "frame " << i;
-        ASSERT_FALSE(controller->State.JustGotGrounded) << "frame " << i;
+        ASSERT_FALSE(controller->State.justGotGrounded) << "frame " << i;
     }
 }
 
@@ -25,7 +25,7 @@ TEST_F(PlatformControllerTest, AFallLandsExactlyOnTheTopAndReportsTheLandingOnce
     int landings = 0;
     for (int i = 0; i < 120; ++i) {
         world.Tick();
-        if (controller->State.JustGotGrounded) ++landings;
+        if (controller->State.justGotGrounded) ++landings;
     }
     EXPECT_EQ(landings, 1);
     EXPECT_FLOAT_EQ(Feet(hero).y, 2.0f);
@@ -37,12 +37,12 @@ TEST_F(PlatformControllerTest, AFallLandsExactlyOnTheTopAndReportsTheLandingOnce
 TEST_F(PlatformControllerTest, AWallStopsTheBoxAtItsFaceAndIsReportedOnThatSide) {
     tiles->Grid().FillRect(10, 2, 1, 3, qe::TileKind::Solid);
     Character& hero = Hero({7, 2});
-    hero.Owner().AddComponent<CharacterHorizontalMovement>();
+    hero.Owner().Add<RunAbility>();
     input.axes = {1, 0};
     Frames(120);
     EXPECT_NEAR(Feet(hero).x + 0.4f, 10.0f, 0.03f);
-    EXPECT_TRUE(controller->State.CollidingRight);
-    EXPECT_FALSE(controller->State.CollidingLeft);
+    EXPECT_TRUE(controller->State.collidingRight);
+    EXPECT_FALSE(controller->State.collidingLeft);
     EXPECT_EQ(hero.movementState.Current(), MoveState::Pushing);
 }
 
@@ -62,16 +62,16 @@ TEST_F(PlatformControllerTest, OneWayTilesLetTheBoxUpThroughAndHoldItFromAbove) 
 TEST_F(PlatformControllerTest, ARiderMovesWithItsPlatformWithoutSlidingOrLosingTheGround) {
     qe::SceneObject& raft = world.CreateObject("Raft");
     raft.SetLayer(Layers::MovingOneWayPlatforms);
-    raft.GetTransform().localPosition = {10, 4.75f, 0};
-    raft.AddComponent<qe::RectCollider>(qe::Vec2{3, 0.5f}).SetOneWay(true);
-    auto& path = raft.AddComponent<MovingPlatform>();
+    raft.GetTransform().pos = {10, 4.75f, 0};
+    raft.Add<qe::RectCollider>(qe::Vec2{3, 0.5f}).SetOneWay(true);
+    auto& path = raft.Add<MovingPlatform>();
     path.PathElements = {{0, 0}, {8, 2}};
     path.MovementSpeed = 2;
-    path.PauseAtEnds = 0;
+    path.pauseAtEnds = 0;
     Character& hero = Hero({10, 5.2f});
     Frames(20);
     ASSERT_TRUE(controller->State.Grounded);
-    ASSERT_TRUE(controller->State.OnMovingPlatform);
+    ASSERT_TRUE(controller->State.onMovingPlatform);
     const float offset = Feet(hero).x - raft.GetTransform().Position().x;
     for (int i = 0; i < 150; ++i) {
         world.Tick();
@@ -85,13 +85,13 @@ TEST_F(PlatformControllerTest, WalkingOverASlopeKeepsTheBoxOnItUpAndDown) {
     // A ramp rising 2 over 4 from x 12 to 16, then level ground at y 4, then the ramp's mirror down.
     qe::SceneObject& up = world.CreateObject("Up");
     up.SetLayer(Layers::Platforms);
-    up.AddComponent<qe::ConvexCollider>(std::vector<qe::Vec2>{{12, 2}, {16, 2}, {16, 4}});
+    up.Add<qe::ConvexCollider>(std::vector<qe::Vec2>{{12, 2}, {16, 2}, {16, 4}});
     tiles->Grid().FillRect(16, 2, 4, 2, qe::TileKind::Solid);
     qe::SceneObject& down = world.CreateObject("Down");
     down.SetLayer(Layers::Platforms);
-    down.AddComponent<qe::ConvexCollider>(std::vector<qe::Vec2>{{20, 2}, {24, 2}, {20, 4}});
+    down.Add<qe::ConvexCollider>(std::vector<qe::Vec2>{{20, 2}, {24, 2}, {20, 4}});
     Character& hero = Hero({9, 2});
-    hero.Owner().AddComponent<CharacterHorizontalMovement>();
+    hero.Owner().Add<RunAbility>();
     Frames(2);
     input.axes = {1, 0};
     int airborne = 0;

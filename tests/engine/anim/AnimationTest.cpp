@@ -154,15 +154,15 @@ TEST(SkeletonViewTest, TheSystemAdvancesViewsOnScaledTimeAndTheirTimeScale) {
     World world;
     AnimationSystem::Of(world);
     auto data = std::make_shared<const SkeletonData>(*SkeletonData::Parse(kSkeleton));
-    SkeletonView& normal = world.CreateObject("A").AddComponent<SkeletonView>();
-    SkeletonView& fast = world.CreateObject("B").AddComponent<SkeletonView>();
-    SkeletonView& menu = world.CreateObject("C").AddComponent<SkeletonView>();
+    SkeletonView& normal = world.CreateObject("A").Add<SkeletonView>();
+    SkeletonView& fast = world.CreateObject("B").Add<SkeletonView>();
+    SkeletonView& menu = world.CreateObject("C").Add<SkeletonView>();
     for (SkeletonView* v : {&normal, &fast, &menu}) {
         v->SetSkeleton(data);
         v->Play("Swing", true);
     }
     fast.timeScale = 2;
-    menu.unscaledTime = true;
+    menu.realTime = true;
     int completes = 0;
     fast.onComplete.Add(&world, 0, [&](const std::string&) { ++completes; });
     for (int i = 0; i < 30; ++i) world.Tick();

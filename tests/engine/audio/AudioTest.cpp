@@ -55,7 +55,7 @@ protected:
         audio.UseBackend(std::move(backend));
         SceneObject& cam = world.CreateObject("Camera");
         cam.SetTag("MainCamera");
-        cam.AddComponent<OrthoCamera>().orthographicSize = 4.5f;  // 8 units either side at 16:9
+        cam.Add<OrthoCamera>().halfHeight = 4.5f;  // 8 units either side at 16:9
     }
     World world;
     AudioSystem& audio;
@@ -64,25 +64,25 @@ protected:
 
 TEST_F(AudioWorld, SourcesPlayOnceOrLoopAndStopWithTheirObject) {
     SceneObject& o = world.CreateObject("Torch");
-    AudioSource& once = o.AddComponent<AudioSource>();
+    AudioSource& once = o.Add<AudioSource>();
     once.clip = audio.Clip("Jump");
     once.Play();
     EXPECT_TRUE(once.IsPlaying());
     for (int i = 0; i < 20; ++i) world.Tick();  // a third of a second: the jump sound is over
     EXPECT_FALSE(once.IsPlaying());
 
-    AudioSource& looped = o.AddComponent<AudioSource>();
+    AudioSource& looped = o.Add<AudioSource>();
     looped.clip = audio.Clip("Click");
     looped.loop = true;
     looped.Play();
     for (int i = 0; i < 60; ++i) world.Tick();
     EXPECT_TRUE(looped.IsPlaying());
-    o.SetActive(false);
+    o.SetLive(false);
     EXPECT_FALSE(looped.IsPlaying());
 }
 
 TEST_F(AudioWorld, MuteAndVolumeReachTheVoiceWhilePlaying) {
-    AudioSource& s = world.CreateObject("S").AddComponent<AudioSource>();
+    AudioSource& s = world.CreateObject("S").Add<AudioSource>();
     s.clip = audio.Clip("Hit");
     s.loop = true;
     s.Play();

@@ -14,7 +14,7 @@ protected:
     TouchControlsTest() : input(InputSystem::Of(world)) {
         RenderSystem::Of(world).SetViewport({1920, 1080});
         input.SetDisplay({1920, 1080}, {1920, 1080});
-        touch = &world.CreateObject("Touch").AddComponent<TouchControls>();
+        touch = &world.CreateObject("Touch").Add<TouchControls>();
     }
     void Finger(int id, Vec2 pixel, Uint32 type) {
         SDL_Event e{};

@@ -31,14 +31,14 @@ protected:
         graphics.SetViewport(target.Size());
         graphics.Fonts().ForceBitmapFallback(true);
         SceneObject& camera = world.CreateObject("Camera");
-        camera.AddComponent<OrthoCamera>().background = Color::FromBytes(10, 20, 30);
+        camera.Add<OrthoCamera>().background = Color::FromBytes(10, 20, 30);
         graphics.Sprites().Add("test/red", PixelImage(64, 64, Color::FromBytes(255, 0, 0)), {{}, {0.5f, 0.5f}, 64});
         graphics.Sprites().Pack();
-        sprite = &world.CreateObject("Sprite").AddComponent<SpriteView>();
+        sprite = &world.CreateObject("Sprite").Add<SpriteView>();
         sprite->sprite = graphics.Sprites().Find("test/red");
         SceneObject& ui = UiFactory::Canvas(world, "UI").Owner();
         SceneObject& panel = UiFactory::Element(ui, "Panel", {0, 0}, {0, 0}, {400, 300});
-        panel.AddComponent<UiImage>().color = Color::FromBytes(0, 0, 255);
+        panel.Add<UiImage>().color = Color::FromBytes(0, 0, 255);
         UiText& label = UiFactory::Label(ui, "Label", "HELLO", 90, {0.5f, 1}, {0, -20}, {800, 120});
         label.color = Color::White();
     }
@@ -72,10 +72,10 @@ TEST_F(ScreenshotTest, DrawsWorldAndUiWhereTheyBelong) {
 }
 
 TEST_F(ScreenshotTest, UiDrawsOverTheWorldAndAlphaBlends) {
-    sprite->GetTransform().localPosition = {-7.5f, -4.0f, 0};  // under the panel
+    sprite->GetTransform().pos = {-7.5f, -4.0f, 0};  // under the panel
     Render();
     EXPECT_TRUE(Near(target.PixelAt(40, 330), Color::FromBytes(0, 0, 255)));
-    sprite->GetTransform().localPosition = {0, 0, 0};
+    sprite->GetTransform().pos = {0, 0, 0};
     sprite->color = Color{1, 1, 1, 0.5f};
     Render();
     // Half red over the dark background.

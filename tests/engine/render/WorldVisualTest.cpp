@@ -18,8 +18,8 @@ class WorldVisuals : public ::testing::Test {
 protected:
     WorldVisuals() {
         RenderSystem::Of(world).SetViewport({960, 540});
-        camera = &world.CreateObject("Camera").AddComponent<OrthoCamera>();
-        camera->orthographicSize = 2.7f;  // 100 pixels per unit
+        camera = &world.CreateObject("Camera").Add<OrthoCamera>();
+        camera->halfHeight = 2.7f;  // 100 pixels per unit
     }
     size_t Triangles() {
         RenderSystem::Of(world).BuildFrame(world, list);
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(WorldVisuals, CameraConvertsBetweenScreenAndWorld) {
-    camera->GetTransform().localPosition = {10, 5, 0};
+    camera->GetTransform().pos = {10, 5, 0};
     const Vec2 viewport{960, 540};
     EXPECT_NEAR(camera->WorldToScreen({10, 5}, viewport).x, 480, 1e-3);
     EXPECT_NEAR(camera->WorldToScreen({11, 6}, viewport).y, 170, 1e-3);  // up one unit = 100 pixels up
@@ -41,11 +41,11 @@ TEST_F(WorldVisuals, CameraConvertsBetweenScreenAndWorld) {
 }
 
 TEST_F(WorldVisuals, TileLayerDrawsOnlyTheTilesTheCameraSees) {
-    TileLayerView& layer = world.CreateObject("Tiles").AddComponent<TileLayerView>();
+    TileLayerView& layer = world.CreateObject("Tiles").Add<TileLayerView>();
     layer.Resize(200, 3);
     layer.palette = {Color::White()};
     for (int c = 0; c < 200; ++c) layer.Set(c, 2, 1);  // the bottom row
-    layer.GetTransform().localPosition = {-100, -2, 0};
+    layer.GetTransform().pos = {-100, -2, 0};
     // About ten columns are on screen, not two hundred; two triangles each.
     const size_t drawn = Triangles();
     EXPECT_GE(drawn, 2u * 10);
@@ -59,18 +59,18 @@ TEST_F(WorldVisuals, SortingLayerThenOrderThenDepthDecideWhoDrawsOnTop) {
     // Each visual draws one flat rectangle of its own colour; the last colour in the list is on top.
     auto add = [&](int layer, int order, float z, uint8_t id) {
         SceneObject& o = world.CreateObject("V");
-        o.GetTransform().localPosition = {0, 0, z};
-        auto& t = o.AddComponent<TileLayerView>();
+        o.GetTransform().pos = {0, 0, z};
+        auto& t = o.Add<TileLayerView>();
         t.Resize(1, 1);
         t.Set(0, 0, 1);
         t.palette = {Color::FromBytes(id, 0, 0)};
-        t.sortingLayer = layer;
-        t.orderInLayer = order;
+        t.drawLayer = layer;
+        t.drawOrder = order;
     };
-    add(SortingLayer::Foreground, 0, 0, 1);
-    add(SortingLayer::Default, 5, 0, 2);
-    add(SortingLayer::Default, 5, 3, 3);  // same order, farther away: under 2
-    add(SortingLayer::Background, 9, 0, 4);
+    add(DrawLayer::Foreground, 0, 0, 1);
+    add(DrawLayer::Default, 5, 0, 2);
+    add(DrawLayer::Default, 5, 3, 3);  // same order, farther away: under 2
+    add(DrawLayer::Background, 9, 0, 4);
     Triangles();
     std::vector<int> reds;
     for (size_t i = 0; i < list.Vertices().size(); i += 4) reds.push_back(list.Vertices()[i].r);
@@ -79,7 +79,7 @@ TEST_F(WorldVisuals, SortingLayerThenOrderThenDepthDecideWhoDrawsOnTop) {
 
 TEST_F(WorldVisuals, ParticlesRespectTheirCapacityAndDieOfAge) {
     Random::Seed(7);
-    ParticleEmitter& p = world.CreateObject("Sparks").AddComponent<ParticleEmitter>();
+    ParticleEmitter& p = world.CreateObject("Sparks").Add<ParticleEmitter>();
     p.capacity = 10;
     p.Burst(25);
     EXPECT_EQ(p.AliveCount(), 10u);
@@ -99,21 +99,21 @@ TEST_F(WorldVisuals, ANegativeScaleMirrorsASprite) {
     auto& graphics = RenderSystem::Of(world);
     graphics.Sprites().Add("t/s", PixelImage(64, 32), {{}, {0, 0}, 64});  // pivot bottom-left
     graphics.Sprites().Pack();
-    SpriteView& s = world.CreateObject("S").AddComponent<SpriteView>();
+    SpriteView& s = world.CreateObject("S").Add<SpriteView>();
     s.sprite = graphics.Sprites().Find("t/s");
     Vec2 c[4];
     s.WorldCorners(c);
     EXPECT_NEAR(c[1].x, 1, 1e-4);
-    s.GetTransform().localScale = {-1, 1, 1};
+    s.GetTransform().scale = {-1, 1, 1};
     s.WorldCorners(c);
     EXPECT_NEAR(c[1].x, -1, 1e-4);  // the right edge went to the left of the pivot
     EXPECT_NEAR(c[2].y, 0.5f, 1e-4);
 }
 
 TEST_F(WorldVisuals, LinesFollowTheirTransform) {
-    LineStrip& line = world.CreateObject("L").AddComponent<LineStrip>();
+    LineStrip& line = world.CreateObject("L").Add<LineStrip>();
     line.points = {{0, 0}, {1, 0}, {1, 1}};
-    line.GetTransform().localPosition = {1, 0, 0};
+    line.GetTransform().pos = {1, 0, 0};
     EXPECT_EQ(Triangles(), 4u);
     // The first segment starts at x = 1 world unit: 100 pixels right of the centre.
     float minX = 1e9f;

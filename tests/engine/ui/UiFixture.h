@@ -21,15 +21,15 @@ protected:
     }
 
     UiCanvas& Canvas(const char* name, int order) {
-        UiCanvas& c = world.CreateObject(name).AddComponent<UiCanvas>();
-        c.sortingOrder = order;
+        UiCanvas& c = world.CreateObject(name).Add<UiCanvas>();
+        c.drawOrder = order;
         return c;
     }
     // A box in canvas units (bottom-left origin) that takes taps.
     SceneObject& Box(SceneObject& parent, const char* name, RectF r) {
         SceneObject& o = world.CreateObject(name, &parent);
-        o.AddComponent<UiRect>().Anchor({0, 0}, {r.x, r.y}, {r.w, r.h});
-        o.AddComponent<UiImage>();
+        o.Add<UiRect>().Anchor({0, 0}, {r.x, r.y}, {r.w, r.h});
+        o.Add<UiImage>();
         return o;
     }
     void Mouse(Vec2 canvasPoint, int change) {

@@ -10,7 +10,7 @@ namespace {
 
 struct LayoutCase {
     const char* name;
-    Vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
+    Vec2 anchorLow, anchorHigh, pivot, position, sizeExtra;
     RectF expected;  // in a 400x200 parent at (100, 50)
 };
 
@@ -19,11 +19,11 @@ class UiRectLayout : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(UiRectLayout, PlacesTheRectangleFromAnchorsPivotAndPosition) {
     const LayoutCase& c = GetParam();
     World world;
-    UiRect& rect = world.CreateObject("E").AddComponent<UiRect>();
-    rect.anchorMin = c.anchorMin;
-    rect.anchorMax = c.anchorMax;
+    UiRect& rect = world.CreateObject("E").Add<UiRect>();
+    rect.anchorLow = c.anchorLow;
+    rect.anchorHigh = c.anchorHigh;
     rect.pivot = c.pivot;
-    rect.sizeDelta = c.sizeDelta;
+    rect.sizeExtra = c.sizeExtra;
     rect.SetAnchoredPosition(c.position);
     const RectF r = rect.Layout({100, 50, 400, 200});
     EXPECT_FLOAT_EQ(r.x, c.expected.x) << c.name;
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UiRectLayout, FillParentWithInsetsLeavesExactMargins) {
     World world;
-    UiRect& rect = world.CreateObject("E").AddComponent<UiRect>();
+    UiRect& rect = world.CreateObject("E").Add<UiRect>();
     rect.FillParent(10, 20, 30, 40);
     const RectF r = rect.Layout({0, 0, 400, 200});
     EXPECT_FLOAT_EQ(r.x, 10);
@@ -59,7 +59,7 @@ TEST(UiRectLayout, FillParentWithInsetsLeavesExactMargins) {
 
 TEST(UiCanvasScaling, KeepsTheReferenceAreaVisibleWithoutStretching) {
     World world;
-    UiCanvas& canvas = world.CreateObject("C").AddComponent<UiCanvas>();
+    UiCanvas& canvas = world.CreateObject("C").Add<UiCanvas>();
     struct Shape {
         Vec2 viewport;
         float scale;
@@ -76,13 +76,13 @@ TEST(UiCanvasScaling, KeepsTheReferenceAreaVisibleWithoutStretching) {
 TEST(UiTreeLayout, MapsNestedElementsToWindowPixelsWithScaleAboutThePivot) {
     World world;
     SceneObject& root = world.CreateObject("C");
-    root.AddComponent<UiCanvas>();
+    root.Add<UiCanvas>();
     SceneObject& panel = world.CreateObject("Panel", &root);
-    panel.AddComponent<UiRect>().Anchor({0, 0}, {100, 100}, {400, 200});
+    panel.Add<UiRect>().Anchor({0, 0}, {100, 100}, {400, 200});
     SceneObject& child = world.CreateObject("Child", &panel);
-    child.AddComponent<UiRect>().Anchor({0.5f, 0.5f}, {0, 0}, {100, 50});
-    child.GetTransform().localScale = {2, 2, 1};
-    const auto nodes = UiTree::Layout(*root.GetComponent<UiCanvas>(), {960, 540});
+    child.Add<UiRect>().Anchor({0.5f, 0.5f}, {0, 0}, {100, 50});
+    child.GetTransform().scale = {2, 2, 1};
+    const auto nodes = UiTree::Layout(*root.Get<UiCanvas>(), {960, 540});
     ASSERT_EQ(nodes.size(), 3u);
     // Panel: canvas (100,100)-(500,300) at half scale, y flipped: pixels x 50..250, y 390..490.
     const RectF p = nodes[1].PixelBounds();
@@ -101,12 +101,12 @@ TEST(UiTreeLayout, MapsNestedElementsToWindowPixelsWithScaleAboutThePivot) {
 TEST(UiTreeLayout, SkipsInactiveSubtreesAndLeavesOverridingCanvasesToTheirOwnPass) {
     World world;
     SceneObject& root = world.CreateObject("C");
-    UiCanvas& canvas = root.AddComponent<UiCanvas>();
+    UiCanvas& canvas = root.Add<UiCanvas>();
     SceneObject& hidden = world.CreateObject("Hidden", &root);
     world.CreateObject("HiddenChild", &hidden);
-    hidden.SetActive(false);
+    hidden.SetLive(false);
     SceneObject& lifted = world.CreateObject("Lifted", &root);
-    UiCanvas& liftedCanvas = lifted.AddComponent<UiCanvas>();
+    UiCanvas& liftedCanvas = lifted.Add<UiCanvas>();
     liftedCanvas.overrideSorting = true;
     world.CreateObject("Inside", &lifted);
     std::vector<std::string> names;

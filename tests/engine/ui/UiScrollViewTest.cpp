@@ -14,13 +14,13 @@ protected:
     void SetUp() override {
         SceneObject& ui = Canvas("UI", 0).Owner();
         SceneObject& view = Box(ui, "View", {100, 100, 400, 400});
-        view.AddComponent<UiMask>();
-        scroll = &view.AddComponent<UiScrollView>();
+        view.Add<UiMask>();
+        scroll = &view.Add<UiScrollView>();
         SceneObject& content = world.CreateObject("Content", &view);
-        content.AddComponent<UiRect>().Anchor({0.5f, 1}, {0, 0}, {400, 1200});
-        scroll->content = Ref<UiRect>(content.GetComponent<UiRect>());
+        content.Add<UiRect>().Anchor({0.5f, 1}, {0, 0}, {400, 1200});
+        scroll->content = Ref<UiRect>(content.Get<UiRect>());
         scroll->SetViewSize({400, 400});
-        item = &Box(content, "Item", {0, 1100, 400, 100}).AddComponent<UiButton>();
+        item = &Box(content, "Item", {0, 1100, 400, 100}).Add<UiButton>();
         item->onClick.Add(this, 0, [this] { ++clicks; });
     }
     float Offset() const { return scroll->content->AnchoredPosition().y; }

@@ -23,7 +23,7 @@ class UiTapRouting : public UiFixture {};
 
 TEST_F(UiTapRouting, ButtonClicksOnReleaseInsideAndNotWhenDraggedOff) {
     SceneObject& ui = Canvas("UI", 0).Owner();
-    UiButton& button = Box(ui, "B", {100, 100, 200, 100}).AddComponent<UiButton>();
+    UiButton& button = Box(ui, "B", {100, 100, 200, 100}).Add<UiButton>();
     Counter n;
     n.Watch(button);
     Mouse({150, 150}, 1);
@@ -48,11 +48,11 @@ TEST_F(UiTapRouting, ButtonClicksOnReleaseInsideAndNotWhenDraggedOff) {
 
 TEST_F(UiTapRouting, NotInteractableButtonsAndGroupsIgnoreTaps) {
     SceneObject& ui = Canvas("UI", 0).Owner();
-    UiButton& off = Box(ui, "Off", {0, 0, 100, 100}).AddComponent<UiButton>();
-    off.interactable = false;
+    UiButton& off = Box(ui, "Off", {0, 0, 100, 100}).Add<UiButton>();
+    off.acceptsInput = false;
     SceneObject& panel = Box(ui, "Panel", {500, 0, 300, 300});
-    panel.AddComponent<UiGroup>().interactable = false;
-    UiButton& inGroup = Box(panel, "InGroup", {10, 10, 100, 100}).AddComponent<UiButton>();
+    panel.Add<UiGroup>().acceptsInput = false;
+    UiButton& inGroup = Box(panel, "InGroup", {10, 10, 100, 100}).Add<UiButton>();
     Counter a, b;
     a.Watch(off);
     b.Watch(inGroup);
@@ -65,8 +65,8 @@ TEST_F(UiTapRouting, NotInteractableButtonsAndGroupsIgnoreTaps) {
 TEST_F(UiTapRouting, TheHighestCanvasUnderTheTapReceivesItAndABlockerSwallowsIt) {
     SceneObject& low = Canvas("Low", 0).Owner();
     SceneObject& high = Canvas("High", 5).Owner();
-    UiButton& under = Box(low, "Under", {0, 0, 400, 400}).AddComponent<UiButton>();
-    UiButton& over = Box(high, "Over", {0, 0, 100, 100}).AddComponent<UiButton>();
+    UiButton& under = Box(low, "Under", {0, 0, 400, 400}).Add<UiButton>();
+    UiButton& over = Box(high, "Over", {0, 0, 100, 100}).Add<UiButton>();
     Counter u, o;
     u.Watch(under);
     o.Watch(over);
@@ -79,15 +79,15 @@ TEST_F(UiTapRouting, TheHighestCanvasUnderTheTapReceivesItAndABlockerSwallowsIt)
     // A full-screen dimming layer on a still higher canvas takes every tap.
     SceneObject& popup = Canvas("Popup", 10).Owner();
     SceneObject& dim = world.CreateObject("Dim", &popup);
-    dim.AddComponent<UiRect>().FillParent();
-    dim.AddComponent<UiImage>();
+    dim.Add<UiRect>().FillParent();
+    dim.Add<UiImage>();
     Tap({50, 50});
     Tap({300, 300});
     EXPECT_EQ(o.clicks, 1);
     EXPECT_EQ(u.clicks, 1);
 
     // ...unless its group lets taps through.
-    dim.AddComponent<UiGroup>().blocksTaps = false;
+    dim.Add<UiGroup>().blocksTaps = false;
     Tap({300, 300});
     EXPECT_EQ(u.clicks, 2);
 }
@@ -97,15 +97,15 @@ TEST_F(UiTapRouting, AnOverridingNestedCanvasLiftsOneElementAboveAnOverlay) {
     // sits in a nested canvas at order 20 and still takes the tap.
     SceneObject& screen = Canvas("Screen", 0).Owner();
     SceneObject& spot = world.CreateObject("Spot", &screen);
-    spot.AddComponent<UiRect>().FillParent();
-    UiCanvas& lifted = spot.AddComponent<UiCanvas>();
+    spot.Add<UiRect>().FillParent();
+    UiCanvas& lifted = spot.Add<UiCanvas>();
     lifted.overrideSorting = true;
-    lifted.sortingOrder = 20;
-    UiButton& highlighted = Box(spot, "Highlighted", {0, 0, 100, 100}).AddComponent<UiButton>();
-    UiButton& other = Box(screen, "Other", {500, 0, 100, 100}).AddComponent<UiButton>();
+    lifted.drawOrder = 20;
+    UiButton& highlighted = Box(spot, "Highlighted", {0, 0, 100, 100}).Add<UiButton>();
+    UiButton& other = Box(screen, "Other", {500, 0, 100, 100}).Add<UiButton>();
     SceneObject& overlay = Canvas("Overlay", 10).Owner();
-    world.CreateObject("Dim", &overlay).AddComponent<UiRect>().FillParent();
-    overlay.FindChild("Dim")->AddComponent<UiImage>();
+    world.CreateObject("Dim", &overlay).Add<UiRect>().FillParent();
+    overlay.FindChild("Dim")->Add<UiImage>();
     Counter h, o;
     h.Watch(highlighted);
     o.Watch(other);
@@ -117,10 +117,10 @@ TEST_F(UiTapRouting, AnOverridingNestedCanvasLiftsOneElementAboveAnOverlay) {
 
 TEST_F(UiTapRouting, ToggleGroupKeepsExactlyOneOn) {
     SceneObject& ui = Canvas("UI", 0).Owner();
-    UiToggleGroup& group = ui.AddComponent<UiToggleGroup>();
+    UiToggleGroup& group = ui.Add<UiToggleGroup>();
     UiToggle* toggles[3];
     for (int i = 0; i < 3; ++i) {
-        toggles[i] = &Box(ui, "T", {i * 200.0f, 0, 100, 100}).AddComponent<UiToggle>();
+        toggles[i] = &Box(ui, "T", {i * 200.0f, 0, 100, 100}).Add<UiToggle>();
         toggles[i]->SetGroup(&group);
     }
     toggles[0]->SetIsOn(true);
@@ -140,8 +140,8 @@ TEST_F(UiTapRouting, ToggleGroupKeepsExactlyOneOn) {
 
 TEST_F(UiTapRouting, SubmitPressesTheSelectedButtonAndArrowsMoveTheSelection) {
     SceneObject& ui = Canvas("UI", 0).Owner();
-    UiButton& left = Box(ui, "Left", {100, 100, 100, 100}).AddComponent<UiButton>();
-    UiButton& right = Box(ui, "Right", {600, 100, 100, 100}).AddComponent<UiButton>();
+    UiButton& left = Box(ui, "Left", {100, 100, 100, 100}).Add<UiButton>();
+    UiButton& right = Box(ui, "Right", {600, 100, 100, 100}).Add<UiButton>();
     Counter l, r;
     l.Watch(left);
     r.Watch(right);

@@ -1,24 +1,24 @@
 #pragma once
-#include "kit/CharacterAbility.h"
+#include "kit/Ability.h"
 
 namespace kit {
 
 // Running left and right. The speed eases toward the input with separate rates for speeding up, slowing
 // down and turning, on the ground and in the air, which gives quick starts, short skids and air control.
-class CharacterHorizontalMovement : public CharacterAbility {
+class RunAbility : public Ability {
 public:
-    float WalkSpeed = 7;
-    float Acceleration = 70;
-    float Deceleration = 90;
-    float AirAcceleration = 45;
-    float AirDeceleration = 20;
-    float TurnBoost = 1.6f;
-    float MovementSpeedMultiplier = 1;
-    bool ReadInput = true;
+    float walkSpeed = 7;
+    float acceleration = 70;
+    float deceleration = 90;
+    float airAcceleration = 45;
+    float airDeceleration = 20;
+    float turnBoost = 1.6f;
+    float movementSpeedMultiplier = 1;
+    bool readInput = true;
 
-    // The input for this frame, for AI and code (ReadInput false).
+    // The input for this frame, for AI and code (readInput false).
     void SetHorizontalMove(float value) { _horizontalMovement = value; }
-    float HorizontalMovementInput() const { return _horizontalMovement; }
+    float MoveInput() const { return _horizontalMovement; }
     void ResetHorizontalSpeed();
 
     void HandleInput() override;
@@ -29,7 +29,7 @@ public:
     void Reset() override { _horizontalMovement = 0; }
 
 protected:
-    bool CanMove() const;
+    bool canMove() const;
     void UpdateGroundState();
 
     float _horizontalMovement = 0;

@@ -1,4 +1,4 @@
-#include "engine/InvokeScheduler.h"
+#include "engine/CallScheduler.h"
 
 #include <algorithm>
 
@@ -7,24 +7,24 @@
 
 namespace qe {
 
-void InvokeScheduler::Schedule(Component& owner, HandlerKey key, std::function<void()> call, float delay,
+void CallScheduler::Schedule(Component& owner, HandlerKey key, std::function<void()> call, float delay,
                                float interval) {
     _calls.push_back({&owner, owner.Life(), key, std::move(call), _time.time + std::max(0.0f, delay),
                       interval > 0 ? interval : -1.0});
     ++owner._callCount;
 }
 
-void InvokeScheduler::Cancel(const Component& owner, const HandlerKey& key, bool all) {
+void CallScheduler::Cancel(const Component& owner, const HandlerKey& key, bool all) {
     for (auto& c : _calls)
         if (c.owner == &owner && !c.cancelled && (all || c.key == key)) c.cancelled = true;
 }
 
-bool InvokeScheduler::Has(const Component& owner, const HandlerKey& key) const {
+bool CallScheduler::Has(const Component& owner, const HandlerKey& key) const {
     return std::any_of(_calls.begin(), _calls.end(),
                        [&](const Call& c) { return c.owner == &owner && !c.cancelled && c.key == key; });
 }
 
-void InvokeScheduler::RunDue() {
+void CallScheduler::RunDue() {
     const size_t count = _calls.size();
     for (size_t i = 0; i < count; ++i) {
         if (_calls[i].cancelled || !_calls[i].ownerLife->alive) {

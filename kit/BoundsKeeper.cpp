@@ -1,4 +1,4 @@
-#include "kit/CharacterBoundsLimit.h"
+#include "kit/BoundsKeeper.h"
 
 #include <algorithm>
 
@@ -10,9 +10,9 @@
 
 namespace kit {
 
-void CharacterBoundsLimit::AfterStep() {
+void BoundsKeeper::AfterStep() {
     LevelManager* level = LevelManager::Instance();
-    if (!AbilityPermitted || !_character || !level || !level->Bounds.HasSize()) return;
+    if (!abilityPermitted || !_character || !level || !level->Bounds.HasSize()) return;
     if (CurrentCondition() == Condition::Dead) return;
     const LevelBounds& b = level->Bounds;
     qe::Vec3 p = GetTransform().Position();
@@ -23,7 +23,7 @@ void CharacterBoundsLimit::AfterStep() {
         GetTransform().SetPosition(p);
         if (_controller) _controller->SetHorizontalSpeed(0);
     }
-    if (p.y >= b.min.y - FallMargin) return;
+    if (p.y >= b.min.y - fallMargin) return;
     // A fall out of the level is a fatal hit, so that the health's own death rules apply.
     if (_health) {
         _health->Invulnerable = false;

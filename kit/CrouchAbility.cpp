@@ -1,4 +1,4 @@
-#include "kit/CharacterCrouch.h"
+#include "kit/CrouchAbility.h"
 
 #include <cmath>
 
@@ -6,24 +6,24 @@
 #include "engine/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "kit/Character.h"
-#include "kit/CharacterHorizontalMovement.h"
+#include "kit/RunAbility.h"
 #include "kit/InputManager.h"
 #include "kit/PlatformController.h"
 
 namespace kit {
 
-void CharacterCrouch::Initialization() {
-    CharacterAbility::Initialization();
+void CrouchAbility::Initialization() {
+    Ability::Initialization();
     if (_controller) _standingSize = _controller->Size();
 }
 
-void CharacterCrouch::HandleInput() {
+void CrouchAbility::HandleInput() {
     const float dead = _input ? _input->Threshold.y : 0.4f;
     _wantsDown = VerticalInput() < -dead;
 }
 
-void CharacterCrouch::ProcessAbility() {
-    if (!AbilityPermitted || !_controller || !_character) return;
+void CrouchAbility::ProcessAbility() {
+    if (!abilityPermitted || !_controller || !_character) return;
     const bool mayCrouch = CurrentCondition() == Condition::Normal && _controller->State.Grounded;
     if (_crouched) _inATunnel = SomethingAbove();
     if (_wantsDown && mayCrouch && !_crouched) Crouch();
@@ -33,29 +33,29 @@ void CharacterCrouch::ProcessAbility() {
     _character->movementState.Change(moving ? MoveState::Crawling : MoveState::Crouching);
 }
 
-void CharacterCrouch::Crouch() {
+void CrouchAbility::Crouch() {
     _crouched = true;
-    _controller->SetSize({_standingSize.x, _standingSize.y * CrouchHeightFactor});
-    if (auto* walk = Owner().GetComponent<CharacterHorizontalMovement>())
-        walk->MovementSpeedMultiplier = CrawlSpeedFactor;
+    _controller->SetSize({_standingSize.x, _standingSize.y * crouchHeightFactor});
+    if (auto* walk = Owner().Get<RunAbility>())
+        walk->movementSpeedMultiplier = crawlSpeedFactor;
 }
 
-void CharacterCrouch::StandUp() {
+void CrouchAbility::StandUp() {
     _crouched = false;
     _inATunnel = false;
     _controller->SetSize(_standingSize);
-    if (auto* walk = Owner().GetComponent<CharacterHorizontalMovement>()) walk->MovementSpeedMultiplier = 1;
+    if (auto* walk = Owner().Get<RunAbility>()) walk->movementSpeedMultiplier = 1;
     const MoveState s = Movement();
     if (s == MoveState::Crouching || s == MoveState::Crawling) _character->movementState.Change(MoveState::Idle);
 }
 
-bool CharacterCrouch::SomethingAbove() const {
+bool CrouchAbility::SomethingAbove() const {
     const qe::Vec2 size = _controller->Size();
     const qe::Vec2 center = _controller->BoxCenter();
     const float top = center.y + size.y * 0.5f;
     const float room = _standingSize.y - size.y;
     if (room <= 0) return false;
-    qe::QueryFilter filter = qe::QueryFilter::Layers(_controller->PlatformMask | _controller->MovingPlatformMask);
+    qe::QueryFilter filter = qe::QueryFilter::Layers(_controller->platformMask | _controller->movingPlatformMask);
     filter.oneWay = false;
     filter.ignore = &Owner();
     auto& physics = qe::PhysicsSystem::Of(GetWorld());
@@ -66,17 +66,17 @@ bool CharacterCrouch::SomethingAbove() const {
     return false;
 }
 
-void CharacterCrouch::Reset() {
+void CrouchAbility::Reset() {
     if (_crouched && _controller) StandUp();
     _wantsDown = false;
 }
 
-void CharacterCrouch::InitializeAnimatorParameters() {
+void CrouchAbility::InitializeAnimatorParameters() {
     RegisterBool("Crouching");
     RegisterBool("Crawling");
 }
 
-void CharacterCrouch::UpdateAnimator() {
+void CrouchAbility::UpdateAnimator() {
     SetBool("Crouching", Movement() == MoveState::Crouching);
     SetBool("Crawling", Movement() == MoveState::Crawling);
 }

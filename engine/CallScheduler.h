@@ -12,9 +12,9 @@ class Component;
 struct GameTime;
 
 // Calls scheduled by components after a delay of scaled time.
-class InvokeScheduler final {
+class CallScheduler final {
 public:
-    explicit InvokeScheduler(const GameTime& time) : _time(time) {}
+    explicit CallScheduler(const GameTime& time) : _time(time) {}
 
     void Schedule(Component& owner, HandlerKey key, std::function<void()> call, float delay, float interval);
     // Cancels the owner's calls with this key, or all of them.

@@ -7,12 +7,12 @@ namespace kit {
 class Character;
 
 // A zone (on a trigger collider) where a character may press a button to act: doors, levers, talk.
-class ButtonActivated : public qe::Component {
+class UseZone : public qe::Component {
 public:
-    bool RequiresButton = true;
+    bool requiresButton = true;
     qe::Event<Character&> onActivate;
 
-    void Activate(Character& by) { onActivate.Invoke(by); }
+    void Activate(Character& by) { onActivate.Raise(by); }
 };
 
 }  // namespace kit

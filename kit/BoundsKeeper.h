@@ -1,12 +1,12 @@
 #pragma once
-#include "kit/CharacterAbility.h"
+#include "kit/Ability.h"
 
 namespace kit {
 
 // Keeps the character inside the level's left and right bounds and kills it when it falls below them.
-class CharacterBoundsLimit : public CharacterAbility {
+class BoundsKeeper : public Ability {
 public:
-    float FallMargin = 2;  // how far below the bottom the character may fall before it dies
+    float fallMargin = 2;  // how far below the bottom the character may fall before it dies
 
     void AfterStep() override;
 };

@@ -1,15 +1,15 @@
 #pragma once
 #include "engine/Math.h"
-#include "kit/CharacterAbility.h"
+#include "kit/Ability.h"
 
 namespace kit {
 
 // Holding down on the ground crouches (crawling when moving): the box shrinks from the top so the character
 // fits through low gaps, and it stays down while something solid is right above it.
-class CharacterCrouch : public CharacterAbility {
+class CrouchAbility : public Ability {
 public:
-    float CrouchHeightFactor = 0.6f;
-    float CrawlSpeedFactor = 0.5f;
+    float crouchHeightFactor = 0.6f;
+    float crawlSpeedFactor = 0.5f;
 
     bool InTunnel() const { return _inATunnel; }
     bool IsCrouched() const { return _crouched; }

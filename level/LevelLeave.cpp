@@ -1,4 +1,4 @@
-#include "level/LevelSelectorCustom.h"
+#include "level/LevelLeave.h"
 
 #include "core/UtilsLocal.h"
 #include "engine/Time.h"
@@ -6,7 +6,7 @@
 #include "kit/EngineEvent.h"
 #include "level/LoadingSceneRandom.h"
 
-void LevelSelectorCustom::CoverThen(void (LevelSelectorCustom::*load)()) {
+void LevelLeave::CoverThen(void (LevelLeave::*load)()) {
     // The scene is already being left: a second press must not schedule a second load.
     if (_leaving) return;
     _leaving = true;
@@ -14,21 +14,21 @@ void LevelSelectorCustom::CoverThen(void (LevelSelectorCustom::*load)()) {
     LoadingSceneRandom* transition = LoadingSceneRandom::Instance();
     if (!transition) transition = &LoadingSceneRandom::Create(GetWorld());
     // The cover belongs to another object; this button may be gone by the time it has closed.
-    transition->ShowAnim(LoadingType::Int, [self = qe::Ref<LevelSelectorCustom>(this), load] {
-        if (LevelSelectorCustom* button = self.Get()) button->Invoke(load, kLoadDelay);
+    transition->ShowAnim(LoadingType::Int, [self = qe::Ref<LevelLeave>(this), load] {
+        if (LevelLeave* button = self.Get()) button->Schedule(load, kLoadDelay);
     });
 }
 
-void LevelSelectorCustom::GoToLevel() { CoverThen(&LevelSelectorCustom::LoadSceneMenu); }
+void LevelLeave::GoToLevel() { CoverThen(&LevelLeave::LoadSceneMenu); }
 
-void LevelSelectorCustom::RestartLevel() { CoverThen(&LevelSelectorCustom::LoadScene); }
+void LevelLeave::RestartLevel() { CoverThen(&LevelLeave::LoadScene); }
 
-void LevelSelectorCustom::LoadSceneMenu() {
+void LevelLeave::LoadSceneMenu() {
     qe::Time::SetScale(1);
     GetWorld().Scenes().Load(UtilsLocal::SCENE_WORLD_MAP);
 }
 
-void LevelSelectorCustom::LoadScene() {
+void LevelLeave::LoadScene() {
     kit::EngineEvent::Trigger(kit::EngineEventType::UnPause);
     auto& scenes = GetWorld().Scenes();
     scenes.Load(scenes.ActiveName());

@@ -6,7 +6,7 @@
 namespace kit {
 
 // A button target that leaves the level: to a named scene, or the same scene again.
-class LevelSelector : public qe::Component {
+class SceneExit : public qe::Component {
 public:
     std::string LevelName;
 

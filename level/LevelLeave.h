@@ -1,9 +1,9 @@
 #pragma once
-#include "kit/LevelSelector.h"
+#include "kit/SceneExit.h"
 
 // The leave and replay buttons of the in-level popups: the screen is covered first, and the scene
 // changes 1.5 s after the cover has closed.
-class LevelSelectorCustom final : public kit::LevelSelector {
+class LevelLeave final : public kit::SceneExit {
 public:
     static constexpr float kLoadDelay = 1.5f;
 
@@ -15,7 +15,7 @@ public:
     bool IsLeaving() const { return _leaving; }
 
 private:
-    void CoverThen(void (LevelSelectorCustom::*load)());
+    void CoverThen(void (LevelLeave::*load)());
 
     bool _leaving = false;
 };

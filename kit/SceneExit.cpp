@@ -1,13 +1,13 @@
-#include "kit/LevelSelector.h"
+#include "kit/SceneExit.h"
 
 #include "engine/World.h"
 #include "kit/LoadingSceneManager.h"
 
 namespace kit {
 
-void LevelSelector::GoToLevel() { LoadingSceneManager::LoadScene(LevelName); }
+void SceneExit::GoToLevel() { LoadingSceneManager::LoadScene(LevelName); }
 
-void LevelSelector::RestartLevel() {
+void SceneExit::RestartLevel() {
     auto& scenes = GetWorld().Scenes();
     scenes.Load(scenes.ActiveName());
 }

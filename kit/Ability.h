@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "kit/CharacterModes.h"
+#include "kit/CharacterState.h"
 
 namespace kit {
 
@@ -13,10 +13,10 @@ class PlatformController;
 
 // One thing a character can do (walk, jump, crouch...). The character calls the hooks in its frame order;
 // an ability that is not permitted reads no input and changes nothing.
-class CharacterAbility : public qe::Component {
+class Ability : public qe::Component {
 public:
-    bool AbilityPermitted = true;
-    std::string AbilityStartSfx;
+    bool abilityPermitted = true;
+    std::string abilityStartSfx;
 
     // Called by the character when it starts: the references below are valid from here on.
     virtual void Initialization();
@@ -28,7 +28,7 @@ public:
     virtual void UpdateAnimator() {}
     virtual void Reset() {}
 
-    void SetPermitted(bool permitted) { AbilityPermitted = permitted; }
+    void SetPermitted(bool permitted) { abilityPermitted = permitted; }
     void PlayStartSound();
     Character* OwningCharacter() const { return _character; }
 
