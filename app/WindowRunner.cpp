@@ -183,8 +183,10 @@ void RunLoop(const AppOptions& options, WindowState& state, qe::World& world) {
         state.presenter->Present(list, graphics.Textures(), graphics.FrameClearColor(world));
         const double drawn = Now();
         Pace(state, frameStart, nextFrame);
-        state.presenter->Show();
+        // Stamped as the frame is handed to the window system: how long the display server then takes
+        // to show it is its own business.
         if (frameLog) std::fprintf(frameLog.get(), "%.3f\n", Now() * 1000);
+        state.presenter->Show();
         if (!presented) OnFirstFrame(options, world);
         presented = true;
         stats.Add(updated - frameStart, drawn - updated, world, list);

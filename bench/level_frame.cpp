@@ -68,7 +68,7 @@ struct LevelScene {
         RegisterBuildList(world.Scenes());
         qe::RenderSystem::Of(world).SetViewport(viewport);
         world.Scenes().Load("Level " + std::to_string(level));
-        for (int i = 0; i < 5; ++i) world.Tick();
+        for (int i = 0; i < 90; ++i) world.Tick();  // past the level's opening transition
         if (busy) Crowd(world);
         for (qe::OrthoCamera* c : world.FindAll<qe::OrthoCamera>()) camera = c;
         if (camera) x = left = camera->GetTransform().Position().x;
@@ -104,6 +104,8 @@ void CpuFrame(benchmark::State& state, int level, bool busy) {
     state.counters["triangles"] = static_cast<double>(scene.list.TriangleCount());
     state.counters["redraws/frame"] = benchmark::Counter(static_cast<double>(target.Backend().CacheRedraws() - painted),
                                                          benchmark::Counter::kAvgIterations);
+    state.counters["kept/screen"] =
+        static_cast<double>(target.Backend().KeptBytes()) / (static_cast<double>(w) * static_cast<double>(h) * 4);
 }
 
 void GpuFrame(benchmark::State& state, int level, bool busy) {

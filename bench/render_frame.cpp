@@ -40,10 +40,21 @@ void BM_TitleFrame(benchmark::State& state) {
         f.Draw();
     }
     state.counters["triangles"] = static_cast<double>(f.list.TriangleCount());
+    {
+        // Every texture's pixels (atlas and glyph pages), in MiB: most of what grows with the screen.
+        auto& bank = qe::RenderSystem::Of(f.world).Textures();
+        double bytes = 0;
+        for (qe::TextureId id = 1; id <= bank.Count(); ++id)
+            bytes += static_cast<double>(bank.Get(id)->image.rgba.size());
+        state.counters["textures_MiB"] = bytes / 1048576;
+    }
     state.counters["redraws/frame"] =
         benchmark::Counter(static_cast<double>(f.target.Backend().CacheRedraws()), benchmark::Counter::kAvgIterations);
+    // Kept layers against the screen's own pixels: the title should keep little more than one screen.
+    state.counters["kept/screen"] = static_cast<double>(f.target.Backend().KeptBytes()) /
+                                    (static_cast<double>(state.range(0)) * static_cast<double>(state.range(1)) * 4);
 }
-BENCHMARK(BM_TitleFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleFrame)->Args({1280, 720})->Args({1920, 1080})->Args({2400, 1080})->Unit(benchmark::kMillisecond);
 
 void BM_TitleBuildOnly(benchmark::State& state) {
     Frame f(1920, 1080);

@@ -80,12 +80,15 @@ void BackdropVisual::Draw(const qe::WorldDrawContext& context) {
         ArtDraw::LayerVersion(ppu, static_cast<uint32_t>(theme) * 7919u + static_cast<uint32_t>(screen.x) * 31u +
                                        static_cast<uint32_t>(screen.y)),
         {0, 0, screen.x, screen.y}, /*opaque=*/true);
-    ArtDraw::VGradient(list, {view.x - 1, view.y - 1, view.w + 2, view.h + 2}, p.skyTop, p.skyBottom);
-    // The sun hangs almost still, high on the right.
-    const qe::Vec2 sun{view.x + view.w * 0.8f, view.y + view.h * 0.78f};
-    list.Circle(sun, 2.2f, p.sun.WithAlpha(0.18f));
-    list.Circle(sun, 1.5f, p.sun.WithAlpha(0.35f));
-    list.Circle(sun, 1.0f, p.sun);
+    // In window pixels, on whole pixels: the image is the same whenever it is painted again.
+    list.PushTransform(context.worldToPixels.Inverse());
+    list.GradientRect({-ppu, -ppu, screen.x + 2 * ppu, screen.y + 2 * ppu}, p.skyTop, p.skyBottom);
+    // The sun hangs still, high on the right.
+    const qe::Vec2 sun{std::round(screen.x * 0.8f), std::round(screen.y * 0.22f)};
+    list.Circle(sun, 2.2f * ppu, p.sun.WithAlpha(0.18f));
+    list.Circle(sun, 1.5f * ppu, p.sun.WithAlpha(0.35f));
+    list.Circle(sun, 1.0f * ppu, p.sun);
+    list.PopTransform();
     list.EndCached();
     DrawClouds(context);
     const float ground = area.HasSize() ? area.min.y : 0;
@@ -212,18 +215,20 @@ void BackdropVisual::DrawClouds(const qe::WorldDrawContext& context) const {
         const float x = u + shiftX + ArtDraw::Hash(cell, 1, 2) * 4;
         const float y = view.y + view.h * (0.62f + 0.25f * ArtDraw::Hash(cell, 2, 2));
         const float s = 0.7f + 0.6f * ArtDraw::Hash(cell, 6, 2);
-        // Each cloud is kept as an image that drifts along with it.
-        const qe::Vec2 a = context.worldToPixels.Apply({x - 1.6f * s, y + 1.2f * s});
-        const qe::Vec2 b = context.worldToPixels.Apply({x + 1.6f * s, y - 0.7f * s});
-        const float l = std::floor(std::min(a.x, b.x)) - 2, t = std::floor(std::min(a.y, b.y)) - 2;
+        // Each cloud is kept as an image that drifts along with it, a whole pixel at a time.
+        const qe::Vec2 at = context.worldToPixels.Apply({x, y});
+        const float ox = std::round(at.x), oy = std::round(at.y), ppu = context.pixelsPerUnit;
         list.BeginCached(ArtDraw::LayerKey(this, 0x1000000ull + static_cast<uint32_t>(cell)), version,
-                         {l, t, std::ceil(std::fabs(b.x - a.x)) + 4, std::ceil(std::fabs(b.y - a.y)) + 4});
+                         {ox - std::ceil(1.6f * s * ppu) - 2, oy - std::ceil(1.2f * s * ppu) - 2,
+                          2 * std::ceil(1.6f * s * ppu) + 4, std::ceil(1.9f * s * ppu) + 4});
+        list.PushTransform(context.worldToPixels.Inverse() * qe::Affine2D{ppu, 0, 0, -ppu, ox, oy});
         const qe::Color shade = ArtDraw::Mix(p.cloud, p.skyTop, 0.25f);
-        ArtDraw::Ellipse(list, {x, y - 0.12f * s}, {1.5f * s, 0.45f * s}, shade.WithAlpha(0.9f));
-        list.Circle({x - 0.6f * s, y + 0.1f * s}, 0.55f * s, p.cloud);
-        list.Circle({x + 0.1f * s, y + 0.35f * s}, 0.75f * s, p.cloud);
-        list.Circle({x + 0.8f * s, y + 0.05f * s}, 0.5f * s, p.cloud);
-        ArtDraw::Ellipse(list, {x, y}, {1.45f * s, 0.38f * s}, p.cloud);
+        ArtDraw::Ellipse(list, {0, -0.12f * s}, {1.5f * s, 0.45f * s}, shade.WithAlpha(0.9f));
+        list.Circle({-0.6f * s, 0.1f * s}, 0.55f * s, p.cloud);
+        list.Circle({0.1f * s, 0.35f * s}, 0.75f * s, p.cloud);
+        list.Circle({0.8f * s, 0.05f * s}, 0.5f * s, p.cloud);
+        ArtDraw::Ellipse(list, {0, 0}, {1.45f * s, 0.38f * s}, p.cloud);
+        list.PopTransform();
         list.EndCached();
     }
 }

@@ -11,6 +11,6 @@ public:
     void Draw(const qe::WorldDrawContext& context) override;
 
 private:
-    void DrawCoin(qe::DrawList& list, qe::Vec2 at, float t) const;
+    void DrawCoin(const qe::WorldDrawContext& context, qe::Vec2 at, float t) const;
     void DrawStar(qe::DrawList& list, qe::Vec2 at, float t) const;
 };

@@ -48,7 +48,7 @@ private:
     TextureBank& _textures;
     int _pixelSize;
     TextureId _texture = kNoTexture;
-    int _pageSize = 256;
+    int _pageWidth = 128, _pageHeight = 128;
     int _cursorX = 1, _cursorY = 1, _rowHeight = 0;
     float _ascent = 0, _lineHeight = 0;
     std::unordered_map<char32_t, Glyph> _glyphs;

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
 
 namespace qe {
 
@@ -53,7 +54,9 @@ void ParticleEmitter::Draw(const WorldDrawContext& context) {
                                   {p.position.x - h, p.position.y - h}};
             context.list.Quad(sprite->texture, quad, sprite->uv, c);
         } else {
-            context.list.Circle(p.position, size * 0.5f, c, 0);
+            const float h = size * 0.5f;
+            context.list.Image(context.graphics.DotTexture(), {p.position.x - h, p.position.y - h, size, size},
+                               {0, 0, 1, 1}, c);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OrthoCamera.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/WorldVisual.h"
 
@@ -27,6 +28,20 @@ RenderSystem::~RenderSystem() = default;
 RenderSystem& RenderSystem::Of(World& world) {
     if (auto* existing = world.GetSystem<RenderSystem>()) return *existing;
     return world.AddSystem<RenderSystem>();
+}
+
+TextureId RenderSystem::DotTexture() {
+    if (_dot != kNoTexture) return _dot;
+    constexpr int kSize = 32;
+    PixelImage disc(kSize, kSize);
+    const float r = kSize * 0.5f;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+            disc.Set(x, y, Color{1, 1, 1, std::clamp(r - d, 0.0f, 1.0f)});
+        }
+    _dot = _textures.Add(std::move(disc), true);
+    return _dot;
 }
 
 Color RenderSystem::FrameClearColor(World& world) const {

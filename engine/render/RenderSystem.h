@@ -24,6 +24,9 @@ public:
     TextureBank& Textures() { return _textures; }
     SpriteAtlas& Sprites() { return _sprites; }
     FontCache& Fonts() { return *_fonts; }
+    // A white disc with a soft rim, made on first use: small round things (particles) are drawn as one
+    // textured quad each rather than as a fan of triangles.
+    TextureId DotTexture();
 
     // Size of the drawable area in pixels; the window loop sets it on every resize (HiDPI pixels).
     // Headless runs keep the default of 1920x1080 unless told otherwise.
@@ -44,6 +47,7 @@ private:
     SpriteAtlas _sprites{_textures};
     std::unique_ptr<FontCache> _fonts;
     Vec2 _viewport{1920, 1080};
+    TextureId _dot = kNoTexture;
 };
 
 }  // namespace qe

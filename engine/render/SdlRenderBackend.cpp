@@ -52,9 +52,9 @@ void SdlRenderBackend::DrawBatch(const DrawList& list, const TextureBank& textur
                          static_cast<int>(batch.clip.y - target.offset.y), static_cast<int>(batch.clip.w + 0.5f),
                          static_cast<int>(batch.clip.h + 0.5f)};
         if (r.w <= 0 || r.h <= 0) return;
-        SDL_RenderSetClipRect(_renderer, &r);
+        SetClip(&r);
     } else {
-        SDL_RenderSetClipRect(_renderer, nullptr);
+        SetClip(nullptr);
     }
     SDL_Texture* texture = batch.texture == kNoTexture ? nullptr : TextureFor(batch.texture, textures);
     const int* indices = list.Indices().data() + batch.firstIndex;
@@ -65,6 +65,17 @@ void SdlRenderBackend::DrawBatch(const DrawList& list, const TextureBank& textur
     }
     SDL_RenderGeometry(_renderer, texture, target.vertices, target.vertexCount, indices,
                        static_cast<int>(batch.indexCount));
+}
+
+void SdlRenderBackend::SetClip(const SDL_Rect* rect) {
+    const bool on = rect != nullptr;
+    if (_clipKnown && on == _clipOn &&
+        (!on || (rect->x == _clip.x && rect->y == _clip.y && rect->w == _clip.w && rect->h == _clip.h)))
+        return;
+    SDL_RenderSetClipRect(_renderer, rect);
+    _clipKnown = true;
+    _clipOn = on;
+    if (on) _clip = *rect;
 }
 
 void SdlRenderBackend::DrawCached(const DrawList& list, const TextureBank& textures, const DrawCache& cache) {
@@ -87,6 +98,7 @@ void SdlRenderBackend::DrawCached(const DrawList& list, const TextureBank& textu
     if (kept.version != cache.version) {
         ++_cacheRedraws;
         SDL_SetRenderTarget(_renderer, kept.texture);
+        ForgetClip();
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
         SDL_RenderClear(_renderer);
@@ -103,11 +115,12 @@ void SdlRenderBackend::DrawCached(const DrawList& list, const TextureBank& textu
                             static_cast<int>(cache.firstVertex),
                             {cache.bounds.x, cache.bounds.y}};
         for (uint32_t b = cache.firstBatch; b < cache.endBatch; ++b) DrawBatch(list, textures, b, target);
-        SDL_RenderSetClipRect(_renderer, nullptr);
+        SetClip(nullptr);
         SDL_SetRenderTarget(_renderer, nullptr);
+        ForgetClip();
         kept.version = cache.version;
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    SetClip(nullptr);
     SDL_SetTextureBlendMode(kept.texture, cache.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect dst{cache.bounds.x, cache.bounds.y, static_cast<float>(kept.width),
                         static_cast<float>(kept.height)};
@@ -131,7 +144,7 @@ void SdlRenderBackend::Draw(const DrawList& list, const TextureBank& textures, C
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),
                            static_cast<Uint8>(clear.b * 255), 255);
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    SetClip(nullptr);
     SDL_RenderClear(_renderer);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     const Target screen{
@@ -147,7 +160,7 @@ void SdlRenderBackend::Draw(const DrawList& list, const TextureBank& textures, C
         }
         DrawBatch(list, textures, b++, screen);
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    SetClip(nullptr);
     Evict();
 }
 

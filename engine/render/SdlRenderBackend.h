@@ -1,4 +1,5 @@
 #pragma once
+#include <SDL_rect.h>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,10 @@ private:
     void DrawBatch(const DrawList& list, const TextureBank& textures, uint32_t batch, const Target& target);
     void DrawCached(const DrawList& list, const TextureBank& textures, const DrawCache& cache);
     void Evict();
+    // The renderer's clip, set only when it changes: on a GPU emulated by the CPU every change splits
+    // the frame into another draw and costs tens of microseconds.
+    void SetClip(const SDL_Rect* rect);
+    void ForgetClip() { _clipKnown = false; }
 
     struct Uploaded {
         SDL_Texture* texture = nullptr;
@@ -57,6 +62,8 @@ private:
     std::vector<int> _indexScratch;
     uint64_t _frame = 0;
     uint64_t _cacheRedraws = 0;
+    bool _clipKnown = false, _clipOn = false;
+    SDL_Rect _clip{};
 };
 
 }  // namespace qe

@@ -100,6 +100,12 @@ SoftwareBackend::~SoftwareBackend() = default;
 SoftwareBackend::SoftwareBackend(SoftwareBackend&&) noexcept = default;
 SoftwareBackend& SoftwareBackend::operator=(SoftwareBackend&&) noexcept = default;
 
+size_t SoftwareBackend::KeptBytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, kept] : _kept) bytes += kept.pixels.capacity() * sizeof(uint32_t);
+    return bytes;
+}
+
 int SoftwareBackend::Threads() const { return _pool ? static_cast<int>(_pool->workers.size()) + 1 : 1; }
 
 namespace {
@@ -128,6 +134,8 @@ SoftwareBackend::Kept* SoftwareBackend::Prepare(const DrawCache& cache, bool& re
         kept.version = cache.version + 1;
     }
     repaint = kept.version != cache.version;
+    // Several caches of a frame may share a key (coins showing the same turn): it is painted once.
+    if (repaint) kept.version = cache.version;
     return &kept;
 }
 
@@ -146,10 +154,11 @@ void SoftwareBackend::Paint(const DrawList& list, const TextureBank& textures, c
 
 void SoftwareBackend::DrawBand(const DrawList& list, const TextureBank& textures, uint32_t clear, bool covered,
                                const PixelTarget& target, int top, int bottom) {
-    // The band is a target of its own whose first row is the frame's row `top`.
-    const PixelTarget band{target.pixels + static_cast<size_t>(top) * target.pitch, target.width, bottom - top,
-                           target.pitch};
-    const Vec2 offset{0, static_cast<float>(top)};
+    // The band is the frame cut to rows [top, bottom): coordinates stay the frame's, so every pixel comes
+    // out exactly as it would on one thread.
+    PixelTarget band = target;
+    band.firstRow = top;
+    band.height = bottom;
     if (!covered) SoftwareRasterizer::Clear(band, clear);
     const auto& caches = list.Caches();
     const uint32_t count = static_cast<uint32_t>(list.Batches().size());
@@ -159,7 +168,7 @@ void SoftwareBackend::DrawBand(const DrawList& list, const TextureBank& textures
             const DrawCache& cache = caches[next];
             if (const Kept* kept = _frameKept[next]) {
                 const int x = static_cast<int>(std::floor(cache.bounds.x));
-                const int y = static_cast<int>(std::floor(cache.bounds.y)) - top;
+                const int y = static_cast<int>(std::floor(cache.bounds.y));
                 if (cache.opaque)
                     SoftwareRasterizer::Composite(band, kept->pixels.data(), kept->width, kept->height, x, y, true);
                 else
@@ -171,7 +180,7 @@ void SoftwareBackend::DrawBand(const DrawList& list, const TextureBank& textures
         }
         // Plain batches up to the next cache go in one call.
         const uint32_t end = next < caches.size() ? caches[next].firstBatch : count;
-        SoftwareRasterizer::DrawBatches(list, textures, b, end, offset, band);
+        SoftwareRasterizer::DrawBatches(list, textures, b, end, {}, band);
         b = end;
     }
 }

@@ -26,6 +26,7 @@ public:
 
     void Draw(const DrawList& list, const TextureBank& textures, Color clear, const PixelTarget& target);
     uint64_t CacheRedraws() const { return _cacheRedraws; }
+    size_t KeptBytes() const;  // pixel memory of the kept layers
     int Threads() const;
 
     struct Pool;  // the worker threads

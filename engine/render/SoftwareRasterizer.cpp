@@ -53,12 +53,14 @@ bool Span(const float ex[3], const float ey[3], const float ec[3], float y, int&
 }  // namespace
 
 void SoftwareRasterizer::Clear(const PixelTarget& t, uint32_t pixel) {
-    for (int y = 0; y < t.height; ++y) std::fill_n(t.pixels + static_cast<size_t>(y) * t.pitch, t.width, pixel);
+    for (int y = std::max(0, t.firstRow); y < t.height; ++y)
+        std::fill_n(t.pixels + static_cast<size_t>(y) * t.pitch, t.width, pixel);
 }
 
 void SoftwareRasterizer::Composite(const PixelTarget& t, const uint32_t* image, int w, int h, int x, int y,
                                    bool opaque) {
-    const int x0 = std::max(0, x), y0 = std::max(0, y), x1 = std::min(t.width, x + w), y1 = std::min(t.height, y + h);
+    const int x0 = std::max(0, x), y0 = std::max({0, t.firstRow, y}), x1 = std::min(t.width, x + w),
+              y1 = std::min(t.height, y + h);
     for (int row = y0; row < y1; ++row) {
         const uint32_t* src = image + static_cast<size_t>(row - y) * w + (x0 - x);
         uint32_t* dst = t.pixels + static_cast<size_t>(row) * t.pitch + x0;
@@ -102,7 +104,7 @@ void SoftwareRasterizer::FindRuns(const uint32_t* image, int w, int h, Runs& out
 
 void SoftwareRasterizer::Composite(const PixelTarget& t, const uint32_t* image, int w, int h, int x, int y,
                                    const Runs& runs) {
-    const int y0 = std::max(0, y), y1 = std::min(t.height, y + h);
+    const int y0 = std::max({0, t.firstRow, y}), y1 = std::min(t.height, y + h);
     if (static_cast<int>(runs.rowFirst.size()) != h + 1) return;
     for (int row = y0; row < y1; ++row) {
         const uint32_t* src = image + static_cast<size_t>(row - y) * w;
@@ -128,7 +130,7 @@ void SoftwareRasterizer::DrawBatches(const DrawList& list, const TextureBank& te
     const auto& indices = list.Indices();
     for (uint32_t b = first; b < end; ++b) {
         const DrawBatch& batch = list.Batches()[b];
-        int l = 0, t = 0, r = target.width, btm = target.height;
+        int l = 0, t = std::max(0, target.firstRow), r = target.width, btm = target.height;
         if (batch.clipped) {
             l = std::max(l, Px(std::round(batch.clip.x - offset.x)));
             t = std::max(t, Px(std::round(batch.clip.y - offset.y)));

@@ -14,6 +14,7 @@ struct PixelTarget {
     int width = 0;
     int height = 0;
     int pitch = 0;
+    int firstRow = 0;  // rows above it are left alone (a band of the frame drawn on another thread)
 };
 
 // Fills the triangles of a DrawList into a pixel buffer on the CPU: per-vertex colour, textures
