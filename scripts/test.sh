@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: the release build's tests, then the same under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then every fuzz target once over its seed corpus.
+# AddressSanitizer and UndefinedBehaviorSanitizer, where every fuzz target also reads its seed corpus once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -15,5 +15,3 @@ for preset in release asan; do
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --preset "$preset" -j "$jobs"
 done
-echo "== fuzz: every reader of outside data over its seed corpus"
-bash scripts/fuzz.sh 0
