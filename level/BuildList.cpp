@@ -1,5 +1,6 @@
 #include "level/BuildList.h"
 
+#include "bosses/BossScenes.h"
 #include "core/StartUp.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -21,4 +22,5 @@ void RegisterBuildList(qe::SceneManager& scenes) {
     scenes.Register("LoadingScreenCustom", 1, {BuildLoadingScreen});
     scenes.Register("WorldMap", 2, {WorldMapPlaceholder::Build});
     LevelScenes::Register(scenes);
+    BossScenes::Register(scenes);
 }

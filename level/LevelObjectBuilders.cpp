@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bosses/BossLevelObjects.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/ConvexCollider.h"
@@ -85,8 +86,7 @@ Result BuildJumper(LevelBuildContext& c, const qe::TiledObject& o) {
     pad.SetLayer(kit::Layers::Triggers);
     Trigger(pad, {width * 0.8f, 0.5f}, {0, 0.25f});
     pad.Add<kit::Animator>();
-    pad.Add<JumperCustom>().JumpPlatformBoost =
-        static_cast<float>(o.properties.Float("JumpPlatformBoost", 40));
+    pad.Add<JumperCustom>().JumpPlatformBoost = static_cast<float>(o.properties.Float("JumpPlatformBoost", 40));
     pad.Add<SpringVisual>().width = width;
     return std::nullopt;
 }
@@ -212,4 +212,5 @@ void LevelObjectBuilders::RegisterAll() {
     LevelObjectFactory::RegisterCheck("Decor", CheckDecor);
     LevelObjectFactory::Register("Slope", BuildSlope);
     LevelObjectFactory::RegisterCheck("Slope", CheckSlope);
+    BossLevelObjects::Register();
 }

@@ -19,9 +19,14 @@ struct Arrival {
     bool reached = false;
     int deaths = 0;
     void OnReached(kit::Character&) { reached = true; }
+    // A boss fight ends the level without the victory point: the forest boss's win completes the level, and
+    // the other bosses' deaths end it.
     void OnEngineEvent(kit::EngineEvent e) {
         if (e.EventType == kit::EngineEventType::PlayerDeath) ++deaths;
+        if (e.EventType == kit::EngineEventType::LevelComplete) reached = true;
+        if (e.EventType == kit::EngineEventType::LevelEnd) bossBeaten = reached = true;
     }
+    bool bossBeaten = false;
 };
 
 // The hero is looked up once it exists; afterwards its handle is enough.
@@ -34,10 +39,13 @@ float HeroX(qe::World& world, qe::Ref<kit::Character>& hero, float furthest) {
 }  // namespace
 
 std::string ReplayOutcome::Describe() const {
-    char line[160];
+    char line[200];
     std::snprintf(line, sizeof line, "%.2f simulated seconds (%llu frames, %d deaths, furthest x %.1f): %s", seconds,
                   static_cast<unsigned long long>(frames), deaths, static_cast<double>(furthestX),
-                  reached ? "reached the victory point" : "did not reach the victory point");
+                  bossBeaten ? "the boss was beaten"
+                  : reached  ? "reached the victory point"
+                  : deaths   ? "did not reach the victory point: defeat"
+                             : "did not reach the victory point");
     return line;
 }
 
@@ -72,6 +80,7 @@ ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int 
     }
     outcome.reached = arrival.reached;
     outcome.deaths = arrival.deaths;
+    outcome.bossBeaten = arrival.bossBeaten;
     qe::EventBus::StopListening<kit::EngineEvent>(&arrival);
     outcome.seconds = static_cast<double>(outcome.frames) * qe::GameTime::kFrameSeconds;
     kit::InputManager::SetSourceOverride(nullptr);

@@ -8,13 +8,14 @@ namespace qe {
 class World;
 }
 
-// What a replayed run came to.
+// What a replayed run came to. A boss level is won without the victory point: its boss's win counts as reaching it.
 struct ReplayOutcome {
     bool reached = false;  // the hero arrived at the victory point
     uint64_t frames = 0;   // simulated frames until then (or until the replay gave out)
     double seconds = 0;    // simulated seconds of those frames
     float furthestX = 0;   // how far right the hero got, for authors mending a run
     int deaths = 0;
+    bool bossBeaten = false;  // a boss's death ended the level (the kit's LevelEnd)
     std::string Describe() const;
 };
 

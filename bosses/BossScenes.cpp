@@ -1,0 +1,24 @@
+#include "bosses/BossScenes.h"
+
+#include "core/UtilsLocal.h"
+#include "engine/SceneManager.h"
+#include "level/LevelScene.h"
+
+const std::vector<BossScenes::Arena>& BossScenes::TestArenas() {
+    static const std::vector<Arena> arenas = {
+        {"BossTest Forest", "levels/bosses/level20-test.tmj"},
+    };
+    return arenas;
+}
+
+void BossScenes::Register(qe::SceneManager& scenes) {
+    constexpr int kLevel = 20;
+    const std::string level20 = LevelScene::MapOf(kLevel);
+    scenes.Register(std::string(UtilsLocal::SCENE_LEVEL) + std::to_string(kLevel), kLevel + UtilsLocal::LevelIgnored,
+                    {[level20](qe::World& world) { LevelScene::Build(world, level20); }});
+    int index = kFirstTestIndex;
+    for (const Arena& arena : TestArenas()) {
+        const std::string map = arena.map;
+        scenes.Register(arena.scene, index++, {[map](qe::World& world) { LevelScene::Build(world, map); }});
+    }
+}

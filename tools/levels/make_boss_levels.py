@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Writes the boss levels: Level 20 (assets/levels/level20.tmj) and the boss test arenas
+(assets/levels/bosses/*.tmj).
+
+A test arena is a boss level with BossHitPad objects: while the hero has no weapon, landing on a pad is the
+hero's hit, so recorded runs can win and lose a fight. Level 20's test copy is Level 20 with pads in its arena.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_levels import DIRT, OUT, STONE, WOOD, Level  # noqa: E402
+
+BOSSES = os.path.join(OUT, "bosses")
+
+
+def ref(name, value):
+    return {"name": name, "type": "object", "value": value}
+
+
+def num(name, value):
+    return {"name": name, "type": "float", "value": value}
+
+
+def forest_arena(L, x0, x1, ground, pads=False):
+    """The forest boss's arena between x0 and x1: walls, the boss at the right, its stop zones and the
+    hazard places, and the trigger at the left that closes it."""
+    L.ground(x0 - 2, x1 + 2, ground)
+    arena = L.obj("BossArena", x0, 1.5, x1 - x0, L.height - 1.5)
+    wall1 = L.obj("ArenaWall", x0 - 0.5, ground, 1, 9)
+    wall2 = L.obj("ArenaWall", x1 - 0.5, ground, 1, 9)
+    boss = L.obj("AIBossForest", x1 - 6, ground, 3, 5, props=[num("health", 100)])
+    for i in range(7):
+        L.obj("BossHazardPoint", x0 + 4 + i * (x1 - x0 - 8) / 6, L.height - 1, point=True)
+    L.obj("MapBossManager", x0 + 3, ground, 2, 8, props=[
+        ref("arena", arena), ref("coll1", wall1), ref("coll2", wall2), ref("boss", boss)])
+    L.obj("TriggerBoss", x0 + (x1 - x0) * 0.62, ground, 1, 6, props=[ref("boss", boss)])
+    L.obj("TriggerBoss", x0 + (x1 - x0) * 0.3, ground, 1, 6, props=[ref("boss", boss)])
+    L.obj("CameraBoss", x0, ground, point=True)
+    if pads:
+        L.obj("BossHitPad", x0 + 5, ground, 2, 0.5, props=[ref("boss", boss), num("damage", 25)])
+    L.decor("Tree", x0 + 1.5, ground, 1.3)
+    L.decor("Mushroom", x1 - 2, ground)
+    L.decor("Grass", x0 + 9, ground, front=True)
+    L.decor("Grass", x1 - 9, ground, front=True)
+
+
+def write_test(L, name, title):
+    """A test arena lives one folder down, so its tileset is one folder up."""
+    path = os.path.join("bosses", name)
+    L.write(path, title)
+    full = os.path.join(OUT, path)
+    with open(full) as f:
+        text = f.read()
+    with open(full, "w") as f:
+        f.write(text.replace('"source": "terrain.tsj"', '"source": "../terrain.tsj"'))
+
+
+def level20(name, pads):
+    """Forest, end of the first area: a short run through the woods to the old grove, where its keeper walks."""
+    L = Level(150, 20, "Forest")
+    L.ground(0, 30, 4)
+    L.spawn(3, 4)
+    L.decor("Sign", 7, 4, text="The old grove is awake")
+    L.decor("Tree", 12, 4, 1.2)
+    L.coins(14, 5, 5)
+    L.plank(24, 28, 7)
+    L.coins(24.5, 8, 3)
+    L.ground(32, 60, 5)
+    L.fill(32, 60, 0, 3, DIRT)
+    L.star(46, 9)
+    L.plank(44, 48, 8)
+    L.decor("Bush", 52, 5)
+    L.ground(63, 90, 4)
+    L.checkpoint(70, 4, 1)
+    L.coins(74, 5, 6)
+    L.plank(82, 86, 7, WOOD)
+    L.ground(92, 114, 4, STONE)
+    L.decor("Rock", 96, 4)
+    L.decor("Sign", 106, 4, text="Jump over its roots")
+    forest_arena(L, 116, 146, 4, pads)
+    if pads:
+        write_test(L, name, "Level 20 (test)")
+    else:
+        L.write(name, "The Old Grove")
+
+
+if __name__ == "__main__":
+    os.makedirs(BOSSES, exist_ok=True)
+    level20("level20.tmj", False)
+    level20("level20-test.tmj", True)
