@@ -9,6 +9,7 @@
 float CameraLockWave::LockHalfWidth(float screenWidthPixels) { return screenWidthPixels == 1920 ? 14.0f : 16.0f; }
 
 float CameraLockWave::ScreenWidth() const {
+    if (screenWidth) return *screenWidth;
     auto* render = GetWorld().GetSystem<qe::RenderSystem>();
     return render ? render->Viewport().x : 1920;
 }

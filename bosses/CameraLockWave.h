@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
@@ -17,6 +19,8 @@ class CameraLockWave final : public qe::Component, public qe::SceneSingleton<Cam
 public:
     qe::Ref<kit::CameraController> cameraControl;
     qe::Ref<qe::SceneObject> BoundLeft, BoundRight;
+    // The screen width in pixels when set; otherwise the renderer's viewport (1920 without one).
+    std::optional<float> screenWidth;
 
     void SetLockCamera();
     void SetNormalCamera();
