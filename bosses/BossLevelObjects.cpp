@@ -6,10 +6,14 @@
 
 #include "bosses/AIBossForest.h"
 #include "bosses/ArenaWallVisual.h"
+#include "bosses/Boss20Tut.h"
+#include "bosses/BossBurstVisual.h"
 #include "bosses/BossHitPad.h"
 #include "bosses/BossShot.h"
 #include "bosses/BossWiring.h"
 #include "bosses/CameraBoss.h"
+#include "bosses/CameraLockWave.h"
+#include "bosses/ManagerTrigger.h"
 #include "bosses/MapBossManager.h"
 #include "bosses/TriggerBoss.h"
 #include "engine/Resources.h"
@@ -215,6 +219,59 @@ Result BuildCameraBoss(LevelBuildContext& c, const qe::TiledObject& o) {
     return std::nullopt;
 }
 
+// The story's lock needs the scene's CameraLockWave; the first story object makes it.
+void EnsureLock(LevelBuildContext& c) {
+    if (!c.root.FindBelow<CameraLockWave>(true)) c.Create("CameraLockWave", {0, 0}).Add<CameraLockWave>();
+}
+
+Result BuildStoryTrigger(LevelBuildContext& c, const qe::TiledObject& o) {
+    EnsureLock(c);
+    const qe::Vec2 size = c.Size(o);
+    qe::SceneObject& zone = c.Create("ManagerTrigger", c.Foot(o), 0);
+    zone.SetLayer(kit::Layers::Triggers);
+    zone.Add<qe::RectCollider>(size, qe::Vec2{0, size.y * 0.5f}).SetTrigger(true);
+    zone.Add<ManagerTrigger>();
+    return std::nullopt;
+}
+
+Result CheckIntro(const LevelBuildContext& c, const qe::TiledObject& o) {
+    for (const auto& [property, cls] :
+         {std::pair{"Boss20", "AIBossForest"}, {"BoundL", "ArenaWall"}, {"BoundR", "ArenaWall"}})
+        if (Result error = CheckPointer(c, o, property, cls)) return error;
+    return std::nullopt;
+}
+
+// The decoy is the boss's own figure, dark and dormant, standing where the boss will land.
+qe::SceneObject& Decoy(LevelBuildContext& c, qe::Vec2 at) {
+    qe::SceneObject& fake = c.Create("BossFake", at, 0.3f);
+    fake.GetTransform().scale = {0.5f, 0.5f, 1};
+    auto& look = fake.Add<qe::SkeletonView>();
+    look.SetSkeleton(qe::SkeletonLibrary::Load("Skeletons/BossForest"));
+    look.drawOrder = 22;
+    look.tint = qe::Color{0.45f, 0.5f, 0.42f, 1};
+    look.timeScale = 0.4f;
+    look.Play("Idle", true);
+    fake.SetLive(false);
+    return fake;
+}
+
+Result BuildIntro(LevelBuildContext& c, const qe::TiledObject& o) {
+    EnsureLock(c);
+    BossBurstVisual::RegisterTemplate();
+    qe::SceneObject& holder = c.Create("Boss20Tut", c.ToWorld(o.x, o.y), 0);
+    auto& intro = holder.Add<Boss20Tut>();
+    intro.Boss20 = Pointed(c, o, "Boss20");
+    intro.BoundL = Pointed(c, o, "BoundL");
+    intro.BoundR = Pointed(c, o, "BoundR");
+    intro.Explo = BossBurstVisual::kTemplate;
+    intro.TriggerDialog = o.properties.String("TriggerDialog", "The grove is quiet again. Onward!");
+    if (intro.Boss20) {
+        const qe::Vec3 boss = intro.Boss20->GetTransform().Position();
+        intro.BossFake = qe::Ref<qe::SceneObject>(&Decoy(c, {boss.x, boss.y - 5}));
+    }
+    return std::nullopt;
+}
+
 Result Nothing(LevelBuildContext&, const qe::TiledObject&) { return std::nullopt; }
 }  // namespace
 
@@ -237,4 +294,7 @@ void BossLevelObjects::Register() {
     LevelObjectFactory::Register("BossHitPad", BuildHitPad);
     LevelObjectFactory::RegisterCheck("BossHitPad", CheckBossPointer);
     LevelObjectFactory::Register("CameraBoss", BuildCameraBoss);
+    LevelObjectFactory::Register("ManagerTrigger", BuildStoryTrigger);
+    LevelObjectFactory::Register("Boss20Tut", BuildIntro);
+    LevelObjectFactory::RegisterCheck("Boss20Tut", CheckIntro);
 }

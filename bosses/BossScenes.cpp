@@ -6,7 +6,8 @@
 
 const std::vector<BossScenes::Arena>& BossScenes::TestArenas() {
     static const std::vector<Arena> arenas = {
-        {"BossTest Forest", "levels/bosses/level20-test.tmj"},
+        {"BossTest Forest", "levels/bosses/forest.tmj"},
+        {"BossTest Level 20", "levels/bosses/level20-test.tmj"},
     };
     return arenas;
 }

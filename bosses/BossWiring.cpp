@@ -1,6 +1,7 @@
 #include "bosses/BossWiring.h"
 
 #include "bosses/BossHealthBar.h"
+#include "core/CustomGameEvent.h"
 #include "engine/SceneObject.h"
 #include "kit/Health.h"
 
@@ -27,4 +28,5 @@ void BossWiring::OnHealthGone() {
     if (_fired) return;
     _fired = true;
     if (dead) dead();
+    if (announceDeath) CustomGameEvent::Trigger(CustomGameEventTypes::CoinWhenMonsterDead);
 }

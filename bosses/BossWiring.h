@@ -11,6 +11,8 @@ public:
     std::function<void()> dead;
     std::string bossName = "BOSS";
     bool showBar = true;
+    // An enemy's death is announced as CoinWhenMonsterDead; the boss's death is one as well.
+    bool announceDeath = true;
 
     bool Fired() const { return _fired; }
 

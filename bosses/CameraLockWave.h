@@ -14,7 +14,8 @@ class CameraController;
 }
 
 // Holds the level (and with it the camera and the hero) to a window: a lock around the camera for the first
-// tutorial, the whole level again, or the level-20 boss arena.
+// tutorial, the whole level again, or the level-20 boss arena. The window is horizontal; the level keeps its
+// own floor and ceiling.
 class CameraLockWave final : public qe::Component, public qe::SceneSingleton<CameraLockWave> {
 public:
     qe::Ref<kit::CameraController> cameraControl;
@@ -29,6 +30,8 @@ public:
     static float LockHalfWidth(float screenWidthPixels);
 
     void OnCreate() override { Claim(this); }
+    // The level camera is made after the map's objects; it is found here when not set.
+    void OnStart() override;
 
 private:
     void Apply(qe::Vec2 center, qe::Vec2 extents);

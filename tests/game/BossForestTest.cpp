@@ -1,9 +1,11 @@
 #include <filesystem>
 
 #include "bosses/AIBossForest.h"
+#include "bosses/Boss20Tut.h"
 #include "bosses/BossBase.h"
 #include "bosses/BossShot.h"
 #include "bosses/CameraLockWave.h"
+#include "bosses/ManagerTrigger.h"
 #include "bosses/MapBossManager.h"
 #include "core/CustomGameEvent.h"
 #include "core/DataManager.h"
@@ -49,8 +51,9 @@ protected:
         DataManager::LevelSelect = 0;
         LevelWorld::TearDown();
     }
-    void LoadLevel20() {
-        ASSERT_TRUE(world->Scenes().Load("Level 20"));
+    // The forest boss's arena as the arena manager opens it.
+    void LoadArena() {
+        ASSERT_TRUE(world->Scenes().Load("BossTest Forest"));
         Frames(2);
         manager = world->FindFirst<MapBossManager>();
         ASSERT_NE(manager, nullptr);
@@ -77,7 +80,7 @@ protected:
 
 // The walls close, the boss comes in and the level is held to the arena; a second entry changes nothing.
 TEST_F(BossForestTest, TheArenaOpensOnceAndHoldsTheLevelToItsBounds) {
-    LoadLevel20();
+    LoadArena();
     EXPECT_FALSE(boss->Owner().IsLiveInTree());
     manager->TriggerBoss();
     EXPECT_FALSE(manager->Owner().Get<qe::Collider>()->Enabled()) << "its trigger is off after the first entry";
@@ -85,8 +88,8 @@ TEST_F(BossForestTest, TheArenaOpensOnceAndHoldsTheLevelToItsBounds) {
     EXPECT_TRUE(manager->coll1->IsLive());
     EXPECT_TRUE(manager->coll2->IsLive());
     const kit::LevelBounds arena = kit::LevelManager::Instance()->Bounds;
-    EXPECT_FLOAT_EQ(arena.min.x, 116);
-    EXPECT_FLOAT_EQ(arena.max.x, 146);
+    EXPECT_FLOAT_EQ(arena.min.x, 8);
+    EXPECT_FLOAT_EQ(arena.max.x, 38);
     Frames(70);
     EXPECT_TRUE(boss->Owner().IsLiveInTree()) << "the boss shows a second after the trigger";
     manager->TriggerBoss();
@@ -95,6 +98,39 @@ TEST_F(BossForestTest, TheArenaOpensOnceAndHoldsTheLevelToItsBounds) {
     int thorns = LiveShots();
     EXPECT_LE(thorns, 3);
     EXPECT_GE(thorns, 1);
+}
+
+// Level 20's story: the trigger locks the arena and plays its lines over a dormant decoy, then the real boss
+// drops in; its death releases the level and leaves a parting line to tap away.
+TEST_F(BossForestTest, Level20sStoryBringsTheBossInAndItsDeathReleasesTheArena) {
+    ASSERT_TRUE(world->Scenes().Load("Level 20"));
+    Frames(2);
+    auto* story = world->FindFirst<ManagerTrigger>();
+    auto* intro = world->FindFirst<Boss20Tut>();
+    ASSERT_TRUE(story && intro && intro->Boss20 && intro->BossFake && intro->BoundL && intro->BoundR);
+    qe::SceneObject* hero = world->FindTagged("Player");
+    ASSERT_NE(hero, nullptr);
+    story->OnSensorEnter(*hero->Get<qe::Collider>());
+    story->OnSensorEnter(*hero->Get<qe::Collider>());
+    EXPECT_TRUE(ManagerTrigger::IsTutShow);
+    EXPECT_FLOAT_EQ(kit::LevelManager::Instance()->Bounds.Center().x, 131);
+    Frames(40);
+    EXPECT_TRUE(intro->BoundL->IsLive());
+    EXPECT_TRUE(intro->BossFake->IsLive()) << "the decoy stands through the dialogue";
+    EXPECT_FALSE(intro->Boss20->IsLive());
+    EXPECT_NE(world->FindByName("DialogBoss"), nullptr);
+    Frames(60 * 8);
+    EXPECT_TRUE(ManagerTrigger::IsDoneTut);
+    EXPECT_FALSE(intro->BossFake->IsLive());
+    EXPECT_TRUE(intro->Boss20->IsLive());
+    auto* health = intro->Boss20->Get<kit::Health>();
+    health->Damage(health->CurrentHealth, nullptr, 0, 0);
+    EXPECT_FALSE(ManagerTrigger::IsTutShow);
+    EXPECT_FALSE(intro->BoundL->IsLive());
+    EXPECT_FALSE(intro->BoundR->IsLive());
+    EXPECT_FLOAT_EQ(kit::LevelManager::Instance()->Bounds.Size().x, 1000) << "the level is released";
+    ASSERT_TRUE(intro->dialogSpawn);
+    EXPECT_TRUE(intro->dialogSpawn->IsLiveInTree());
 }
 
 TEST(CameraLockWaveTest, ALockIs28UnitsWideOnA1920PixelScreenAnd32OnAnyOther) {
@@ -106,15 +142,18 @@ TEST(CameraLockWaveTest, ALockIs28UnitsWideOnA1920PixelScreenAnd32OnAnyOther) {
 }
 
 TEST_F(BossForestTest, TheLockOperationsSetTheLevelBoundsTheCameraAndHeroKeepTo) {
-    LoadLevel20();
+    ASSERT_TRUE(world->Scenes().Load("Level 20"));
+    Frames(2);
     qe::SceneObject& holder = world->CreateObject("CameraLock");
     auto& lock = holder.Add<CameraLockWave>();
     lock.cameraControl = qe::Ref<kit::CameraController>(world->FindFirst<kit::CameraController>());
     lock.screenWidth = 1920;
+    const kit::LevelBounds level = kit::LevelManager::Instance()->Bounds;
     lock.SetLockCamera();
     kit::LevelBounds b = kit::LevelManager::Instance()->Bounds;
     EXPECT_FLOAT_EQ(b.Size().x, 28);
-    EXPECT_FLOAT_EQ(b.Size().y, 41.6f);
+    EXPECT_FLOAT_EQ(b.min.y, level.min.y) << "the level keeps its floor";
+    EXPECT_FLOAT_EQ(b.max.y, level.max.y);
     lock.screenWidth = 2400;
     lock.SetLockCamera();
     EXPECT_FLOAT_EQ(kit::LevelManager::Instance()->Bounds.Size().x, 32);
@@ -137,7 +176,7 @@ TEST_F(BossForestTest, KillingTheForestBossWinsTheLevelAndAReplayChangesNoStars)
     for (const auto& c : cases) {
         DataManager::LevelSelect = 20;
         DataManager::isWin = false;
-        LoadLevel20();
+        LoadArena();
         PlayerData& player = DataManager::Instance()->playerData;
         player.level = c.reached;
         player.listLevelStars.clear();
@@ -160,7 +199,7 @@ TEST_F(BossForestTest, KillingTheForestBossWinsTheLevelAndAReplayChangesNoStars)
 
 // A boss struck down in the middle of its fans fires nothing more.
 TEST_F(BossForestTest, ADeadForestBossFiresNoMoreFans) {
-    LoadLevel20();
+    LoadArena();
     manager->TriggerBoss();
     Frames(70);
     boss->StartRoutine(boss->StopMove());
@@ -198,12 +237,15 @@ TEST_F(BossForestTest, InTheArenaABossDeathRaisesBossPvpDeadAndNeverLevelEnd) {
     }
 }
 
-// The test arena's recorded runs: one beats the boss, one loses the hero.
+// The test arenas' recorded runs: one beats the boss, one loses the hero (Level 20's through its story).
 TEST_F(BossForestTest, TheTestArenaRunsWinAndLose) {
     const struct {
         const char* file;
         bool won;
-    } cases[] = {{"levels/bosses/forest-win.replay", true}, {"levels/bosses/forest-lose.replay", false}};
+    } cases[] = {{"levels/bosses/forest-win.replay", true},
+                 {"levels/bosses/forest-lose.replay", false},
+                 {"levels/bosses/level20-win.replay", true},
+                 {"levels/bosses/level20-lose.replay", false}};
     for (const auto& c : cases) {
         std::string error;
         const auto replay = ReplayFile::Load(std::filesystem::path(QUORREL_SOURCE_ASSETS) / c.file, &error);

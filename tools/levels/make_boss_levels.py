@@ -22,18 +22,24 @@ def num(name, value):
     return {"name": name, "type": "float", "value": value}
 
 
-def forest_arena(L, x0, x1, ground, pads=False):
-    """The forest boss's arena between x0 and x1: walls, the boss at the right, its stop zones and the
-    hazard places, and the trigger at the left that closes it."""
+def forest_arena(L, x0, x1, ground, pads=False, story=False):
+    """The forest boss's arena between x0 and x1: walls, the boss at the right and its stop zones. With the
+    story (Level 20) the story trigger and the boss's introduction open it; otherwise the arena manager does,
+    with its falling hazards (the arena and boss-challenge modes)."""
     L.ground(x0 - 2, x1 + 2, ground)
     arena = L.obj("BossArena", x0, 1.5, x1 - x0, L.height - 1.5)
     wall1 = L.obj("ArenaWall", x0 - 0.5, ground, 1, 9)
     wall2 = L.obj("ArenaWall", x1 - 0.5, ground, 1, 9)
     boss = L.obj("AIBossForest", x1 - 6, ground, 3, 5, props=[num("health", 100)])
-    for i in range(7):
-        L.obj("BossHazardPoint", x0 + 4 + i * (x1 - x0 - 8) / 6, L.height - 1, point=True)
-    L.obj("MapBossManager", x0 + 3, ground, 2, 8, props=[
-        ref("arena", arena), ref("coll1", wall1), ref("coll2", wall2), ref("boss", boss)])
+    if story:
+        L.obj("ManagerTrigger", x0 + 3, ground, 2, 8)
+        L.obj("Boss20Tut", x1 - 6, ground, point=True, props=[
+            ref("Boss20", boss), ref("BoundL", wall1), ref("BoundR", wall2)])
+    else:
+        for i in range(7):
+            L.obj("BossHazardPoint", x0 + 4 + i * (x1 - x0 - 8) / 6, L.height - 1, point=True)
+        L.obj("MapBossManager", x0 + 3, ground, 2, 8, props=[
+            ref("arena", arena), ref("coll1", wall1), ref("coll2", wall2), ref("boss", boss)])
     L.obj("TriggerBoss", x0 + (x1 - x0) * 0.62, ground, 1, 6, props=[ref("boss", boss)])
     L.obj("TriggerBoss", x0 + (x1 - x0) * 0.3, ground, 1, 6, props=[ref("boss", boss)])
     L.obj("CameraBoss", x0, ground, point=True)
@@ -54,6 +60,15 @@ def write_test(L, name, title):
         text = f.read()
     with open(full, "w") as f:
         f.write(text.replace('"source": "terrain.tsj"', '"source": "../terrain.tsj"'))
+
+
+def forest_test():
+    """The forest boss's arena alone, opened by the arena manager with its hazards, with a hit pad."""
+    L = Level(44, 20, "Forest")
+    L.ground(0, 8, 4)
+    L.spawn(3, 4)
+    forest_arena(L, 8, 38, 4, pads=True)
+    write_test(L, "forest.tmj", "Forest boss arena")
 
 
 def level20(name, pads):
@@ -78,7 +93,7 @@ def level20(name, pads):
     L.ground(92, 114, 4, STONE)
     L.decor("Rock", 96, 4)
     L.decor("Sign", 106, 4, text="Jump over its roots")
-    forest_arena(L, 116, 146, 4, pads)
+    forest_arena(L, 116, 146, 4, pads, story=True)
     if pads:
         write_test(L, name, "Level 20 (test)")
     else:
@@ -89,3 +104,4 @@ if __name__ == "__main__":
     os.makedirs(BOSSES, exist_ok=True)
     level20("level20.tmj", False)
     level20("level20-test.tmj", True)
+    forest_test()
