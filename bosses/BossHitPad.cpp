@@ -9,8 +9,12 @@
 #include "kit/Health.h"
 
 void BossHitPad::OnSensorEnter(qe::Collider& other) {
-    if (!other.Owner().HasTag("Player") || !boss || !boss->IsLiveInTree()) return;
-    auto* health = boss->Get<kit::Health>();
+    if (!other.Owner().HasTag("Player")) return;
+    qe::SceneObject* target = boss && boss->IsLiveInTree()     ? boss.Get()
+                              : boss2 && boss2->IsLiveInTree() ? boss2.Get()
+                                                               : nullptr;
+    if (!target) return;
+    auto* health = target->Get<kit::Health>();
     if (!health || health->IsDead()) return;
     health->Damage(damage, &other.Owner(), 0.3f, 0);
     _pressed = 0.3f;

@@ -12,6 +12,7 @@ class SceneObject;
 class BossHitPad final : public qe::WorldVisual {
 public:
     qe::Ref<qe::SceneObject> boss;
+    qe::Ref<qe::SceneObject> boss2;  // a second stage, struck once it is in the scene
     float damage = 25;
     float width = 2;
 

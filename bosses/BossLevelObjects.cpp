@@ -1,6 +1,5 @@
 #include "bosses/BossLevelObjects.h"
 
-#include <map>
 #include <optional>
 #include <string>
 
@@ -9,6 +8,8 @@
 #include "bosses/Boss20Tut.h"
 #include "bosses/BossBurstVisual.h"
 #include "bosses/BossHitPad.h"
+#include "bosses/BossLevelRefs.h"
+#include "bosses/BossRoster.h"
 #include "bosses/BossShot.h"
 #include "bosses/BossWiring.h"
 #include "bosses/CameraBoss.h"
@@ -36,32 +37,14 @@
 namespace {
 using Result = std::optional<std::string>;
 
-// Objects of the map being built, by their map id, so that later objects can point at earlier ones.
-struct Built {
-    const qe::TiledMap* map = nullptr;
-    std::map<int, qe::Ref<qe::SceneObject>> objects;
-};
-Built& Registry(const LevelBuildContext& c) {
-    static Built built;
-    if (built.map != &c.map) built = Built{&c.map, {}};
-    return built;
-}
 void Remember(const LevelBuildContext& c, const qe::TiledObject& o, qe::SceneObject& object) {
-    Registry(c).objects[o.id] = qe::Ref<qe::SceneObject>(&object);
+    BossLevelRefs::Remember(c, o, object);
 }
 qe::Ref<qe::SceneObject> Pointed(const LevelBuildContext& c, const qe::TiledObject& o, const char* property) {
-    const auto& objects = Registry(c).objects;
-    const auto it = objects.find(o.properties.ObjectId(property));
-    return it == objects.end() ? qe::Ref<qe::SceneObject>() : it->second;
+    return BossLevelRefs::Pointed(c, o, property);
 }
-// A reference must name an object of the right class that comes earlier in the map.
 Result CheckPointer(const LevelBuildContext& c, const qe::TiledObject& o, const char* property, const char* cls) {
-    const qe::TiledObject* target = c.map.FindObject(o.properties.ObjectId(property));
-    if (!target || target->className != cls)
-        return c.ErrorAt(o, std::string(o.className) + " needs '" + property + "' to point at a " + cls + " object");
-    if (target->id >= o.id)
-        return c.ErrorAt(o, std::string("'") + property + "' must point at an object made before this one");
-    return std::nullopt;
+    return BossLevelRefs::Check(c, o, property, cls);
 }
 
 constexpr const char* kSeedShot = "Bosses/SeedShot";
@@ -173,9 +156,7 @@ Result BuildManager(LevelBuildContext& c, const qe::TiledObject& o) {
     manager.coll2 = Pointed(c, o, "coll2");
     manager.boss = Pointed(c, o, "boss");
     manager.bullet = kThornDrop;
-    for (const auto& [id, object] : Registry(c).objects)
-        if (const qe::TiledObject* t = c.map.FindObject(id); t && t->className == "BossHazardPoint")
-            manager.listPos.push_back(object);
+    manager.listPos = BossLevelRefs::AllOf(c, "BossHazardPoint");
     return std::nullopt;
 }
 
@@ -195,11 +176,10 @@ Result BuildTrigger(LevelBuildContext& c, const qe::TiledObject& o) {
 }
 
 Result CheckBossPointer(const LevelBuildContext& c, const qe::TiledObject& o) {
-    const qe::TiledObject* target = c.map.FindObject(o.properties.ObjectId("boss"));
-    const bool isBoss = target && (target->className.starts_with("AIBoss") || target->className.starts_with("Boss"));
-    if (!isBoss || target->id >= o.id)
-        return c.ErrorAt(o, o.className + " needs 'boss' to point at a boss made before it");
-    return std::nullopt;
+    if (!BossLevelRefs::IsMapObjectOf(c, o.properties.ObjectId("boss"), "AIBoss") &&
+        !BossLevelRefs::IsMapObjectOf(c, o.properties.ObjectId("boss"), "Boss"))
+        return c.ErrorAt(o, o.className + " needs 'boss' to point at a boss");
+    return BossLevelRefs::Check(c, o, "boss", c.map.FindObject(o.properties.ObjectId("boss"))->className.c_str());
 }
 
 Result BuildHitPad(LevelBuildContext& c, const qe::TiledObject& o) {
@@ -209,6 +189,7 @@ Result BuildHitPad(LevelBuildContext& c, const qe::TiledObject& o) {
     pad.Add<qe::RectCollider>(qe::Vec2{size.x, 0.6f}, qe::Vec2{0, 0.3f}).SetTrigger(true);
     auto& hit = pad.Add<BossHitPad>();
     hit.boss = Pointed(c, o, "boss");
+    hit.boss2 = Pointed(c, o, "boss2");
     hit.damage = static_cast<float>(o.properties.Float("damage", 25));
     hit.width = size.x;
     return std::nullopt;
@@ -283,6 +264,7 @@ void BossLevelObjects::RegisterTemplates() {
 
 void BossLevelObjects::Register() {
     RegisterTemplates();
+    BossRoster::Register();
     LevelObjectFactory::Register("ArenaWall", BuildWall);
     LevelObjectFactory::Register("BossArena", Nothing);
     LevelObjectFactory::Register("BossHazardPoint", BuildHazardPoint);

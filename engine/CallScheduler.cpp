@@ -8,7 +8,7 @@
 namespace qe {
 
 void CallScheduler::Schedule(Component& owner, HandlerKey key, std::function<void()> call, float delay,
-                               float interval) {
+                             float interval) {
     _calls.push_back({&owner, owner.Life(), key, std::move(call), _time.time + std::max(0.0f, delay),
                       interval > 0 ? interval : -1.0});
     ++owner._callCount;
@@ -40,10 +40,11 @@ void CallScheduler::RunDue() {
             _calls[i].cancelled = true;
         call();
     }
-    auto gone = std::remove_if(_calls.begin(), _calls.end(), [](const Call& c) { return c.cancelled; });
-    for (auto it = gone; it != _calls.end(); ++it)
-        if (it->ownerLife->alive && it->owner->_callCount) --it->owner->_callCount;
-    _calls.erase(gone, _calls.end());
+    // Owners' counts are settled before the removal: remove_if leaves the removed entries moved-from (their
+    // owner's life gone), so they cannot be read afterwards.
+    for (const Call& c : _calls)
+        if (c.cancelled && c.ownerLife && c.ownerLife->alive && c.owner->_callCount) --c.owner->_callCount;
+    _calls.erase(std::remove_if(_calls.begin(), _calls.end(), [](const Call& c) { return c.cancelled; }), _calls.end());
 }
 
 }  // namespace qe

@@ -155,6 +155,21 @@ TEST_F(RoutineTest, RoutineNeverResumesAfterItsOwnerIsDestroyed) {
     EXPECT_EQ(world.Routines().Count(), 0u);
 }
 
+// A call that runs while later ones still wait (the usual case of a boss's death: a short and a long delay)
+// leaves the waiting ones intact; clearing the spent one must not read the entries it moved away.
+TEST_F(RoutineTest, AnEarlyCallRunsWhileLaterOnesKeepWaiting) {
+    auto& r = Make();
+    r.Schedule(&Runner::Ping, 1.0f);
+    r.Schedule(&Runner::Ping, 0.2f);
+    r.Schedule(&Runner::Ping, 0.5f);
+    Run(20);
+    EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "ping"), 1);
+    EXPECT_TRUE(r.IsScheduled(&Runner::Ping));
+    Run(45);
+    EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "ping"), 3);
+    EXPECT_FALSE(r.IsScheduled(&Runner::Ping));
+}
+
 TEST_F(RoutineTest, ScheduledCallRunsAfterItsDelayRepeatsAndCancels) {
     auto& r = Make();
     r.Schedule(&Runner::Ping, 0.5f);

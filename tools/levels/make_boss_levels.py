@@ -100,8 +100,66 @@ def level20(name, pads):
         L.write(name, "The Old Grove")
 
 
+def boss_arena(file, title, theme, place, pad_damage=25):
+    """A 40-unit arena closed by two walls: the hero starts at the left beside a hit pad, the boss stands (or
+    flies) at the right. `place` adds the boss and returns the pad's properties."""
+    L = Level(40, 20, theme)
+    L.ground(0, 40, 4)
+    L.spawn(4, 4)
+    L.obj("ArenaWall", 0.5, 4, 1, 9, props=[{"name": "startsClosed", "type": "bool", "value": True}])
+    L.obj("ArenaWall", 38.5, 4, 1, 9, props=[{"name": "startsClosed", "type": "bool", "value": True}])
+    L.obj("CameraBoss", 20, 4, point=True)
+    pad = place(L)
+    L.obj("BossHitPad", 8, 4, 2, 0.5, props=pad + [num("damage", pad_damage)])
+    L.decor("Rock", 14, 4)
+    L.decor("Grass", 22, 4, front=True)
+    write_test(L, file, title)
+
+
+def health(value=100):
+    return [num("health", value)]
+
+
+def single(cls, w=4, h=5, props=None, x=30, y=4):
+    def place(L):
+        boss = L.obj(cls, x - w / 2, y, w, h, props=health() + (props or []))
+        return [ref("boss", boss)]
+    return place
+
+
+def winter(L):
+    L.obj("BossBoundsZone", 2, 4, 2.5, 14)
+    L.obj("BossBoundsZone", 35.5, 4, 2.5, 14)
+    return single("AIBossWinter")(L)
+
+
+def level100(L):
+    L.obj("BossBoundsZone", 2, 4, 36, 1.5)
+    L.obj("BossBoundsZone", 2, 17.5, 36, 1.5)
+    second = L.obj("Boss100End", 28, 9, 4, 3, props=health())
+    first = L.obj("BossLevel100", 28, 9, 4, 3, props=health() + [ref("boss2", second)])
+    return [ref("boss", first), ref("boss2", second)]
+
+
+ARENAS = [
+    ("island.tmj", "Island boss arena", "Meadow", single("BossIsland", 5, 5, [
+        num("summonX", 16), num("summonY", 19), num("spikeStartX", 34), num("spikeY", 4)])),
+    ("forest5.tmj", "Vanishing forest boss arena", "Forest", single("AIBossForest5", 3, 4)),
+    # The desert boss charges the pad at once: two hits beat it before it tramples the hero.
+    ("desert.tmj", "Desert boss arena", "Dusk", single("AIBossDesert", 3, 4), 50),
+    ("frog.tmj", "Frog boss arena", "Meadow", single("AIBossFrog", 4, 4)),
+    ("winter.tmj", "Winter boss arena", "Dusk", winter),
+    ("flying.tmj", "Flying boss arena", "Dusk", single("AIBoss5", 3, 3, y=11)),
+    ("level100.tmj", "Level-100 boss arena", "Dusk", level100),
+    # Its sight reaches as far as its fists.
+    ("level140.tmj", "Level-140 boss arena", "Meadow", single("BossLevel140", 3, 4, [num("ViewDistance", 3.5)])),
+]
+
+
 if __name__ == "__main__":
     os.makedirs(BOSSES, exist_ok=True)
     level20("level20.tmj", False)
     level20("level20-test.tmj", True)
     forest_test()
+    for arena in ARENAS:
+        boss_arena(*arena)
