@@ -54,6 +54,7 @@ BossHealthBar* BossHealthBar::For(qe::World& world, const std::string& bossName)
 void BossHealthBar::Show(kit::Health& health) {
     target = qe::Ref<kit::Health>(&health);
     _shown = Fraction();
+    _gone = 0;
     Owner().SetLive(true);
 }
 
@@ -74,4 +75,7 @@ void BossHealthBar::OnUpdate() {
         fill->color = _flash > 0 ? qe::Color{1, 0.85f, 0.8f, 1} : qe::Color{1, 0.36f, 0.3f, 1};
     }
     if (trail) trail->fillFraction = _shown;
+    // Once the boss has fallen and the trail has run out, the bar leaves the screen to the victory.
+    _gone = target && target->CurrentHealth <= 0 ? _gone + dt : 0;
+    if (_gone > kLinger) Owner().SetLive(false);
 }

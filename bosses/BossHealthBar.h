@@ -20,6 +20,7 @@ class Health;
 class BossHealthBar final : public qe::Component {
 public:
     static constexpr const char* kName = "HealthbarBoss";
+    static constexpr float kLinger = 3;  // seconds the emptied bar stays after the boss's death
 
     qe::Ref<kit::Health> target;
     bool followBoss = true;
@@ -39,4 +40,5 @@ public:
 private:
     float _shown = 1;
     float _flash = 0;
+    float _gone = 0;
 };
