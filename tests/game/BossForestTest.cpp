@@ -16,6 +16,7 @@
 #include "kit/EngineEvent.h"
 #include "kit/Health.h"
 #include "kit/LevelManager.h"
+#include "level/GUIManagerCustom.h"
 #include "level/LevelReplay.h"
 #include "modes/MenuPVPManager.h"
 #include "tests/game/LevelFixture.h"
@@ -131,6 +132,18 @@ TEST_F(BossForestTest, Level20sStoryBringsTheBossInAndItsDeathReleasesTheArena) 
     EXPECT_FLOAT_EQ(kit::LevelManager::Instance()->Bounds.Size().x, 1000) << "the level is released";
     ASSERT_TRUE(intro->dialogSpawn);
     EXPECT_TRUE(intro->dialogSpawn->IsLiveInTree());
+}
+
+// Boss levels play the boss music of their season; the season is the first listed boss level at or above.
+TEST(BossMusicTest, ABossLevelPlaysTheBossMusicOfItsSeason) {
+    const std::vector<int> bosses{20, 40, 60, 80, 100};
+    const struct {
+        int level;
+        const char* music;
+    } cases[] = {{1, "Music/MusicSeason0"},  {20, "Music/MusicBoss0"},   {21, "Music/MusicSeason1"},
+                 {40, "Music/MusicBoss1"},   {99, "Music/MusicSeason4"}, {100, "Music/MusicBoss4"},
+                 {101, "Music/MusicSeason0"}};
+    for (const auto& c : cases) EXPECT_EQ(GUIManagerCustom::MusicFor(c.level, bosses), c.music) << c.level;
 }
 
 TEST(CameraLockWaveTest, ALockIs28UnitsWideOnA1920PixelScreenAnd32OnAnyOther) {
