@@ -210,6 +210,27 @@ TEST_F(BossForestTest, KillingTheForestBossWinsTheLevelAndAReplayChangesNoStars)
     }
 }
 
+// A fan of nine: one level shot, four rising and four falling, all toward the way the boss faces.
+TEST_F(BossForestTest, AForestFanHasOneLevelFourRisingAndFourFallingShots) {
+    LoadArena();
+    manager->TriggerBoss();
+    Frames(70);
+    for (BossShot* shot : world->FindAll<BossShot>()) shot->Owner().SetLive(false);
+    boss->FireFan(9);
+    int level = 0, rising = 0, falling = 0;
+    for (BossShot* shot : world->FindAll<BossShot>()) {
+        if (shot->Owner().Name() == "Thorn") continue;
+        const qe::Vec2 v = shot->Velocity();
+        EXPECT_GT(v.x * boss->Heading(), 0) << "every seed flies the way the boss faces";
+        level += v.y == 0;
+        rising += v.y > 0;
+        falling += v.y < 0;
+    }
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(rising, 4);
+    EXPECT_EQ(falling, 4);
+}
+
 // A boss struck down in the middle of its fans fires nothing more.
 TEST_F(BossForestTest, ADeadForestBossFiresNoMoreFans) {
     LoadArena();

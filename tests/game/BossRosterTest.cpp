@@ -14,6 +14,7 @@
 #include "engine/physics/RectCollider.h"
 #include "kit/EngineEvent.h"
 #include "kit/Health.h"
+#include "kit/PlatformController.h"
 #include "level/LevelReplay.h"
 #include "modes/MenuPVPManager.h"
 #include "tests/game/LevelFixture.h"
@@ -66,6 +67,31 @@ TEST_F(BossRosterTest, EveryTestArenasRunsWinAndLose) {
             const ReplayOutcome outcome = LevelReplay::Play(*world, *replay);
             EXPECT_EQ(outcome.bossBeaten, win) << file << ": " << outcome.Describe();
             EXPECT_EQ(outcome.deaths > 0, !win) << file << ": " << outcome.Describe();
+        }
+    }
+}
+
+// Whatever a boss was doing, once it is dead nothing more leaves it, and the walkers hold still in their fall.
+TEST_F(BossRosterTest, ADeadBossSpawnsNothingMore) {
+    for (const char* scene : {"BossTest Island", "BossTest Forest5", "BossTest Desert", "BossTest Frog",
+                              "BossTest Winter", "BossTest Flying", "BossTest Level 140"}) {
+        Load(scene);
+        qe::SceneObject* boss = world->FindTagged("Enemies");
+        ASSERT_NE(boss, nullptr) << scene;
+        Frames(60 * 6);  // into its first attack
+        Kill(*boss);
+        for (BossShot* shot : world->FindAll<BossShot>()) shot->Owner().SetLive(false);
+        int spawned = 0;
+        for (int i = 0; i < 60 * 12; ++i) {
+            world->Tick();
+            for (BossShot* shot : world->FindAll<BossShot>()) {
+                shot->Owner().SetLive(false);
+                ++spawned;
+            }
+        }
+        EXPECT_EQ(spawned, 0) << scene;
+        if (auto* controller = boss->Get<kit::PlatformController>()) {
+            EXPECT_EQ(controller->Speed().x, 0) << scene;
         }
     }
 }
