@@ -1,6 +1,6 @@
 #pragma once
 
-// Builders of the bosses of Parts of the game other than Level 20 (the island, vanishing forest, desert, frog,
+// Builders of every boss but the forest boss of Level 20 (the island, vanishing forest, desert, frog,
 // winter, flying, level-100 and level-140 bosses), the templates of their shots, and the arena bounds zones
 // some of them turn at.
 class BossRoster final {
