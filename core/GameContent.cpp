@@ -1,5 +1,6 @@
 #include "core/GameContent.h"
 
+#include "bosses/BossLevelObjects.h"
 #include "enemies/EnemyBuilders.h"
 #include "enemies/traps/TrapBuilders.h"
 #include "level/LevelObjectBuilders.h"
@@ -12,4 +13,5 @@ void GameContent::Register() {
     PlayerObjectBuilders::Register();
     EnemyBuilders::Register();
     TrapBuilders::Register();
+    BossLevelObjects::Register();
 }

@@ -1,5 +1,6 @@
 #include "level/BuildList.h"
 
+#include "bosses/BossScenes.h"
 #include "core/GameContent.h"
 #include "core/StartUp.h"
 #include "enemies/EnemyTestScenes.h"
@@ -26,4 +27,5 @@ void RegisterBuildList(qe::SceneManager& scenes) {
     scenes.Register("WorldMap", 2, {WorldMapManager::Build});
     LevelScenes::Register(scenes);
     EnemyTestScenes::Register(scenes);
+    BossScenes::Register(scenes);
 }

@@ -205,6 +205,18 @@ bool GUIManagerCustom::IsLevelBoss() const {
     return std::find(listLevelBoss.begin(), listLevelBoss.end(), level) != listLevelBoss.end();
 }
 
+std::string GUIManagerCustom::MusicName() const {
+    const GameManagerCustom* game = GameManagerCustom::Instance();
+    return MusicFor(game && game->currentLevel > 0 ? game->currentLevel : DataManager::LevelSelect, listLevelBoss);
+}
+
+std::string GUIManagerCustom::MusicFor(int level, const std::vector<int>& bossLevels) {
+    const auto season = std::find_if(bossLevels.begin(), bossLevels.end(), [level](int boss) { return boss >= level; });
+    const int index = season == bossLevels.end() ? 0 : static_cast<int>(season - bossLevels.begin());
+    const bool boss = std::find(bossLevels.begin(), bossLevels.end(), level) != bossLevels.end();
+    return std::string(boss ? "Music/MusicBoss" : "Music/MusicSeason") + std::to_string(index);
+}
+
 void GUIManagerCustom::EffectButton() {
     if (qe::SceneObject* arrows = arrowsGroup.Get())
         qe::Tweens::MoveLocalY(*arrows, 163, 1.0f).WithEase(qe::Ease::OutBounce);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -53,6 +54,10 @@ public:
     void ShowEffect();
     void ShowHand();
     bool IsLevelBoss() const;
+    // The level's music resource: "Music/MusicBoss" on a boss level, else "Music/MusicSeason", followed by the
+    // season, the index of the first listed boss level at or above the level (0 when there is none).
+    std::string MusicName() const;
+    static std::string MusicFor(int level, const std::vector<int>& bossLevels);
     void LoadControlMode();
     void EffectButton();
 

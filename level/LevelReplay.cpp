@@ -25,9 +25,14 @@ struct Arrival {
     bool reached = false;
     int deaths = 0;
     void OnReached(kit::Character&) { reached = true; }
+    // A boss fight ends the level without the victory point: the forest boss's win completes the level, and
+    // the other bosses' deaths end it.
     void OnEngineEvent(kit::EngineEvent e) {
         if (e.EventType == kit::EngineEventType::PlayerDeath) ++deaths;
+        if (e.EventType == kit::EngineEventType::LevelComplete) reached = true;
+        if (e.EventType == kit::EngineEventType::LevelEnd) bossBeaten = reached = true;
     }
+    bool bossBeaten = false;
 };
 
 // The hero is looked up once it exists; afterwards its handle is enough.
@@ -45,7 +50,10 @@ std::string ReplayOutcome::Describe() const {
                   "%.2f simulated seconds (%llu frames, %d deaths, furthest x %.1f): %s; coins %d, stars %d, "
                   "swords %d, knives %d, health %.0f/%.0f",
                   seconds, static_cast<unsigned long long>(frames), deaths, static_cast<double>(furthestX),
-                  reached ? "reached the victory point" : "did not reach the victory point", coins, stars, swords,
+                  bossBeaten ? "the boss was beaten"
+                  : reached  ? "reached the victory point"
+                  : deaths   ? "did not reach the victory point: defeat"
+                             : "did not reach the victory point", coins, stars, swords,
                   knives, static_cast<double>(health), static_cast<double>(maximumHealth));
     return line;
 }
@@ -109,6 +117,7 @@ ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int 
     };
     for (int i = 0; outcome.reached && i < popupFrames && !popupOpen() && !world.QuitRequested(); ++i) world.Tick();
     outcome.victoryPopup = popupOpen();
+    outcome.bossBeaten = arrival.bossBeaten;
     qe::EventBus::StopListening<kit::EngineEvent>(&arrival);
     outcome.seconds = static_cast<double>(outcome.frames) * qe::GameTime::kFrameSeconds;
     kit::InputManager::SetSourceOverride(nullptr);

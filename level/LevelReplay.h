@@ -8,7 +8,7 @@ namespace qe {
 class World;
 }
 
-// What a replayed run came to.
+// What a replayed run came to. A boss level is won without the victory point: its boss's win counts as reaching it.
 struct ReplayOutcome {
     bool reached = false;  // the hero arrived at the victory point
     uint64_t frames = 0;   // simulated frames until then (or until the replay gave out)
@@ -19,6 +19,7 @@ struct ReplayOutcome {
     // The level's counters at the end of the run: coins picked up, stars, swords, kills, knives held, health.
     int coins = 0, stars = 0, swords = 0, kills = 0, knives = 0;
     float health = 0, maximumHealth = 0;
+    bool bossBeaten = false;  // a boss's death ended the level (the kit's LevelEnd)
     std::string Describe() const;
     // One line for tools: "victory 41.2 s coins 12 stars 2 swords 0 kills 3 knives 5", or "defeat ..." when
     // the hero died or never arrived.

@@ -1,0 +1,28 @@
+#include "bosses/BossScenes.h"
+
+#include "core/UtilsLocal.h"
+#include "engine/SceneManager.h"
+#include "level/LevelScene.h"
+
+const std::vector<BossScenes::Arena>& BossScenes::TestArenas() {
+    static const std::vector<Arena> arenas = {
+        {"BossTest Forest", "levels/bosses/forest.tmj"},      {"BossTest Level 20", "levels/bosses/level20-test.tmj"},
+        {"BossTest Island", "levels/bosses/island.tmj"},      {"BossTest Forest5", "levels/bosses/forest5.tmj"},
+        {"BossTest Desert", "levels/bosses/desert.tmj"},      {"BossTest Frog", "levels/bosses/frog.tmj"},
+        {"BossTest Winter", "levels/bosses/winter.tmj"},      {"BossTest Flying", "levels/bosses/flying.tmj"},
+        {"BossTest Level 100", "levels/bosses/level100.tmj"}, {"BossTest Level 140", "levels/bosses/level140.tmj"},
+    };
+    return arenas;
+}
+
+void BossScenes::Register(qe::SceneManager& scenes) {
+    constexpr int kLevel = 20;
+    const std::string level20 = LevelScene::MapOf(kLevel);
+    scenes.Register(std::string(UtilsLocal::SCENE_LEVEL) + std::to_string(kLevel), kLevel + UtilsLocal::LevelIgnored,
+                    {[level20](qe::World& world) { LevelScene::Build(world, level20); }});
+    int index = kFirstTestIndex;
+    for (const Arena& arena : TestArenas()) {
+        const std::string map = arena.map;
+        scenes.Register(arena.scene, index++, {[map](qe::World& world) { LevelScene::Build(world, map); }});
+    }
+}
