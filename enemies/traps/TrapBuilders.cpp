@@ -152,8 +152,9 @@ Result BuildBoxJump(LevelBuildContext& c, const qe::TiledObject& o) {
     block.SetLayer(kit::Layers::Platforms);
     block.SetTag("Ground");
     auto& solid = block.Add<qe::RectCollider>(size);
-    // Stepping on it is felt by a thin sensor along its top.
-    block.Add<qe::RectCollider>(qe::Vec2{size.x * 0.9f, 0.2f}, qe::Vec2{0, size.y * 0.5f + 0.05f}).SetTrigger(true);
+    // Stepping on it is felt by a thin sensor along its whole top: a rider resting on its very edge (the
+    // neighbour of the block he stands on, in a row of them) sets it off too, or it would hold him up for good.
+    block.Add<qe::RectCollider>(qe::Vec2{size.x, 0.2f}, qe::Vec2{0, size.y * 0.5f + 0.05f}).SetTrigger(true);
     block.Add<kit::Animator>();
     block.Add<BoxJump>().solid = qe::Ref<qe::Collider>(&solid);
     Look(block, Kind::Crumble, size);
