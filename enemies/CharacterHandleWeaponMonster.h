@@ -10,6 +10,8 @@ public:
     std::string nameAnimRun = "Running";
     qe::Ref<qe::SceneObject> meleeAttack;
 
+    CharacterHandleWeaponMonster() { ViewDistance = 2.2f; }
+
 protected:
     void Begin() override;
 

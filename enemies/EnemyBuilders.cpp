@@ -39,21 +39,20 @@
 
 namespace {
 using Result = std::optional<std::string>;
+using Kind = qe::TiledPropertyKind;
 using Shape = EnemyRig::Shape;
 
-float F(const qe::TiledObject& o, const char* name, double fallback) {
-    return static_cast<float>(o.properties.Float(name, fallback));
-}
-int I(const qe::TiledObject& o, const char* name, int64_t fallback) {
-    return static_cast<int>(o.properties.Int(name, fallback));
+bool Below(const qe::TiledObject& o, const char* name, double least) {
+    const qe::TiledProperty* p = o.properties.Find(name);
+    return p && p->Number() < least;
 }
 
 // Values an author can get wrong in the editor, checked before anything of the level is built.
 Result CheckEnemy(const LevelBuildContext& c, const qe::TiledObject& o) {
-    if (o.properties.Int("HPBase", 20) <= 0) return c.ErrorAt(o, o.className + " needs HPBase above 0");
-    if (o.properties.Int("AttackBase", 10) < 0) return c.ErrorAt(o, o.className + " has a negative AttackBase");
-    if (o.properties.Int("NumberCoins", 3) < 0) return c.ErrorAt(o, o.className + " has a negative NumberCoins");
-    if (o.properties.Float("ViewDistance", 2) < 0) return c.ErrorAt(o, o.className + " has a negative ViewDistance");
+    if (Below(o, "HPBase", 1)) return c.ErrorAt(o, o.className + " needs HPBase above 0");
+    if (Below(o, "AttackBase", 0)) return c.ErrorAt(o, o.className + " has a negative AttackBase");
+    if (Below(o, "NumberCoins", 0)) return c.ErrorAt(o, o.className + " has a negative NumberCoins");
+    if (Below(o, "ViewDistance", 0)) return c.ErrorAt(o, o.className + " has a negative ViewDistance");
     return std::nullopt;
 }
 
@@ -69,18 +68,90 @@ T& Behaviour(qe::SceneObject& enemy, const qe::TiledObject& o) {
     return enemy.Add<T>();
 }
 
+// Each kind's body and the properties of its own behaviour; the ones every enemy shares are the rig's.
+const Shape kMeleeShape{{0.9f, 1.1f}, "Skeletons/Goblin", 1, true};
+using MeleeFields = LevelObjectFields<EnemyMeleeAttack>;
+const MeleeFields kMeleeFields{
+    MeleeFields::Float("ViewDistance", &EnemyMeleeAttack::ViewDistance),
+    MeleeFields::Int("dirRaycast", &EnemyMeleeAttack::dirRaycast),
+    MeleeFields::Float("EnableDmg", &EnemyMeleeAttack::EnableDmg),
+    MeleeFields::Float("direction", &EnemyMeleeAttack::direction),
+    MeleeFields::Float("walkSpeed", &EnemyMeleeAttack::walkSpeed),
+    MeleeFields::Float("SpeedX", &EnemyMeleeAttack::Speed, &qe::Vec2::x),
+    MeleeFields::Float("SpeedY", &EnemyMeleeAttack::Speed, &qe::Vec2::y),
+    MeleeFields::Enum("monsterCurrent", "TypeMonster", &EnemyMeleeAttack::monsterCurrent,
+                      {{"MonsterAttack", TypeMonster::MonsterAttack}, {"MonsterBullet", TypeMonster::MonsterBullet}}),
+};
+
+const Shape kClubShape{{1.2f, 1.6f}, "Skeletons/Ogre", 1, true};
+using ClubFields = LevelObjectFields<CharacterHandleWeaponMonster>;
+const ClubFields kClubFields{
+    ClubFields::Float("ViewDistance", &CharacterHandleWeaponMonster::ViewDistance),
+    ClubFields::Int("dirRaycast", &CharacterHandleWeaponMonster::dirRaycast),
+    ClubFields::String("nameAnimRun", &CharacterHandleWeaponMonster::nameAnimRun),
+};
+
+const Shape kWormShape{{1.1f, 0.9f}, "Skeletons/Worm", 1, true};
+using WormFields = LevelObjectFields<WormGun>;
+const WormFields kWormFields{
+    WormFields::Float("ViewDistance", &WormGun::ViewDistance),
+    WormFields::Int("dirRaycast", &WormGun::dirRaycast),
+    WormFields::Int("numberBullet", &WormGun::numberBullet),
+};
+
+// The wizard turns itself: scale 1 looks right, as its turning to the hero expects.
+const Shape kWizardShape{{0.9f, 1.6f}, "Skeletons/Wizard", 1, false, false, true};
+using WizardFields = LevelObjectFields<Wizard>;
+const WizardFields kWizardFields{WizardFields::Float("ViewDistance", &Wizard::ViewDistance)};
+
+const Shape kSquirrelShape{{0.8f, 0.9f}, "Skeletons/Squirrel", 1, false};
+const Shape kTortoiseShape{{1.4f, 0.8f}, "Skeletons/Tortoise", 1, false};
+
+const Shape kFrogShape{{1.0f, 0.8f}, "Skeletons/Frog", 1, false};
+using FrogFields = LevelObjectFields<FrogAttack>;
+const FrogFields kFrogFields{FrogFields::Float("ViewDistance", &FrogAttack::ViewDistance)};
+
+const Shape kFrogJumpShape{{0.7f, 0.6f}, "Skeletons/Froglet", 1, true};
+using FrogJumpFields = LevelObjectFields<FrogJump>;
+const FrogJumpFields kFrogJumpFields{
+    FrogJumpFields::Bool("isFrogChild", &FrogJump::isFrogChild),
+    FrogJumpFields::Float("velocityWallMin", &FrogJump::velocityWall, &qe::Vec2::x),
+    FrogJumpFields::Float("velocityWallMax", &FrogJump::velocityWall, &qe::Vec2::y),
+};
+
+const Shape kFlyShape{{0.9f, 0.8f}, "Skeletons/Bat", 1, false, true};
+const Shape kFlyShootShape{{0.9f, 0.8f}, "Skeletons/Wasp", 1, false, true};
+using FlyFields = LevelObjectFields<EnemyFly>;
+const FlyFields kFlyFields{FlyFields::Float("Speed", &EnemyFly::Speed)};
+using FlyShootFields = LevelObjectFields<EnemyFlyShoot>;
+const FlyShootFields kFlyShootFields{FlyShootFields::Float("DistanceAttack", &EnemyFlyShoot::DistanceAttack)};
+
+const Shape kFlyPathShape{{0.9f, 0.7f}, "Skeletons/Bat", 1, false, true};
+using FlyPathFields = LevelObjectFields<EnemyFlyPath>;
+const FlyPathFields kFlyPathFields{
+    FlyPathFields::Float("Speed", &EnemyFlyPath::MovementSpeed),
+    FlyPathFields::Choice("Loop", &EnemyFlyPath::cycleOption, kit::CycleOptions::Loop, kit::CycleOptions::BackAndForth),
+    FlyPathFields::Bool("FlipX", &EnemyFlyPath::FlipX),
+    FlyPathFields::Bool("FlipY", &EnemyFlyPath::FlipY),
+};
+
+const Shape kWalkShape{{0.9f, 0.7f}, "Skeletons/Beetle", 1, true};
+using WalkFields = LevelObjectFields<EnemyWalk>;
+const WalkFields kWalkFields{WalkFields::Float("walkSpeed", &EnemyWalk::walkSpeed)};
+
+using PotFields = LevelObjectFields<CoinCollectByMonster>;
+const PotFields kPotFields{PotFields::Float("health", &CoinCollectByMonster::InitialHealth)};
+using TorchFields = LevelObjectFields<DistanceManager>;
+const TorchFields kTorchFields{TorchFields::Float("Distance", &DistanceManager::Distance)};
+using SleepGroupFields = LevelObjectFields<HandleDistanceList>;
+const SleepGroupFields kSleepGroupFields{SleepGroupFields::Float("distance", &HandleDistanceList::distance)};
+using ChuckleFields = LevelObjectFields<MonsterSoundFX>;
+const ChuckleFields kChuckleFields{ChuckleFields::Float("distance", &MonsterSoundFX::distance)};
+
 Result BuildMelee(LevelBuildContext& c, const qe::TiledObject& o) {
-    qe::SceneObject& e = EnemyRig::Build(c, o, "EnemyMeleeAttack", {{0.9f, 1.1f}, "Skeletons/Goblin", 1, true});
+    qe::SceneObject& e = EnemyRig::Build(c, o, "EnemyMeleeAttack", kMeleeShape);
     auto& ai = Behaviour<EnemyMeleeAttack>(e, o);
-    ai.ViewDistance = F(o, "ViewDistance", 1.5);
-    ai.dirRaycast = I(o, "dirRaycast", -1);
-    ai.EnableDmg = F(o, "EnableDmg", 0.2);
-    ai.direction = F(o, "direction", 1);
-    ai.walkSpeed = F(o, "walkSpeed", 3);
-    ai.Speed = {F(o, "SpeedX", 8), F(o, "SpeedY", 0)};
-    ai.monsterCurrent = o.properties.String("monsterCurrent", "MonsterAttack") == "MonsterBullet"
-                            ? TypeMonster::MonsterBullet
-                            : TypeMonster::MonsterAttack;
+    kMeleeFields.Apply(ai, o.properties);
     ai.weapon = qe::Ref<qe::SceneObject>(&EnemyRig::HitBox(e, "Weapon", {1.6f, 0.9f}, {-1.1f, 0.55f}, false));
     ai.positionBullet = qe::Ref<qe::SceneObject>(&EnemyRig::Muzzle(e, {-0.5f, 0.6f}));
     e.Get<HealthCustom>()->enemyAttack = &ai;
@@ -88,41 +159,35 @@ Result BuildMelee(LevelBuildContext& c, const qe::TiledObject& o) {
 }
 
 Result BuildClub(LevelBuildContext& c, const qe::TiledObject& o) {
-    qe::SceneObject& e =
-        EnemyRig::Build(c, o, "CharacterHandleWeaponMonster", {{1.2f, 1.6f}, "Skeletons/Ogre", 1, true});
+    qe::SceneObject& e = EnemyRig::Build(c, o, "CharacterHandleWeaponMonster", kClubShape);
     auto& ai = Behaviour<CharacterHandleWeaponMonster>(e, o);
-    ai.ViewDistance = F(o, "ViewDistance", 2.2);
-    ai.dirRaycast = I(o, "dirRaycast", -1);
+    kClubFields.Apply(ai, o.properties);
     ai.offsetRaycast = {0, 0.8f, 0};
-    ai.nameAnimRun = o.properties.String("nameAnimRun", "Running");
     ai.meleeAttack = qe::Ref<qe::SceneObject>(&EnemyRig::HitBox(e, "Club", {1.9f, 1.4f}, {-1.25f, 0.8f}, false));
     if (auto* run = e.Get<kit::RunAbility>()) run->walkSpeed = 2;
     return std::nullopt;
 }
 
 Result BuildWorm(LevelBuildContext& c, const qe::TiledObject& o) {
-    qe::SceneObject& e = EnemyRig::Build(c, o, "WormGun", {{1.1f, 0.9f}, "Skeletons/Worm", 1, true});
+    qe::SceneObject& e = EnemyRig::Build(c, o, "WormGun", kWormShape);
     auto& ai = Behaviour<WormGun>(e, o);
-    ai.ViewDistance = F(o, "ViewDistance", 8);
-    ai.dirRaycast = I(o, "dirRaycast", -1);
-    ai.numberBullet = I(o, "numberBullet", 3);
+    kWormFields.Apply(ai, o.properties);
     ai.positionBullet = qe::Ref<qe::SceneObject>(&EnemyRig::Muzzle(e, {-0.75f, 0.5f}));
     if (auto* run = e.Get<kit::RunAbility>()) run->walkSpeed = 2;
     return std::nullopt;
 }
 
 Result BuildWizard(LevelBuildContext& c, const qe::TiledObject& o) {
-    // The wizard turns itself: scale 1 looks right, as its turning to the hero expects.
-    qe::SceneObject& e = EnemyRig::Build(c, o, "Wizard", {{0.9f, 1.6f}, "Skeletons/Wizard", 1, false, false, true});
+    qe::SceneObject& e = EnemyRig::Build(c, o, "Wizard", kWizardShape);
     auto& ai = Behaviour<Wizard>(e, o);
-    ai.ViewDistance = F(o, "ViewDistance", 10);
+    kWizardFields.Apply(ai, o.properties);
     ai.animSet.Attack = "Attack";
     ai.positionBullet = qe::Ref<qe::SceneObject>(&EnemyRig::Muzzle(e, {0.7f, 1.1f}));
     return std::nullopt;
 }
 
 Result BuildSquirrel(LevelBuildContext& c, const qe::TiledObject& o) {
-    qe::SceneObject& e = EnemyRig::Build(c, o, "Squirrel", {{0.8f, 0.9f}, "Skeletons/Squirrel", 1, false});
+    qe::SceneObject& e = EnemyRig::Build(c, o, "Squirrel", kSquirrelShape);
     auto& ai = Behaviour<Squirrel>(e, o);
     ai.bullet = "Enemies/Acorn";
     ai.positionBullet = qe::Ref<qe::SceneObject>(&EnemyRig::Muzzle(e, {-0.3f, 0.9f}));
@@ -130,43 +195,40 @@ Result BuildSquirrel(LevelBuildContext& c, const qe::TiledObject& o) {
 }
 
 Result BuildTortoise(LevelBuildContext& c, const qe::TiledObject& o) {
-    qe::SceneObject& e = EnemyRig::Build(c, o, "TortoiseThorn", {{1.4f, 0.8f}, "Skeletons/Tortoise", 1, false});
+    qe::SceneObject& e = EnemyRig::Build(c, o, "TortoiseThorn", kTortoiseShape);
     auto& ai = Behaviour<TortoiseThorn>(e, o);
     ai.thorns = qe::Ref<qe::SceneObject>(&EnemyRig::HitBox(e, "Thorns", {1.9f, 1.2f}, {0, 0.55f}, false));
     return std::nullopt;
 }
 
 Result BuildFrog(LevelBuildContext& c, const qe::TiledObject& o) {
-    qe::SceneObject& e = EnemyRig::Build(c, o, "FrogAttack", {{1.0f, 0.8f}, "Skeletons/Frog", 1, false});
+    qe::SceneObject& e = EnemyRig::Build(c, o, "FrogAttack", kFrogShape);
     auto& ai = Behaviour<FrogAttack>(e, o);
-    ai.ViewDistance = F(o, "ViewDistance", 10);
-    const float reach = F(o, "tongueLength", 3);
+    kFrogFields.Apply(ai, o.properties);
+    const auto reach = static_cast<float>(o.properties.Float("tongueLength"));
     ai.Tongue =
         qe::Ref<qe::SceneObject>(&EnemyRig::HitBox(e, "Tongue", {reach, 0.3f}, {-reach * 0.5f - 0.3f, 0.45f}, false));
     return std::nullopt;
 }
 
 Result BuildFrogJump(LevelBuildContext& c, const qe::TiledObject& o) {
-    Shape shape{{0.7f, 0.6f}, "Skeletons/Froglet", 1, true};
-    qe::SceneObject& e = EnemyRig::Build(c, o, "FrogJump", shape);
+    qe::SceneObject& e = EnemyRig::Build(c, o, "FrogJump", kFrogJumpShape);
     // A hopping frog steers itself: no patrol or running of its own.
     if (auto* patrol = e.Get<kit::Patrol>()) patrol->SetPermitted(false);
     if (auto* run = e.Get<kit::RunAbility>()) run->SetPermitted(false);
     auto& ai = Behaviour<FrogJump>(e, o);
-    ai.isFrogChild = o.properties.Bool("isFrogChild", true);
-    ai.velocityWall = {F(o, "velocityWallMin", 4), F(o, "velocityWallMax", 8)};
+    kFrogJumpFields.Apply(ai, o.properties);
     ai.animSet.Run = "Running";
     return std::nullopt;
 }
 
 qe::SceneObject& Flyer(LevelBuildContext& c, const qe::TiledObject& o, const char* name, bool shoots) {
-    qe::SceneObject& e =
-        EnemyRig::Build(c, o, name, {{0.9f, 0.8f}, shoots ? "Skeletons/Wasp" : "Skeletons/Bat", 1, false, true});
+    qe::SceneObject& e = EnemyRig::Build(c, o, name, shoots ? kFlyShootShape : kFlyShape);
     auto& fly = Behaviour<EnemyFly>(e, o);
-    fly.Speed = F(o, "Speed", 3);
+    kFlyFields.Apply(fly, o.properties);
     if (shoots) {
         auto& shot = e.Add<EnemyFlyShoot>();
-        shot.DistanceAttack = F(o, "DistanceAttack", 8);
+        kFlyShootFields.Apply(shot, o.properties);
         shot.Speed = fly.Speed;
         shot.positionBullet = qe::Ref<qe::SceneObject>(&EnemyRig::Muzzle(e, {0, -0.35f}));
     }
@@ -204,15 +266,12 @@ Result CheckFlyPath(const LevelBuildContext& c, const qe::TiledObject& o) {
 Result BuildFlyPath(LevelBuildContext& c, const qe::TiledObject& o) {
     const qe::TiledObject* path = PathOf(c, o);
     const qe::Vec2 start = c.ToWorld(path->x + path->points[0].x, path->y + path->points[0].y);
-    qe::SceneObject& e = EnemyRig::Build(c, o, "EnemyFlyPath", {{0.9f, 0.7f}, "Skeletons/Bat", 1, false, true});
+    qe::SceneObject& e = EnemyRig::Build(c, o, "EnemyFlyPath", kFlyPathShape);
     e.GetTransform().SetPosition({start.x, start.y, e.GetTransform().Position().z});
     AddSound(e, o);
     auto& bat = e.Add<EnemyFlyPath>();
-    bat.MovementSpeed = F(o, "Speed", 2);
-    bat.cycleOption = o.properties.Bool("Loop", false) ? kit::CycleOptions::Loop : kit::CycleOptions::BackAndForth;
+    kFlyPathFields.Apply(bat, o.properties);
     for (const qe::Vec2& p : path->points) bat.PathElements.push_back(c.ToWorld(path->x + p.x, path->y + p.y) - start);
-    bat.FlipX = o.properties.Bool("FlipX", true);
-    bat.FlipY = o.properties.Bool("FlipY", false);
     std::istringstream list(o.properties.String("ListFlipPoint"));
     std::string item;
     while (std::getline(list, item, ','))
@@ -224,11 +283,10 @@ Result BuildFlyPath(LevelBuildContext& c, const qe::TiledObject& o) {
 }
 
 Result BuildWalk(LevelBuildContext& c, const qe::TiledObject& o) {
-    qe::SceneObject& e = EnemyRig::Build(c, o, "EnemyWalk", {{0.9f, 0.7f}, "Skeletons/Beetle", 1, true});
+    qe::SceneObject& e = EnemyRig::Build(c, o, "EnemyWalk", kWalkShape);
     if (auto* patrol = e.Get<kit::Patrol>()) patrol->SetPermitted(false);
-    if (auto* run = e.Get<kit::RunAbility>()) run->walkSpeed = F(o, "walkSpeed", 2);
     e.GetTransform().scale.x = 1;
-    Behaviour<EnemyWalk>(e, o);
+    kWalkFields.Apply(Behaviour<EnemyWalk>(e, o), o.properties);
     EnemyModel::Play(e, "Run");
     return std::nullopt;
 }
@@ -238,7 +296,8 @@ Result BuildPot(LevelBuildContext& c, const qe::TiledObject& o) {
     pot.SetLayer(kit::Layers::Enemies);
     pot.Add<qe::RectCollider>(qe::Vec2{0.8f, 0.9f}, qe::Vec2{0, 0.45f});
     auto& health = pot.Add<CoinCollectByMonster>();
-    health.InitialHealth = health.MaximumHealth = health.CurrentHealth = F(o, "health", 10);
+    kPotFields.Apply(health, o.properties);
+    health.MaximumHealth = health.CurrentHealth = health.InitialHealth;
     health.DeathEffect = "Enemies/Burst";
     pot.Add<PropVisual>().kind = PropVisual::Kind::Pot;
     return std::nullopt;
@@ -250,7 +309,7 @@ Result BuildTorch(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& flame = torch.GetWorld().CreateObject("Flame", &torch);
     flame.Add<PropVisual>().kind = PropVisual::Kind::Flame;
     auto& near = torch.Add<DistanceManager>();
-    near.Distance = F(o, "Distance", 30);
+    kTorchFields.Apply(near, o.properties);
     near.particles = qe::Ref<qe::SceneObject>(&flame);
     return std::nullopt;
 }
@@ -258,7 +317,7 @@ Result BuildTorch(LevelBuildContext& c, const qe::TiledObject& o) {
 Result BuildSleepGroup(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& group = c.Create("HandleDistanceList", c.Center(o));
     auto& list = group.Add<HandleDistanceList>();
-    list.distance = F(o, "distance", 30);
+    kSleepGroupFields.Apply(list, o.properties);
     list.area = c.Size(o);
     return std::nullopt;
 }
@@ -266,7 +325,7 @@ Result BuildSleepGroup(LevelBuildContext& c, const qe::TiledObject& o) {
 Result BuildChuckle(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& voice =
         c.Create("MonsterSoundFX", o.shape == qe::TiledShape::Point ? c.ToWorld(o.x, o.y) : c.Center(o));
-    voice.Add<MonsterSoundFX>().distance = F(o, "distance", 10);
+    kChuckleFields.Apply(voice.Add<MonsterSoundFX>(), o.properties);
     return std::nullopt;
 }
 
@@ -297,32 +356,45 @@ Result BuildKnife(LevelBuildContext& c, const qe::TiledObject& o) {
     return std::nullopt;
 }
 
-void Enemy(const char* name, LevelObjectFactory::Builder build) {
-    LevelObjectFactory::Register(name, std::move(build));
-    LevelObjectFactory::RegisterCheck(name, CheckEnemy);
+std::vector<LevelObjectProperty> Plus(std::vector<LevelObjectProperty> all,
+                                      std::initializer_list<std::vector<LevelObjectProperty>> more) {
+    for (const auto& some : more) all.insert(all.end(), some.begin(), some.end());
+    return all;
+}
+
+// An enemy class: the rig's properties, its behaviour's, and the enemy check.
+void Enemy(const char* name, const Shape& shape, std::vector<LevelObjectProperty> own,
+           LevelObjectFactory::Builder build, LevelObjectClass::Check check = CheckEnemy) {
+    LevelObjectFactory::Register(
+        {name, Plus(EnemyRig::Properties(shape.walker), {std::move(own)}), std::move(build), std::move(check)});
 }
 
 }  // namespace
 
 void EnemyBuilders::Register() {
     EnemyTemplates::Register();
-    Enemy("EnemyMeleeAttack", BuildMelee);
-    Enemy("CharacterHandleWeaponMonster", BuildClub);
-    Enemy("WormGun", BuildWorm);
-    Enemy("Wizard", BuildWizard);
-    Enemy("Squirrel", BuildSquirrel);
-    Enemy("TortoiseThorn", BuildTortoise);
-    Enemy("FrogAttack", BuildFrog);
-    Enemy("FrogJump", BuildFrogJump);
-    Enemy("EnemyFly", BuildFly);
-    Enemy("EnemyFlyShoot", BuildFlyShoot);
-    Enemy("EnemyWalk", BuildWalk);
-    LevelObjectFactory::Register("EnemyFlyPath", BuildFlyPath);
-    LevelObjectFactory::RegisterCheck("EnemyFlyPath", CheckFlyPath);
-    LevelObjectFactory::Register("CoinCollectByMonster", BuildPot);
-    LevelObjectFactory::Register("DistanceManager", BuildTorch);
-    LevelObjectFactory::Register("HandleDistanceList", BuildSleepGroup);
-    LevelObjectFactory::Register("MonsterSoundFX", BuildChuckle);
-    LevelObjectFactory::Register("RandomBullet", BuildKnife);
-    LevelObjectFactory::RegisterCheck("RandomBullet", CheckKnife);
+    Enemy("EnemyMeleeAttack", kMeleeShape, kMeleeFields.Properties(), BuildMelee);
+    Enemy("CharacterHandleWeaponMonster", kClubShape, kClubFields.Properties(), BuildClub);
+    Enemy("WormGun", kWormShape, kWormFields.Properties(), BuildWorm);
+    Enemy("Wizard", kWizardShape, kWizardFields.Properties(), BuildWizard);
+    Enemy("Squirrel", kSquirrelShape, {}, BuildSquirrel);
+    Enemy("TortoiseThorn", kTortoiseShape, {}, BuildTortoise);
+    Enemy("FrogAttack", kFrogShape,
+          Plus(kFrogFields.Properties(), {{LevelObjectProperty::ReadByBuilder("tongueLength", Kind::Float)}}),
+          BuildFrog);
+    Enemy("FrogJump", kFrogJumpShape, kFrogJumpFields.Properties(), BuildFrogJump);
+    Enemy("EnemyFly", kFlyShape, kFlyFields.Properties(), BuildFly);
+    Enemy("EnemyFlyShoot", kFlyShootShape, Plus(kFlyFields.Properties(), {kFlyShootFields.Properties()}),
+          BuildFlyShoot);
+    Enemy("EnemyWalk", kWalkShape, kWalkFields.Properties(), BuildWalk);
+    Enemy("EnemyFlyPath", kFlyPathShape,
+          Plus(kFlyPathFields.Properties(), {{LevelObjectProperty::ReadByBuilder("Path", Kind::Object),
+                                              LevelObjectProperty::ReadByBuilder("ListFlipPoint", Kind::String)}}),
+          BuildFlyPath, CheckFlyPath);
+    LevelObjectFactory::Register({"CoinCollectByMonster", kPotFields.Properties(), BuildPot, {}});
+    LevelObjectFactory::Register({"DistanceManager", kTorchFields.Properties(), BuildTorch, {}});
+    LevelObjectFactory::Register({"HandleDistanceList", kSleepGroupFields.Properties(), BuildSleepGroup, {}});
+    LevelObjectFactory::Register({"MonsterSoundFX", kChuckleFields.Properties(), BuildChuckle, {}});
+    LevelObjectFactory::Register(
+        {"RandomBullet", {LevelObjectProperty::ReadByBuilder("spots", Kind::Object)}, BuildKnife, CheckKnife});
 }

@@ -19,7 +19,7 @@ class EnemyMeleeAttack : public qe::Component {
 public:
     static inline qe::Ref<EnemyMeleeAttack> Instance;
 
-    float ViewDistance = 5;
+    float ViewDistance = 1.5f;
     qe::LayerSet MoveOnSightLayer{kit::Layers::Player};
     qe::Vec3 offsetRaycast{0, 0.6f, 0};
     int dirRaycast = -1;

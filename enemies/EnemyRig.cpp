@@ -21,6 +21,16 @@
 
 namespace EnemyRig {
 namespace {
+using HealthFields = LevelObjectFields<HealthCustom>;
+const HealthFields kHealthFields{HealthFields::Int("NumberCoins", &HealthCustom::NumberCoins)};
+using DataFields = LevelObjectFields<MonsterData>;
+const DataFields kDataFields{DataFields::Int("HPBase", &MonsterData::HPBase),
+                             DataFields::Int("AttackBase", &MonsterData::AttackBase)};
+using SleepFields = LevelObjectFields<CameraVisible>;
+const SleepFields kSleepFields{SleepFields::Float("sleepDistance", &CameraVisible::distance)};
+using PatrolFields = LevelObjectFields<kit::Patrol>;
+const PatrolFields kPatrolFields{PatrolFields::Bool("avoidFalling", &kit::Patrol::avoidFalling)};
+
 void AddWalker(qe::SceneObject& enemy, const qe::TiledObject& o) {
     enemy.Add<kit::PlatformController>();
     auto& character = enemy.Add<kit::Character>();
@@ -30,10 +40,23 @@ void AddWalker(qe::SceneObject& enemy, const qe::TiledObject& o) {
     run.walkSpeed = 3;
     run.acceleration = run.deceleration = 40;
     auto& patrol = enemy.Add<kit::Patrol>();
-    patrol.startsLeft = !o.properties.Bool("facingRight", false);
-    patrol.avoidFalling = o.properties.Bool("avoidFalling", true);
+    patrol.startsLeft = !o.properties.Bool("facingRight");
+    kPatrolFields.Apply(patrol, o.properties);
 }
 }  // namespace
+
+std::vector<LevelObjectProperty> Properties(bool walker) {
+    using Kind = qe::TiledPropertyKind;
+    std::vector<LevelObjectProperty> all = kHealthFields.Properties();
+    for (const auto& more : {kDataFields.Properties(), kSleepFields.Properties(),
+                             walker ? kPatrolFields.Properties() : std::vector<LevelObjectProperty>{}})
+        all.insert(all.end(), more.begin(), more.end());
+    // Read here: they pick the facing, and whether a health bar or a voice is added at all.
+    for (const char* name : {"facingRight", "healthBar"})
+        all.push_back(LevelObjectProperty::ReadByBuilder(name, Kind::Bool));
+    all.push_back(LevelObjectProperty::ReadByBuilder("sound", Kind::String));
+    return all;
+}
 
 qe::SceneObject& Build(LevelBuildContext& c, const qe::TiledObject& o, const std::string& name, const Shape& shape) {
     const bool point = o.shape == qe::TiledShape::Point;
@@ -45,7 +68,7 @@ qe::SceneObject& Build(LevelBuildContext& c, const qe::TiledObject& o, const std
     const qe::Vec2 offset = shape.flyer ? qe::Vec2{} : qe::Vec2{0, shape.box.y * 0.5f};
     enemy.Add<qe::RectCollider>(shape.box, offset);
     // Facing: art is drawn facing left, so scale 1 looks left.
-    if (o.properties.Bool("facingRight", false)) enemy.GetTransform().scale.x = -1;
+    if (o.properties.Bool("facingRight")) enemy.GetTransform().scale.x = -1;
     if (shape.walker) AddWalker(enemy, o);
     // The model is the first child: the hit flicker tints the object's first child.
     qe::SceneObject& model = enemy.GetWorld().CreateObject("Model", &enemy);
@@ -57,7 +80,7 @@ qe::SceneObject& Build(LevelBuildContext& c, const qe::TiledObject& o, const std
     auto& effect = enemy.Add<DamageEffect>();
     effect.TextEffectOffset = {0, shape.box.y + 0.3f, 0};
     auto& health = enemy.Add<HealthCustom>();
-    health.NumberCoins = static_cast<int>(o.properties.Int("NumberCoins", 3));
+    kHealthFields.Apply(health, o.properties);
     health.Id = o.id;
     health.damageEffect = &effect;
     health.destroyOnDeath = false;
@@ -66,18 +89,17 @@ qe::SceneObject& Build(LevelBuildContext& c, const qe::TiledObject& o, const std
     health.flickerColor = qe::Color{1, 0.45f, 0.45f, 1};
     auto& data = enemy.Add<MonsterData>();
     data.Id = o.id;
-    data.HPBase = static_cast<int>(o.properties.Int("HPBase", 20));
-    data.AttackBase = static_cast<int>(o.properties.Int("AttackBase", 10));
+    kDataFields.Apply(data, o.properties);
     health.InitialHealth = health.MaximumHealth = health.CurrentHealth =
         static_cast<float>(MonsterData::HealthAt(data.HPBase, 0, false));
-    if (o.properties.Bool("healthBar", false)) {
+    if (o.properties.Bool("healthBar")) {
         auto& bar = enemy.Add<HealthBarCustom>();
         bar.offset = {0, shape.box.y + 0.25f, 0};
         bar.AlwaysVisible = false;
     }
     HitBox(enemy, "Body", shape.box * 0.8f, offset, true);
     auto& sleep = enemy.Add<CameraVisible>();
-    sleep.distance = static_cast<float>(o.properties.Float("sleepDistance", 30));
+    kSleepFields.Apply(sleep, o.properties);
     sleep.anim = qe::Ref<qe::SceneObject>(&model);
     return enemy;
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
+#include "level/LevelObjectFields.h"
 
 struct LevelBuildContext;
 namespace qe {
@@ -21,6 +23,8 @@ struct Shape {
     bool flyer = false;
     bool artFacesRight = false;  // the skeleton is drawn looking right (its model is mirrored)
 };
+// The map properties every enemy reads (walkers also read their patrol's), with the fields they land in.
+std::vector<LevelObjectProperty> Properties(bool walker);
 qe::SceneObject& Build(LevelBuildContext& c, const qe::TiledObject& o, const std::string& name, const Shape& shape);
 // A child trigger that hurts the hero, live from the start or not.
 qe::SceneObject& HitBox(qe::SceneObject& enemy, const std::string& name, qe::Vec2 size, qe::Vec2 offset, bool live);

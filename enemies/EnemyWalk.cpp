@@ -5,7 +5,9 @@
 
 void EnemyWalk::OnStart() {
     _run = Owner().Get<kit::RunAbility>();
-    if (_run) _run->readInput = false;
+    if (!_run) return;
+    _run->readInput = false;
+    _run->walkSpeed = walkSpeed;
 }
 
 void EnemyWalk::OnUpdate() {

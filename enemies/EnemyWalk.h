@@ -8,6 +8,8 @@ class RunAbility;
 // Walks its character left for good (no turning): a stream of walkers pouring from one side.
 class EnemyWalk final : public qe::Component {
 public:
+    float walkSpeed = 2;
+
     void OnStart() override;
     void OnUpdate() override;
 

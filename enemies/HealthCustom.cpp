@@ -9,7 +9,6 @@
 #include "engine/Pools.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Body.h"
-#include "kit/HurtEvent.h"
 #include "kit/KitAudio.h"
 #include "level/GUIManagerCustom.h"
 #include "level/GameManagerCustom.h"
@@ -19,28 +18,18 @@ qe::Vec2 HealthCustom::CoinForce(int i, int numberCoins) {
     return {1.5f * static_cast<float>(i) - static_cast<float>(h), static_cast<float>(i - h + 8)};
 }
 
-void HealthCustom::Damage(float damage, qe::SceneObject* instigator, float flickerDuration,
-                          float invincibilityDuration) {
-    if (Invulnerable) return;
-    if (CurrentHealth <= 0 && InitialHealth != 0) return;
-    const float previous = CurrentHealth;
-    CurrentHealth = previous - damage;
-    // The shown number is the whole part, and that whole part is taken a second time: enemies are tuned
-    // for it, so a hit of d costs 2·d while the number reads d.
+// The shown number is the whole part, and that whole part is taken a second time: enemies are tuned for
+// it, so a hit of d costs 2·d while the number reads d.
+void HealthCustom::LoseHealth(float damage) {
+    kit::Health::LoseHealth(damage);
     if (damage != 0) HandleDamage(static_cast<int>(damage));
-    if (invincibilityDuration > 0) {
-        DamageDisabled();
-        StartRoutine(DamageEnabled(invincibilityDuration));
-    }
-    kit::HurtEvent::Trigger(_character, instigator, CurrentHealth, damage, previous);
-    if (invincibilityDuration <= 0) PlayHitSfx();
-    if (!DamageEffect.empty()) qe::Pools::Spawn("Particles", DamageEffect, GetTransform().Position());
-    if (FlickerSpriteOnHit) StartFlicker(flickerDuration, flickerColor);
-    UpdateHealthBar(true);
-    if (CurrentHealth <= 0)
-        Die();
-    else if (damage != 0)
-        EnemyModel::PlayHit(Owner());
+}
+
+// Even a hit of 0 flickers an enemy in its hit colour.
+qe::Color HealthCustom::HitTint(float /*damage*/) const { return flickerColor; }
+
+void HealthCustom::OnSurvivedHit(float damage) {
+    if (damage != 0) EnemyModel::PlayHit(Owner());
 }
 
 void HealthCustom::HandleDamage(int damage) {

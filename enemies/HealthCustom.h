@@ -25,7 +25,6 @@ public:
     // Told about the death when the behaviour is none of the three above (flyers, shooters, frogs).
     qe::Event<> onDead;
 
-    void Damage(float damage, qe::SceneObject* instigator, float flickerDuration, float invincibilityDuration) override;
     void HandleDamage(int damage);
     void Kill() override;
     void DamageDisabled() override;
@@ -33,6 +32,12 @@ public:
 
     // The launch velocity of coin i of n: a fan from left to right, each a little higher.
     static qe::Vec2 CoinForce(int i, int numberCoins);
+
+protected:
+    void LoseHealth(float damage) override;
+    qe::Color HitTint(float damage) const override;
+    void OnSurvivedHit(float damage) override;
+    void OnLethalDamage() override { Die(); }
 
 private:
     void Die();

@@ -9,6 +9,8 @@ public:
     qe::Vec3 offsetRaycast{0, 0.8f, 0};
     float bulletSpeed = 8;
 
+    Wizard() { ViewDistance = 10; }
+
 protected:
     void Begin() override;
 

@@ -12,6 +12,8 @@ public:
     int numberBullet = 3;
     float bulletSpeed = 9;
 
+    WormGun() { ViewDistance = 8; }
+
 protected:
     void Begin() override;
 

@@ -43,7 +43,7 @@ void Health::Damage(float damage, qe::SceneObject* instigator, float flickerDura
     if (Invulnerable) return;
     if (CurrentHealth <= 0 && InitialHealth != 0) return;
     const float previous = CurrentHealth;
-    CurrentHealth -= damage;
+    LoseHealth(damage);
     if (invincibilityDuration > 0) {
         DamageDisabled();
         StartRoutine(DamageEnabled(invincibilityDuration));
@@ -51,11 +51,13 @@ void Health::Damage(float damage, qe::SceneObject* instigator, float flickerDura
     HurtEvent::Trigger(_character, instigator, CurrentHealth, damage, previous);
     if (invincibilityDuration <= 0) PlayHitSfx();
     if (!DamageEffect.empty()) qe::Pools::Spawn("Particles", DamageEffect, GetTransform().Position());
-    if (FlickerSpriteOnHit) StartFlicker(flickerDuration, damage > 0 ? flickerColor : graceFlickerColor);
+    if (FlickerSpriteOnHit) StartFlicker(flickerDuration, HitTint(damage));
     UpdateHealthBar(true);
     if (CurrentHealth <= 0) {
         CurrentHealth = 0;
         OnLethalDamage();
+    } else {
+        OnSurvivedHit(damage);
     }
 }
 

@@ -62,6 +62,13 @@ public:
     void OnStart() override;
 
 protected:
+    // The steps of Damage a game may change; the order of a hit stays the kit's.
+    // How a hit's damage comes off the health.
+    virtual void LoseHealth(float damage) { CurrentHealth -= damage; }
+    // The tint the hit flickers in.
+    virtual qe::Color HitTint(float damage) const { return damage > 0 ? flickerColor : graceFlickerColor; }
+    // After a hit that left health above zero.
+    virtual void OnSurvivedHit(float /*damage*/) {}
     // The hit that brought health to zero (CurrentHealth is 0 already). The kit kills the owner; a game
     // that hands a death to someone else overrides this.
     virtual void OnLethalDamage() { Kill(); }

@@ -56,6 +56,17 @@ public:
             [](const qe::TiledProperty& p) { return static_cast<float>(p.Number()); },
             [](float v) { return static_cast<double>(v); });
     }
+    // A float inside a member of T, such as one axis of a vector field.
+    template <class M>
+    static Field Float(std::string name, M T::*member, float M::*part) {
+        return {{std::move(name), qe::TiledPropertyKind::Float, {}, {}, std::nullopt},
+                [member, part](T& component, const qe::TiledProperty& p) {
+                    (component.*member).*part = static_cast<float>(p.Number());
+                },
+                [member, part](const LevelObjectProperty& property) {
+                    return DefaultOf(property, static_cast<double>((T{}.*member).*part));
+                }};
+    }
     static Field Bool(std::string name, bool T::*field) {
         return Make(
             std::move(name), qe::TiledPropertyKind::Bool, field, [](const qe::TiledProperty& p) { return p.Boolean(); },

@@ -27,6 +27,29 @@
 namespace {
 using namespace TrapParts;
 
+using SwitchFields = LevelObjectFields<PlatformControl>;
+const SwitchFields kSwitchFields{SwitchFields::String("signal", &PlatformControl::signal),
+                                 SwitchFields::String("control", &PlatformControl::controlName),
+                                 SwitchFields::Float("stepSeconds", &PlatformControl::stepSeconds)};
+using PingPongFields = LevelObjectFields<PlatformPingPong>;
+const PingPongFields kPingPongFields{PingPongFields::Float("timeMove", &PlatformPingPong::timeMove)};
+using MoverFields = LevelObjectFields<kit::MovingPlatform>;
+// A switched ping-pong platform waits for its switch.
+const MoverFields kPingPongMoverFields{MoverFields::Choice("onSwitch", &kit::MovingPlatform::canMove, false, true)};
+const MoverFields kResetMoverFields{
+    MoverFields::Float("Speed", &kit::MovingPlatform::MovementSpeed),
+    MoverFields::Choice("Loop", &kit::MovingPlatform::cycleOption, kit::CycleOptions::Loop,
+                        kit::CycleOptions::OnlyOnce),
+};
+using LoopFields = LevelObjectFields<MovingLoop>;
+const LoopFields kLoopFields{LoopFields::Float("valueY", &MovingLoop::valueY)};
+using DoorFields = LevelObjectFields<Door>;
+const DoorFields kDoorFields{DoorFields::String("opensWith", &Door::opensWith)};
+using KeyFields = LevelObjectFields<DoorKey>;
+const KeyFields kKeyFields{KeyFields::String("opens", &DoorKey::opens)};
+using RotateFields = LevelObjectFields<Rotate>;
+const RotateFields kRotateFields{RotateFields::Float("degreesPerSecond", &Rotate::degreesPerSecond)};
+
 Result BuildBlink(LevelBuildContext& c, const qe::TiledObject& o) {
     const qe::Vec2 size = AtLeast(c.Size(o), {1, 0.4f});
     qe::SceneObject& plat = c.Create("PlatformBlink", c.Center(o), 0.12f);
@@ -60,22 +83,19 @@ Result BuildSwitch(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& lever = c.Create(NameOf(o, "PlatformControl"), c.Foot(o), 0.2f);
     lever.SetLayer(kit::Layers::Triggers);
     lever.Add<qe::RectCollider>(qe::Vec2{1, 1.4f}, qe::Vec2{0, 0.7f}).SetTrigger(true);
-    auto& control = lever.Add<PlatformControl>();
-    control.signal = o.properties.String("signal");
-    control.stepSeconds = F(o, "stepSeconds", 0.35);
-    control.controlName = o.properties.String("control");
+    kSwitchFields.Apply(lever.Add<PlatformControl>(), o.properties);
     Look(lever, Kind::Switch, {1, 1});
     return std::nullopt;
 }
 
 qe::SceneObject& PathPlatform(LevelBuildContext& c, const qe::TiledObject& o, const char* name) {
     const qe::Vec2 size = AtLeast(c.Size(o), {1, 0.4f});
-    const bool oneWay = o.properties.Bool("OneWay", true);
+    const bool oneWay = o.properties.Bool("OneWay");
     qe::SceneObject& plat = c.Create(NameOf(o, name), c.Center(o), 0.1f);
     plat.SetLayer(oneWay ? kit::Layers::MovingOneWayPlatforms : kit::Layers::MovingPlatforms);
     plat.SetTag("Ground");
     plat.Add<qe::RectCollider>(size).SetOneWay(oneWay);
-    plat.Add<kit::MovingPlatform>().MovementSpeed = F(o, "Speed", 2);
+    plat.Add<kit::MovingPlatform>();
     plat.Add<PlatformVisual>().size = size;
     return plat;
 }
@@ -84,9 +104,9 @@ Result BuildPingPong(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& plat = PathPlatform(c, o, "PlatformPingPong");
     auto& pingPong = plat.Add<PlatformPingPong>();
     // Authors give the rise in tiles from where the platform is drawn.
-    pingPong.posMove = c.Center(o).y + F(o, "posMove", 3);
-    pingPong.timeMove = F(o, "timeMove", 2);
-    plat.Get<kit::MovingPlatform>()->canMove = !o.properties.Bool("onSwitch", false);
+    pingPong.posMove = c.Center(o).y + F(o, "posMove");
+    kPingPongFields.Apply(pingPong, o.properties);
+    kPingPongMoverFields.Apply(*plat.Get<kit::MovingPlatform>(), o.properties);
     return std::nullopt;
 }
 
@@ -101,7 +121,7 @@ Result BuildResetPlatform(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& plat = PathPlatform(c, o, "MovingPlatformResetPosition");
     auto* mover = plat.Get<kit::MovingPlatform>();
     mover->PathElements = PathPoints(c, *Referenced(c, o, "Path"), c.Center(o));
-    mover->cycleOption = o.properties.Bool("Loop", false) ? kit::CycleOptions::Loop : kit::CycleOptions::OnlyOnce;
+    kResetMoverFields.Apply(*mover, o.properties);
     plat.Add<MovingPlatformResetPosition>();
     return std::nullopt;
 }
@@ -111,8 +131,8 @@ Result BuildMovingLoop(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& bob = Child(sign, "Sign");
     auto& look = bob.Add<DecorVisual>();
     look.kind = DecorVisual::Kind::Sign;
-    look.text = o.properties.String("text", "→");
-    bob.Add<MovingLoop>().valueY = F(o, "valueY", 0.3);
+    look.text = o.properties.String("text");
+    kLoopFields.Apply(bob.Add<MovingLoop>(), o.properties);
     return std::nullopt;
 }
 
@@ -135,7 +155,7 @@ Result BuildDoor(LevelBuildContext& c, const qe::TiledObject& o) {
     door.Add<qe::RectCollider>(size, qe::Vec2{0, size.y * 0.5f});
     door.Add<qe::RectCollider>(size + qe::Vec2{0.6f, 0}, qe::Vec2{0, size.y * 0.5f}).SetTrigger(true);
     door.Add<kit::Animator>();
-    door.Add<Door>().opensWith = o.properties.String("opensWith");
+    kDoorFields.Apply(door.Add<Door>(), o.properties);
     Look(door, Kind::Door, size);
     return std::nullopt;
 }
@@ -146,7 +166,7 @@ Result BuildKey(LevelBuildContext& c, const qe::TiledObject& o) {
     key.SetTag("Item");
     key.SetLayer(kit::Layers::Items);
     key.Add<qe::DiscCollider>(0.45f).SetTrigger(true);
-    key.Add<DoorKey>().opens = o.properties.String("opens", "key");
+    kKeyFields.Apply(key.Add<DoorKey>(), o.properties);
     Look(key, Kind::Key, {1, 1});
     return std::nullopt;
 }
@@ -171,7 +191,7 @@ Result BuildLamp(LevelBuildContext& c, const qe::TiledObject& o) {
 
 Result BuildRotate(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& sign = c.Create("Rotate", c.Foot(o), 0.7f);
-    sign.Add<Rotate>().degreesPerSecond = F(o, "degreesPerSecond", 100);
+    kRotateFields.Apply(sign.Add<Rotate>(), o.properties);
     Look(sign, Kind::Spinner, {0.7f, 2});
     return std::nullopt;
 }
@@ -192,18 +212,23 @@ Result BuildTerrain(LevelBuildContext& c, const qe::TiledObject& o) {
 }  // namespace
 
 void TrapBuilders::RegisterMechanisms() {
-    Trap("PlatformBlink", BuildBlink);
-    Trap("PlatformHidden", BuildHidden);
-    Trap("PlatformControl", BuildSwitch);
-    Trap("PlatformPingPong", BuildPingPong);
-    LevelObjectFactory::Register("MovingPlatformResetPosition", BuildResetPlatform);
-    LevelObjectFactory::RegisterCheck("MovingPlatformResetPosition", CheckResetPlatform);
-    Trap("MovingLoop", BuildMovingLoop);
-    Trap("PositionPlatform", BuildPositionPlatform);
-    Trap("Door", BuildDoor);
-    Trap("DoorKey", BuildKey);
-    Trap("MagicDoor", BuildMagicDoor);
-    Trap("LightAuto", BuildLamp);
-    Trap("Rotate", BuildRotate);
-    Trap("ManagerTerrain", BuildTerrain);
+    const LevelObjectProperty oneWay = Read("OneWay", PropertyKind::Bool);
+    Trap("PlatformBlink", {}, BuildBlink);
+    Trap("PlatformHidden", {}, BuildHidden);
+    Trap("PlatformControl", kSwitchFields.Properties(), BuildSwitch);
+    Trap("PlatformPingPong",
+         Plus(kPingPongFields.Properties(),
+              {kPingPongMoverFields.Properties(), {Read("posMove", PropertyKind::Float), oneWay}}),
+         BuildPingPong);
+    LevelObjectFactory::Register({"MovingPlatformResetPosition",
+                                  Plus(kResetMoverFields.Properties(), {{Read("Path", PropertyKind::Object), oneWay}}),
+                                  BuildResetPlatform, CheckResetPlatform});
+    Trap("MovingLoop", Plus(kLoopFields.Properties(), {{Read("text", PropertyKind::String)}}), BuildMovingLoop);
+    Trap("PositionPlatform", {}, BuildPositionPlatform);
+    Trap("Door", kDoorFields.Properties(), BuildDoor);
+    Trap("DoorKey", kKeyFields.Properties(), BuildKey);
+    Trap("MagicDoor", {}, BuildMagicDoor);
+    Trap("LightAuto", {}, BuildLamp);
+    Trap("Rotate", kRotateFields.Properties(), BuildRotate);
+    Trap("ManagerTerrain", {Read("listSpriteTop", PropertyKind::String)}, BuildTerrain);
 }

@@ -30,8 +30,32 @@
 namespace {
 using namespace TrapParts;
 
+using PillarFields = LevelObjectFields<Pillar>;
+const PillarFields kPillarFields{PillarFields::Int("NumberOfRays", &Pillar::NumberOfRays)};
+using StoneFallFields = LevelObjectFields<StoneFall>;
+const StoneFallFields kStoneFallFields{StoneFallFields::Float("distance", &StoneFall::distance)};
+using StoneMovingFields = LevelObjectFields<StoneMoving>;
+const StoneMovingFields kStoneMovingFields{
+    StoneMovingFields::Float("delayFalling", &StoneMoving::delayFalling),
+    StoneMovingFields::Bool("fallingBehind", &StoneMoving::fallingBehind),
+    StoneMovingFields::Float("numberScale", &StoneMoving::numberScale),
+    StoneMovingFields::Float("rollSpeed", &StoneMoving::rollSpeed),
+    StoneMovingFields::Float("distance", &StoneMoving::distance),
+};
+using FurnitureFields = LevelObjectFields<FurnitureFalling>;
+const FurnitureFields kFurnitureFields{FurnitureFields::Float("delayFalling", &FurnitureFalling::delayFalling)};
+using BoxFallingFields = LevelObjectFields<BoxFalling>;
+const BoxFallingFields kBoxFallingFields{BoxFallingFields::Float("timeDelay", &BoxFalling::timeDelay)};
+using BoxBreakFields = LevelObjectFields<BoxBreak>;
+const BoxBreakFields kBoxBreakFields{BoxBreakFields::Int("NumberOfAllowedHits", &BoxBreak::NumberOfAllowedHits),
+                                     BoxBreakFields::Bool("isSpawnItem", &BoxBreak::isSpawnItem)};
+using LazerFields = LevelObjectFields<Lazer>;
+const LazerFields kLazerFields{LazerFields::Float("onSeconds", &Lazer::onSeconds),
+                               LazerFields::Float("offSeconds", &Lazer::offSeconds)};
+
 Result CheckPillar(const LevelBuildContext& c, const qe::TiledObject& o) {
-    if (o.properties.Int("NumberOfRays", 5) < 2) return c.ErrorAt(o, "Pillar needs at least 2 rays");
+    const qe::TiledProperty* rays = o.properties.Find("NumberOfRays");
+    if (rays && rays->Integer() < 2) return c.ErrorAt(o, "Pillar needs at least 2 rays");
     if (c.Size(o).x < 1.0f) return c.ErrorAt(o, "Pillar must be at least a tile wide");
     const qe::TiledObject* path = Referenced(c, o, "Path");
     if (o.properties.ObjectId("Path") && (!path || path->points.size() < 2))
@@ -47,14 +71,13 @@ Result BuildPillar(LevelBuildContext& c, const qe::TiledObject& o) {
     if (const qe::TiledObject* path = Referenced(c, o, "Path")) {
         pillar.SetLayer(kit::Layers::MovingPlatforms);
         auto& mover = pillar.Add<kit::MovingPlatform>();
-        mover.MovementSpeed = F(o, "Speed", 3);
+        mover.MovementSpeed = F(o, "Speed");
         mover.pauseAtEnds = 0.6f;
         mover.PathElements = PathPoints(c, *path, at);
     } else {
         pillar.SetLayer(kit::Layers::Platforms);
     }
-    auto& crush = pillar.Add<Pillar>();
-    crush.NumberOfRays = static_cast<int>(o.properties.Int("NumberOfRays", 5));
+    kPillarFields.Apply(pillar.Add<Pillar>(), o.properties);
     Look(pillar, Kind::Pillar, size);
     return std::nullopt;
 }
@@ -72,16 +95,16 @@ qe::SceneObject& Falling(LevelBuildContext& c, const qe::TiledObject& o, const c
 
 Result BuildStoneFall(LevelBuildContext& c, const qe::TiledObject& o) {
     const float r = std::max(0.4f, c.Size(o).x * 0.5f);
-    qe::SceneObject& stone = Falling(c, o, "StoneFall", Kind::Stone, r, F(o, "damage", 100));
+    qe::SceneObject& stone = Falling(c, o, "StoneFall", Kind::Stone, r, F(o, "damage"));
     auto& fall = stone.Add<StoneFall>();
-    fall.distance = F(o, "distance", 4);
+    kStoneFallFields.Apply(fall, o.properties);
     fall.radius = r;
     return std::nullopt;
 }
 
 Result BuildStoneMoving(LevelBuildContext& c, const qe::TiledObject& o) {
     const float r = std::max(0.5f, c.Size(o).x * 0.5f);
-    qe::SceneObject& stone = Falling(c, o, "StoneMoving", Kind::Stone, r, F(o, "damage", 30));
+    qe::SceneObject& stone = Falling(c, o, "StoneMoving", Kind::Stone, r, F(o, "damage"));
     // Solid feet so that it rolls along the ground instead of through it.
     qe::SceneObject& feet = Child(stone, "Feet");
     feet.SetLayer(kit::Layers::Triggers);
@@ -89,24 +112,19 @@ Result BuildStoneMoving(LevelBuildContext& c, const qe::TiledObject& o) {
     auto* body = stone.Get<qe::Body>();
     body->SetGravityScale(2);
     body->SetKinematic(true);
-    auto& roll = stone.Add<StoneMoving>();
-    roll.delayFalling = F(o, "delayFalling", 0.5);
-    roll.fallingBehind = o.properties.Bool("fallingBehind", false);
-    roll.numberScale = F(o, "numberScale", 1.5);
-    roll.rollSpeed = F(o, "rollSpeed", 5);
-    roll.distance = F(o, "distance", 12);
+    kStoneMovingFields.Apply(stone.Add<StoneMoving>(), o.properties);
     return std::nullopt;
 }
 
 Result BuildFurniture(LevelBuildContext& c, const qe::TiledObject& o) {
-    qe::SceneObject& lamp = Falling(c, o, "FurnitureFalling", Kind::Chandelier, 0.6f, F(o, "damage", 30));
+    qe::SceneObject& lamp = Falling(c, o, "FurnitureFalling", Kind::Chandelier, 0.6f, F(o, "damage"));
     qe::SceneObject& feet = Child(lamp, "Feet");
     feet.SetLayer(kit::Layers::Triggers);
     feet.Add<qe::RectCollider>(qe::Vec2{1.1f, 0.2f});
     auto* body = lamp.Get<qe::Body>();
     body->SetGravityScale(2);
     body->SetKinematic(true);
-    lamp.Add<FurnitureFalling>().delayFalling = F(o, "delayFalling", 2);
+    kFurnitureFields.Apply(lamp.Add<FurnitureFalling>(), o.properties);
     return std::nullopt;
 }
 
@@ -124,7 +142,7 @@ qe::SceneObject& SolidBox(LevelBuildContext& c, const qe::TiledObject& o, const 
 Result BuildBoxFalling(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& box = SolidBox(c, o, "BoxFalling", Kind::Crate);
     box.Add<qe::Body>().SetGravityScale(0);
-    box.Add<BoxFalling>().timeDelay = F(o, "timeDelay", 1);
+    kBoxFallingFields.Apply(box.Add<BoxFalling>(), o.properties);
     return std::nullopt;
 }
 
@@ -134,8 +152,9 @@ Result BuildBoxJump(LevelBuildContext& c, const qe::TiledObject& o) {
     block.SetLayer(kit::Layers::Platforms);
     block.SetTag("Ground");
     auto& solid = block.Add<qe::RectCollider>(size);
-    // Stepping on it is felt by a thin sensor along its top.
-    block.Add<qe::RectCollider>(qe::Vec2{size.x * 0.9f, 0.2f}, qe::Vec2{0, size.y * 0.5f + 0.05f}).SetTrigger(true);
+    // Stepping on it is felt by a thin sensor along its whole top: a rider resting on its very edge (the
+    // neighbour of the block he stands on, in a row of them) sets it off too, or it would hold him up for good.
+    block.Add<qe::RectCollider>(qe::Vec2{size.x, 0.2f}, qe::Vec2{0, size.y * 0.5f + 0.05f}).SetTrigger(true);
     block.Add<kit::Animator>();
     block.Add<BoxJump>().solid = qe::Ref<qe::Collider>(&solid);
     Look(block, Kind::Crumble, size);
@@ -146,9 +165,7 @@ Result BuildBoxBreak(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& box = SolidBox(c, o, "BoxBreak", Kind::Crate);
     const qe::Vec2 size = AtLeast(c.Size(o), {1, 1});
     box.Add<qe::RectCollider>(size + qe::Vec2{0.1f, 0.2f}).SetTrigger(true);
-    auto& breakable = box.Add<BoxBreak>();
-    breakable.NumberOfAllowedHits = static_cast<int>(o.properties.Int("NumberOfAllowedHits", 1));
-    breakable.isSpawnItem = o.properties.Bool("isSpawnItem", true);
+    kBoxBreakFields.Apply(box.Add<BoxBreak>(), o.properties);
     return std::nullopt;
 }
 
@@ -163,7 +180,7 @@ Result BuildDeadLine(LevelBuildContext& c, const qe::TiledObject& o) {
     const qe::Vec2 size = AtLeast(c.Size(o), {1, 0.5f});
     qe::SceneObject& line = c.Create("DeadLine", c.Center(o));
     line.SetLayer(kit::Layers::Triggers);
-    Hurts(line, size, {}, F(o, "damage", 100)).invincibilityDuration = 0;
+    Hurts(line, size, {}, F(o, "damage")).invincibilityDuration = 0;
     line.Get<kit::DamageOnTouch>()->DamageCausedKnockbackForce = {};
     const qe::TiledObject* revert = Referenced(c, o, "pointRevert");
     const qe::Vec2 back = Point(c, *revert);
@@ -177,11 +194,10 @@ Result BuildLazer(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& post = c.Create("Lazer", c.Foot(o), 0.3f);
     qe::SceneObject& beam = Child(post, "Beam");
     beam.SetLayer(kit::Layers::Triggers);
-    Hurts(beam, {0.3f, size.y - 0.7f}, {0, size.y * 0.5f}, F(o, "damage", 20));
+    Hurts(beam, {0.3f, size.y - 0.7f}, {0, size.y * 0.5f}, F(o, "damage"));
     auto& gate = post.Add<Lazer>();
     gate.laze = qe::Ref<qe::SceneObject>(&beam);
-    gate.onSeconds = F(o, "onSeconds", 1);
-    gate.offSeconds = F(o, "offSeconds", 1);
+    kLazerFields.Apply(gate, o.properties);
     Look(post, Kind::LaserPost, size);
     return std::nullopt;
 }
@@ -191,7 +207,7 @@ Result BuildLazerGiant(LevelBuildContext& c, const qe::TiledObject& o) {
     const qe::Vec2 foot = c.Foot(o);
     qe::SceneObject& wall = c.Create("LazerGiant", {foot.x + size.x * 0.5f, foot.y}, 0.3f);
     wall.SetLayer(kit::Layers::Triggers);
-    Hurts(wall, {0.5f, size.y}, {-0.25f, size.y * 0.5f}, F(o, "damage", 100));
+    Hurts(wall, {0.5f, size.y}, {-0.25f, size.y * 0.5f}, F(o, "damage"));
     wall.Add<LazerGiant>().laze = qe::Ref<qe::SceneObject>(&wall);
     Look(wall, Kind::LaserWall, size).drawOrder = 65;
     return std::nullopt;
@@ -200,9 +216,9 @@ Result BuildLazerGiant(LevelBuildContext& c, const qe::TiledObject& o) {
 Result BuildSpider(LevelBuildContext& c, const qe::TiledObject& o) {
     qe::SceneObject& spider = c.Create("SpiderLine", Point(c, o), 0.3f);
     spider.SetLayer(kit::Layers::Triggers);
-    Hurts(spider, {0.6f, 0.5f}, {}, F(o, "damage", 10));
+    Hurts(spider, {0.6f, 0.5f}, {}, F(o, "damage"));
     spider.Add<SpiderLine>();
-    spider.Add<MovingLoop>().valueY = spider.GetTransform().pos.y - F(o, "drop", 2.5);
+    spider.Add<MovingLoop>().valueY = spider.GetTransform().pos.y - F(o, "drop");
     Look(spider, Kind::Spider, {1, 1});
     return std::nullopt;
 }
@@ -211,7 +227,7 @@ Result BuildSpikes(LevelBuildContext& c, const qe::TiledObject& o) {
     const qe::Vec2 size = AtLeast(c.Size(o), {0.6f, 0.4f});
     qe::SceneObject& spikes = c.Create("Spikes", c.Foot(o), 0.2f);
     spikes.SetLayer(kit::Layers::Triggers);
-    Hurts(spikes, {size.x * 0.9f, size.y * 0.8f}, {0, size.y * 0.4f}, F(o, "DamageCaused", 20));
+    Hurts(spikes, {size.x * 0.9f, size.y * 0.8f}, {0, size.y * 0.4f}, F(o, "DamageCaused"));
     Look(spikes, Kind::Hazard, size);
     return std::nullopt;
 }
@@ -220,18 +236,21 @@ Result BuildSpikes(LevelBuildContext& c, const qe::TiledObject& o) {
 
 void TrapBuilders::Register() {
     RegisterMechanisms();
-    LevelObjectFactory::Register("Pillar", BuildPillar);
-    LevelObjectFactory::RegisterCheck("Pillar", CheckPillar);
-    Trap("StoneFall", BuildStoneFall);
-    Trap("StoneMoving", BuildStoneMoving);
-    Trap("FurnitureFalling", BuildFurniture);
-    Trap("BoxFalling", BuildBoxFalling);
-    Trap("BoxJump", BuildBoxJump);
-    Trap("BoxBreak", BuildBoxBreak);
-    LevelObjectFactory::Register("DeadLine", BuildDeadLine);
-    LevelObjectFactory::RegisterCheck("DeadLine", CheckDeadLine);
-    Trap("Lazer", BuildLazer);
-    Trap("LazerGiant", BuildLazerGiant);
-    Trap("SpiderLine", BuildSpider);
-    Trap("DamageOnTouch", BuildSpikes);
+    LevelObjectFactory::Register(
+        {"Pillar",
+         Plus(kPillarFields.Properties(), {{Read("Path", PropertyKind::Object), Read("Speed", PropertyKind::Float)}}),
+         BuildPillar, CheckPillar});
+    Trap("StoneFall", Plus(kStoneFallFields.Properties(), {{Damage()}}), BuildStoneFall);
+    Trap("StoneMoving", Plus(kStoneMovingFields.Properties(), {{Damage()}}), BuildStoneMoving);
+    Trap("FurnitureFalling", Plus(kFurnitureFields.Properties(), {{Damage()}}), BuildFurniture);
+    Trap("BoxFalling", kBoxFallingFields.Properties(), BuildBoxFalling);
+    Trap("BoxJump", {}, BuildBoxJump);
+    Trap("BoxBreak", kBoxBreakFields.Properties(), BuildBoxBreak);
+    LevelObjectFactory::Register(
+        {"DeadLine", {Read("pointRevert", PropertyKind::Object), Damage()}, BuildDeadLine, CheckDeadLine});
+    Trap("Lazer", Plus(kLazerFields.Properties(), {{Damage()}}), BuildLazer);
+    Trap("LazerGiant", {Damage()}, BuildLazerGiant);
+    Trap("SpiderLine", {Read("drop", PropertyKind::Float), Damage()}, BuildSpider);
+    // The plain touch hazard (spikes) names its damage as the kit's touch damage does.
+    Trap("DamageOnTouch", {Read("DamageCaused", PropertyKind::Float)}, BuildSpikes);
 }

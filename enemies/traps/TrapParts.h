@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "kit/KitLayers.h"
 #include "level/LevelBuildContext.h"
 #include "level/LevelObjectFactory.h"
+#include "level/LevelObjectFields.h"
 
 // What the trap and mechanism builders share: reading properties, the look, hurting sensors, references
 // to other objects of the map.
@@ -20,8 +22,20 @@ namespace TrapParts {
 using Result = std::optional<std::string>;
 using Kind = TrapVisual::Kind;
 
-inline float F(const qe::TiledObject& o, const char* name, double fallback) {
-    return static_cast<float>(o.properties.Float(name, fallback));
+using PropertyKind = qe::TiledPropertyKind;
+using Properties = std::vector<LevelObjectProperty>;
+
+// A float the builder reads itself; the project file gives its default.
+inline float F(const qe::TiledObject& o, const char* name) { return static_cast<float>(o.properties.Float(name)); }
+inline LevelObjectProperty Read(const char* name, PropertyKind kind) {
+    return LevelObjectProperty::ReadByBuilder(name, kind);
+}
+// The hurt sensor's damage, which differs from trap to trap, is read by the builder.
+inline LevelObjectProperty Damage() { return Read("damage", PropertyKind::Float); }
+
+inline Properties Plus(Properties all, std::initializer_list<Properties> more) {
+    for (const Properties& some : more) all.insert(all.end(), some.begin(), some.end());
+    return all;
 }
 
 inline qe::Vec2 AtLeast(qe::Vec2 v, qe::Vec2 least) { return {std::max(v.x, least.x), std::max(v.y, least.y)}; }
@@ -52,7 +66,7 @@ inline qe::SceneObject& Child(qe::SceneObject& parent, const char* name) {
 }
 
 inline Result CheckDamage(const LevelBuildContext& c, const qe::TiledObject& o) {
-    if (o.properties.Float("damage", 0) < 0) return c.ErrorAt(o, o.className + " has a negative damage");
+    if (o.properties.Float("damage") < 0) return c.ErrorAt(o, o.className + " has a negative damage");
     return std::nullopt;
 }
 
@@ -68,8 +82,7 @@ inline std::vector<qe::Vec2> PathPoints(const LevelBuildContext& c, const qe::Ti
 }
 
 // A trap class whose only checked value is its damage.
-inline void Trap(const char* name, LevelObjectFactory::Builder build) {
-    LevelObjectFactory::Register(name, std::move(build));
-    LevelObjectFactory::RegisterCheck(name, CheckDamage);
+inline void Trap(const char* name, Properties properties, LevelObjectFactory::Builder build) {
+    LevelObjectFactory::Register({name, std::move(properties), std::move(build), CheckDamage});
 }
 }  // namespace TrapParts

@@ -100,7 +100,8 @@ TEST_F(TrapTest, AStoneWaitsWhileTheHeroIsFarToItsLeftThenFallsAndStaysDown) {
     StoneFall* stone = First<StoneFall>();
     ASSERT_NE(stone, nullptr);
     const qe::Vec3 held = stone->GetTransform().Position();
-    PutHero({held.x - stone->distance - 1, 4});
+    // Well out of its reach, and clear of the spikes further left.
+    PutHero({held.x - stone->distance - 4, 4});
     Seconds(3);
     EXPECT_FALSE(stone->Falling());
     EXPECT_EQ(stone->GetTransform().Position(), held);
