@@ -265,18 +265,45 @@ void BossLevelObjects::RegisterTemplates() {
 void BossLevelObjects::Register() {
     RegisterTemplates();
     BossRoster::Register();
-    LevelObjectFactory::Register("ArenaWall", BuildWall);
-    LevelObjectFactory::Register("BossArena", Nothing);
-    LevelObjectFactory::Register("BossHazardPoint", BuildHazardPoint);
-    LevelObjectFactory::Register("AIBossForest", BuildForest);
-    LevelObjectFactory::Register("MapBossManager", BuildManager);
+    LevelObjectFactory::Register({"ArenaWall",
+                                  {LevelObjectProperty::ReadByBuilder("startsClosed", qe::TiledPropertyKind::Bool)},
+                                  BuildWall,
+                                  {}});
+    LevelObjectFactory::Register({"BossArena", {}, Nothing, {}});
+    LevelObjectFactory::Register({"BossHazardPoint", {}, BuildHazardPoint, {}});
+    LevelObjectFactory::Register({"AIBossForest",
+                                  {LevelObjectProperty::ReadByBuilder("health", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("touchDamage", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("title", qe::TiledPropertyKind::String),
+                                   LevelObjectProperty::ReadByBuilder("hidden", qe::TiledPropertyKind::Bool)},
+                                  BuildForest,
+                                  {}});
+    LevelObjectFactory::Register({"MapBossManager",
+                                  {LevelObjectProperty::ReadByBuilder("arena", qe::TiledPropertyKind::Object),
+                                   LevelObjectProperty::ReadByBuilder("coll1", qe::TiledPropertyKind::Object),
+                                   LevelObjectProperty::ReadByBuilder("coll2", qe::TiledPropertyKind::Object),
+                                   LevelObjectProperty::ReadByBuilder("boss", qe::TiledPropertyKind::Object)},
+                                  BuildManager,
+                                  {}});
     LevelObjectFactory::RegisterCheck("MapBossManager", CheckManager);
-    LevelObjectFactory::Register("TriggerBoss", BuildTrigger);
+    LevelObjectFactory::Register(
+        {"TriggerBoss", {LevelObjectProperty::ReadByBuilder("boss", qe::TiledPropertyKind::Object)}, BuildTrigger, {}});
     LevelObjectFactory::RegisterCheck("TriggerBoss", CheckBossPointer);
-    LevelObjectFactory::Register("BossHitPad", BuildHitPad);
+    LevelObjectFactory::Register({"BossHitPad",
+                                  {LevelObjectProperty::ReadByBuilder("boss", qe::TiledPropertyKind::Object),
+                                   LevelObjectProperty::ReadByBuilder("boss2", qe::TiledPropertyKind::Object),
+                                   LevelObjectProperty::ReadByBuilder("damage", qe::TiledPropertyKind::Float)},
+                                  BuildHitPad,
+                                  {}});
     LevelObjectFactory::RegisterCheck("BossHitPad", CheckBossPointer);
-    LevelObjectFactory::Register("CameraBoss", BuildCameraBoss);
-    LevelObjectFactory::Register("ManagerTrigger", BuildStoryTrigger);
-    LevelObjectFactory::Register("Boss20Tut", BuildIntro);
+    LevelObjectFactory::Register({"CameraBoss", {}, BuildCameraBoss, {}});
+    LevelObjectFactory::Register({"ManagerTrigger", {}, BuildStoryTrigger, {}});
+    LevelObjectFactory::Register({"Boss20Tut",
+                                  {LevelObjectProperty::ReadByBuilder("Boss20", qe::TiledPropertyKind::Object),
+                                   LevelObjectProperty::ReadByBuilder("BoundL", qe::TiledPropertyKind::Object),
+                                   LevelObjectProperty::ReadByBuilder("BoundR", qe::TiledPropertyKind::Object),
+                                   LevelObjectProperty::ReadByBuilder("TriggerDialog", qe::TiledPropertyKind::String)},
+                                  BuildIntro,
+                                  {}});
     LevelObjectFactory::RegisterCheck("Boss20Tut", CheckIntro);
 }

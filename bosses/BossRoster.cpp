@@ -315,15 +315,59 @@ void BossRoster::Register() {
             return build(c, o);
         };
     };
-    LevelObjectFactory::Register("BossIsland", withTemplates(BuildIsland));
-    LevelObjectFactory::Register("AIBossForest5", withTemplates(BuildForest5));
-    LevelObjectFactory::Register("AIBossDesert", withTemplates(BuildDesert));
-    LevelObjectFactory::Register("AIBossFrog", withTemplates(BuildFrog));
-    LevelObjectFactory::Register("AIBossWinter", withTemplates(BuildWinter));
-    LevelObjectFactory::Register("AIBoss5", withTemplates(BuildBoss5));
-    LevelObjectFactory::Register("Boss100End", withTemplates(BuildBoss100End));
-    LevelObjectFactory::Register("BossLevel100", withTemplates(BuildBoss100));
+    LevelObjectFactory::Register({"BossIsland",
+                                  {LevelObjectProperty::ReadByBuilder("health", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("touchDamage", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("summonX", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("summonY", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("spikeStartX", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("spikeY", qe::TiledPropertyKind::Float)},
+                                  withTemplates(BuildIsland),
+                                  {}});
+    LevelObjectFactory::Register({"AIBossForest5",
+                                  {LevelObjectProperty::ReadByBuilder("health", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("touchDamage", qe::TiledPropertyKind::Float)},
+                                  withTemplates(BuildForest5),
+                                  {}});
+    LevelObjectFactory::Register({"AIBossDesert",
+                                  {LevelObjectProperty::ReadByBuilder("health", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("touchDamage", qe::TiledPropertyKind::Float)},
+                                  withTemplates(BuildDesert),
+                                  {}});
+    LevelObjectFactory::Register({"AIBossFrog",
+                                  {LevelObjectProperty::ReadByBuilder("health", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("touchDamage", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("countFrogChild", qe::TiledPropertyKind::Int)},
+                                  withTemplates(BuildFrog),
+                                  {}});
+    LevelObjectFactory::Register({"AIBossWinter",
+                                  {LevelObjectProperty::ReadByBuilder("health", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("touchDamage", qe::TiledPropertyKind::Float)},
+                                  withTemplates(BuildWinter),
+                                  {}});
+    LevelObjectFactory::Register({"AIBoss5",
+                                  {LevelObjectProperty::ReadByBuilder("health", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("touchDamage", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("DistanceAttack", qe::TiledPropertyKind::Float)},
+                                  withTemplates(BuildBoss5),
+                                  {}});
+    LevelObjectFactory::Register({"Boss100End",
+                                  {LevelObjectProperty::ReadByBuilder("health", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("touchDamage", qe::TiledPropertyKind::Float)},
+                                  withTemplates(BuildBoss100End),
+                                  {}});
+    LevelObjectFactory::Register({"BossLevel100",
+                                  {LevelObjectProperty::ReadByBuilder("health", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("touchDamage", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("boss2", qe::TiledPropertyKind::Object)},
+                                  withTemplates(BuildBoss100),
+                                  {}});
     LevelObjectFactory::RegisterCheck("BossLevel100", CheckStage);
-    LevelObjectFactory::Register("BossLevel140", withTemplates(BuildBoss140));
-    LevelObjectFactory::Register("BossBoundsZone", BuildBoundsZone);
+    LevelObjectFactory::Register({"BossLevel140",
+                                  {LevelObjectProperty::ReadByBuilder("health", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("touchDamage", qe::TiledPropertyKind::Float),
+                                   LevelObjectProperty::ReadByBuilder("ViewDistance", qe::TiledPropertyKind::Float)},
+                                  withTemplates(BuildBoss140),
+                                  {}});
+    LevelObjectFactory::Register({"BossBoundsZone", {}, BuildBoundsZone, {}});
 }
