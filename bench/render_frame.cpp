@@ -92,7 +92,7 @@ void BM_SpritesAndLabels(benchmark::State& state) {
         o.GetTransform().pos = {-9.0f + (i % 50) * 0.37f, -5.0f + static_cast<float>(i / 50) * 0.26f, 0};
         auto& sprite = o.Add<qe::SpriteView>();
         sprite.sprite = region;
-        sprite.orderInLayer = i % 7;
+        sprite.drawOrder = i % 7;
     }
     qe::SceneObject& ui = qe::UiFactory::Canvas(f.world, "Labels").Owner();
     for (int i = 0; i < 200; ++i)

@@ -16,7 +16,7 @@ namespace kit {
 
 void CameraController::OnStart() {
     _camera = Owner().Get<qe::OrthoCamera>();
-    if (_camera) _camera->orthographicSize = Zoom;
+    if (_camera) _camera->halfHeight = Zoom;
     if (!Target)
         if (LevelManager* level = LevelManager::Instance(); level && !level->Players.empty())
             Target = level->Players.front();
@@ -43,7 +43,7 @@ void CameraController::SetTarget(Character* target) {
 
 void CameraController::SetZoom(float size) {
     Zoom = std::clamp(size, minimumZoom, maximumZoom);
-    if (_camera) _camera->orthographicSize = Zoom;
+    if (_camera) _camera->halfHeight = Zoom;
     GetLevelBounds();
 }
 
@@ -54,7 +54,7 @@ qe::Vec3 CameraController::TargetPosition() const {
 qe::Vec2 CameraController::HalfViewSize() const {
     qe::Vec2 viewport{1920, 1080};
     if (auto* render = GetWorld().GetSystem<qe::RenderSystem>()) viewport = render->Viewport();
-    const float half = _camera ? _camera->orthographicSize : Zoom;
+    const float half = _camera ? _camera->halfHeight : Zoom;
     return {half * viewport.x / std::max(1.0f, viewport.y), half};
 }
 

@@ -23,7 +23,7 @@ void LoadingSceneManager::OnUpdate() {
     qe::UiImage* bar = loadingProgressBar.Get();
     if (!bar) return;
     // Progress holds at 0.9 while activation waits; show the wait as the last stretch of the bar.
-    bar->fillAmount = _load ? (_load->allowActivation ? 1.0f : _load->Progress()) : 0.0f;
+    bar->fillFraction = _load ? (_load->allowActivation ? 1.0f : _load->Progress()) : 0.0f;
 }
 
 std::shared_ptr<qe::SceneLoad> LoadingSceneManager::BeginLoad() {

@@ -9,7 +9,7 @@ public:
     int theme = 0;
     kit::LevelBounds area;
 
-    BackdropVisual() { sortingLayer = qe::SortingLayer::Background; }
+    BackdropVisual() { drawLayer = qe::DrawLayer::Background; }
     static qe::Color SkyTop(int theme);
     static qe::Color SkyBottom(int theme);
 

@@ -14,7 +14,7 @@ public:
     bool flip = false;
     bool front = false;  // in front of the hero instead of behind
 
-    void OnStart() override { orderInLayer = front ? 40 : 2; }
+    void OnStart() override { drawOrder = front ? 40 : 2; }
     void Draw(const qe::WorldDrawContext& context) override;
 
 private:

@@ -4,7 +4,7 @@
 // A checkpoint flag: a furled grey banner until the hero passes, then it climbs the pole and waves green.
 class FlagVisual final : public qe::WorldVisual {
 public:
-    FlagVisual() { orderInLayer = 5; }
+    FlagVisual() { drawOrder = 5; }
     void Draw(const qe::WorldDrawContext& context) override;
 
 private:

@@ -62,7 +62,7 @@ void GUIManagerCustom::EnsureScreens() {
 
 void GUIManagerCustom::OnStart() {
     if (DataManager::LevelSelect == 0)
-        if (qe::UiButton* b = pauseButton.Get()) b->interactable = false;
+        if (qe::UiButton* b = pauseButton.Get()) b->acceptsInput = false;
     LoadControlMode();
     ShowCoins();
     RefreshSwordsItem();
@@ -211,7 +211,7 @@ void GUIManagerCustom::OnUpdate() {
 }
 
 void GUIManagerCustom::OnClickPause() {
-    if (qe::UiButton* b = pauseButton.Get(); b && !b->interactable) return;
+    if (qe::UiButton* b = pauseButton.Get(); b && !b->acceptsInput) return;
     OpenPausePopup();
 }
 

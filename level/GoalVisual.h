@@ -4,7 +4,7 @@
 // The victory point: a striped finish gate with a glowing star that bursts when the hero arrives.
 class GoalVisual final : public qe::WorldVisual {
 public:
-    GoalVisual() { orderInLayer = 4; }
+    GoalVisual() { drawOrder = 4; }
     void Draw(const qe::WorldDrawContext& context) override;
 
 private:

@@ -34,7 +34,7 @@ qe::SceneObject& Pill(qe::SceneObject& parent, const char* name, Vec2 anchor, Ve
     pill.outlineColor = qe::Color::FromBytes(255, 255, 255, 70);
     pill.outlineWidth = 3;
     pill.shadowColor = qe::Color::Clear();
-    pill.raycastTarget = false;
+    pill.takesPointer = false;
     return pill.Owner();
 }
 
@@ -100,7 +100,7 @@ void StarBar(qe::SceneObject& canvas, GUIManagerCustom& gui) {
         slot.cornerRadius = 52;
         slot.outlineColor = Theme::kGold.WithAlpha(0.7f);
         slot.outlineWidth = 4;
-        slot.raycastTarget = false;
+        slot.takesPointer = false;
         qe::SceneObject& hint = UiFactory::Element(glow, "Hint", {0.5f, 0.5f}, {0, 0}, {72, 72});
         hint.Add<qe::UiIcon>(qe::UiIcon::Shape::Star).color = kDimStar;
         qe::SceneObject& star = UiFactory::Element(glow, "Star", {0.5f, 0.5f}, {0, 2}, {86, 86});
@@ -116,7 +116,7 @@ void HandBadge(qe::SceneObject& canvas, GUIManagerCustom& gui) {
     qe::UiImage& back = hand.Add<qe::UiImage>();
     back.color = kSlot;
     back.cornerRadius = 42;
-    back.raycastTarget = false;
+    back.takesPointer = false;
     qe::SceneObject& red = UiFactory::Element(hand, "RedHand", {0.5f, 0.5f}, {0, 0}, {64, 64});
     red.Add<HudGlyph>(HudGlyph::Shape::Hand).color = kRedHand;
     qe::SceneObject& blue = UiFactory::Element(hand, "BlueHand", {0.5f, 0.5f}, {0, 0}, {64, 64});

@@ -44,7 +44,7 @@ qe::SceneObject& BuildCover(LoadingSceneRandom& t, qe::SceneObject& canvas) {
     halo.cornerRadius = 110;
     halo.outlineColor = qe::Color::FromBytes(255, 209, 64, 140);
     halo.outlineWidth = 5;
-    halo.raycastTarget = false;
+    halo.takesPointer = false;
     qe::UiFactory::Element(player, "Star", {0.5f, 0.5f}, {0, 4}, {150, 150})
         .Add<qe::UiIcon>(qe::UiIcon::Shape::Star)
         .color = qe::Color::FromBytes(255, 209, 64);

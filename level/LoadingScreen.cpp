@@ -28,7 +28,7 @@ void BuildVeil(qe::SceneObject& ui) {
     auto& image = veil.Add<qe::UiImage>();
     image.color = qe::Color{0.08f, 0.05f, 0.2f, 0.62f};
     image.gradientBottom = qe::Color{0.05f, 0.03f, 0.12f, 0.82f};
-    image.raycastTarget = false;
+    image.takesPointer = false;
 }
 
 void BuildBar(LoadingSceneManagerCustom& manager, qe::SceneObject& ui) {
@@ -39,8 +39,8 @@ void BuildBar(LoadingSceneManagerCustom& manager, qe::SceneObject& ui) {
     fill.color = Theme::kPrimary.top;
     fill.gradientBottom = Theme::kPrimary.bottom;
     fill.mode = qe::UiImage::Mode::Filled;
-    fill.fillMethod = qe::FillMethod::Horizontal;
-    fill.fillAmount = 0;
+    fill.fillMode = qe::FillMode::Horizontal;
+    fill.fillFraction = 0;
     manager.loadingProgressBar = qe::Ref<qe::UiImage>(&fill);
 
     qe::UiText& label =
@@ -69,7 +69,7 @@ void BuildTip(LoadingSceneManagerCustom& manager, qe::SceneObject& ui) {
 void BuildLoadingScreen(qe::World& world) {
     qe::SceneObject& camera = world.CreateObject("MainCamera");
     camera.SetTag("MainCamera");
-    camera.Add<qe::OrthoCamera>().orthographicSize = 5.4f;
+    camera.Add<qe::OrthoCamera>().halfHeight = 5.4f;
     world.CreateObject("Backdrop").Add<TitleBackdrop>();
 
     qe::SceneObject& ui = UiFactory::Canvas(world, "LoadingCanvas", 0).Owner();

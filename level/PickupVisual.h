@@ -7,7 +7,7 @@ public:
     enum class Kind { Coin, Star };
     Kind kind = Kind::Coin;
 
-    PickupVisual() { orderInLayer = 20; }
+    PickupVisual() { drawOrder = 20; }
     void Draw(const qe::WorldDrawContext& context) override;
 
 private:

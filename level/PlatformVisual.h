@@ -6,6 +6,6 @@ class PlatformVisual final : public qe::WorldVisual {
 public:
     qe::Vec2 size{3, 0.5f};
 
-    PlatformVisual() { orderInLayer = 12; }
+    PlatformVisual() { drawOrder = 12; }
     void Draw(const qe::WorldDrawContext& context) override;
 };

@@ -13,7 +13,7 @@ public:
     static constexpr const char* kCoinSparkle = "Effects/CoinSparkle";
     static void RegisterTemplates();
 
-    PuffVisual() { orderInLayer = 30; }
+    PuffVisual() { drawOrder = 30; }
     void OnEnable() override { _age = 0; }
     void OnUpdate() override;
     void Draw(const qe::WorldDrawContext& context) override;

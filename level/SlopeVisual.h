@@ -8,6 +8,6 @@ class SlopeVisual final : public qe::WorldVisual {
 public:
     std::vector<qe::Vec2> points;
 
-    SlopeVisual() { orderInLayer = 9; }
+    SlopeVisual() { drawOrder = 9; }
     void Draw(const qe::WorldDrawContext& context) override;
 };

@@ -6,7 +6,7 @@ class SpringVisual final : public qe::WorldVisual {
 public:
     float width = 1;
 
-    SpringVisual() { orderInLayer = 15; }
+    SpringVisual() { drawOrder = 15; }
     void Draw(const qe::WorldDrawContext& context) override;
 
 private:

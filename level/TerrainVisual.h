@@ -9,7 +9,7 @@
 // ledge platforms. Only the cells in view are drawn.
 class TerrainVisual final : public qe::WorldVisual {
 public:
-    TerrainVisual() { orderInLayer = 10; }
+    TerrainVisual() { drawOrder = 10; }
 
     // Row 0 is the bottom row.
     void SetCells(int width, int height, std::vector<TerrainMaterial> materials, std::vector<qe::TileKind> kinds);

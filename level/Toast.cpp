@@ -21,7 +21,7 @@ Toast& Toast::Create(qe::World& world) {
     pill.outlineColor = Theme::kGold.WithAlpha(0.85f);
     pill.outlineWidth = 4;
     pill.shadowColor = Theme::kShadow;
-    pill.raycastTarget = false;
+    pill.takesPointer = false;
     qe::UiText& label = qe::UiFactory::Label(body, "Text", "", Theme::kBody + 2, {0.5f, 0.5f}, {0, 2}, {930, 90});
     label.weight = qe::FontWeight::Bold;
     label.outlineColor = Theme::kTextRim;

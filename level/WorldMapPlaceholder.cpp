@@ -53,7 +53,7 @@ void BuildBoard(WorldMapPlaceholder& map, qe::SceneObject& ui) {
                                               : Theme::kSecondary;
         qe::UiButton& button = UiFactory::Button(board.Owner(), "Level" + std::to_string(id),
                                                  "Level " + std::to_string(id), {0.5f, 0.5f}, at, kCell, colors);
-        button.interactable = open;
+        button.acceptsInput = open;
         button.onClick.Add(&map, 1000 + id, [&map, id] { map.OnClickLevel(id); });
         map.levelButtons.emplace_back(&button);
     }
@@ -64,7 +64,7 @@ void BuildBoard(WorldMapPlaceholder& map, qe::SceneObject& ui) {
 void WorldMapPlaceholder::Build(qe::World& world) {
     qe::SceneObject& camera = world.CreateObject("MainCamera");
     camera.SetTag("MainCamera");
-    camera.Add<qe::OrthoCamera>().orthographicSize = 5.4f;
+    camera.Add<qe::OrthoCamera>().halfHeight = 5.4f;
     world.CreateObject("Backdrop").Add<TitleBackdrop>();
     qe::SceneObject& ui = UiFactory::Canvas(world, "MapCanvas", 0).Owner();
     WorldMapPlaceholder& map = ui.Add<WorldMapPlaceholder>();

@@ -40,6 +40,6 @@ void HeroBuilder::Build(qe::SceneObject& hero, qe::Vec2 spawn) {
     model.GetTransform().scale = {HeroAnimator::kScale, HeroAnimator::kScale, 1};
     auto& look = model.Add<qe::SkeletonView>();
     look.SetSkeleton(qe::SkeletonLibrary::Load(kSkeleton));
-    look.orderInLayer = 25;
+    look.drawOrder = 25;
     hero.Add<HeroAnimator>();
 }

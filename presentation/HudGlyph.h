@@ -11,8 +11,8 @@ struct RectF;
 class HudGlyph final : public qe::UiGraphic {
 public:
     enum class Shape { Sword, Knife, Skull, Hand };
-    HudGlyph() { raycastTarget = false; }
-    explicit HudGlyph(Shape s) : shape(s) { raycastTarget = false; }
+    HudGlyph() { takesPointer = false; }
+    explicit HudGlyph(Shape s) : shape(s) { takesPointer = false; }
 
     Shape shape = Shape::Sword;
 

@@ -38,7 +38,7 @@ qe::SceneObject& Inset(qe::SceneObject& panel) {
     qe::UiImage& well = content.Add<qe::UiImage>();
     well.color = kInset;
     well.cornerRadius = Theme::kCorner * 0.7f;
-    well.raycastTarget = false;
+    well.takesPointer = false;
     return content;
 }
 
@@ -55,7 +55,7 @@ qe::UiText& PopupFrame::Ribbon(qe::SceneObject& panel, std::string title, float 
     band.outlineWidth = 5;
     band.shadowColor = Theme::kShadow;
     band.shadowOffset = {0, -10};
-    band.raycastTarget = false;
+    band.takesPointer = false;
     qe::UiText& text = UiFactory::Label(ribbon, "Title", std::move(title), Theme::kHeading + 6, {0.5f, 0.5f}, {0, 4},
                                         {width - 60, kRibbonHeight});
     text.weight = qe::FontWeight::Bold;

@@ -10,7 +10,7 @@ class DrawList;
 // shapes in code; the still ones are kept as one texture, the moving ones drawn over it each frame.
 class TitleBackdrop final : public qe::WorldVisual {
 public:
-    TitleBackdrop() { sortingLayer = qe::SortingLayer::Background; }
+    TitleBackdrop() { drawLayer = qe::DrawLayer::Background; }
     void Draw(const qe::WorldDrawContext& context) override;
 
 private:

@@ -8,7 +8,7 @@
 // them and a few glints. Fills its element's rectangle.
 class TitleLogo final : public qe::UiGraphic {
 public:
-    TitleLogo() { raycastTarget = false; }
+    TitleLogo() { takesPointer = false; }
     std::string title = "Quorrel";
 
     void DrawGraphic(const qe::UiDrawInfo& info, const qe::UiNode& node) override;

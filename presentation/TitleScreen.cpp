@@ -30,7 +30,7 @@ namespace {
 void BuildWorld(qe::World& world) {
     qe::SceneObject& camera = world.CreateObject("MainCamera");
     camera.SetTag("MainCamera");
-    camera.Add<qe::OrthoCamera>().orthographicSize = 5.4f;
+    camera.Add<qe::OrthoCamera>().halfHeight = 5.4f;
     world.CreateObject("Backdrop").Add<TitleBackdrop>();
 }
 

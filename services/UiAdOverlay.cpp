@@ -96,7 +96,7 @@ void UiAdOverlay::BuildCard(qe::SceneObject& screen) {
     fill.gradientBottom = Theme::kPrimary.bottom;
     fill.cornerRadius = 13;
     fill.mode = qe::UiImage::Mode::Filled;
-    fill.fillMethod = qe::FillMethod::Horizontal;
+    fill.fillMode = qe::FillMode::Horizontal;
     _progress = &fill;
 
     qe::UiText& status = UiFactory::Label(body, "Status", "", Theme::kBody, {0.5f, 0}, {0, 60}, {1100, 60});
@@ -129,7 +129,7 @@ void UiAdOverlay::Show(const AdScreen& screen, const std::function<void()>& clos
     if (!_shown || screen.placement != _shownPlacement) Present(screen);
     const bool rewarded = screen.kind == AdScreen::Kind::Rewarded;
     if (qe::UiImage* progress = _progress.Get())
-        progress->fillAmount = screen.length > 0 ? std::min(1.0f, screen.elapsed / screen.length) : 1.0f;
+        progress->fillFraction = screen.length > 0 ? std::min(1.0f, screen.elapsed / screen.length) : 1.0f;
     if (qe::UiText* status = _status.Get()) {
         if (rewarded)
             status->text = screen.watchedToEnd ? "Reward earned! Close to collect it."

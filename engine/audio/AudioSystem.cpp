@@ -49,7 +49,7 @@ float AudioSystem::PanFor(World& world, Vec3 position) const {
     SceneObject* cameraObject = world.FindTagged("MainCamera");
     OrthoCamera* camera = cameraObject ? cameraObject->Get<OrthoCamera>() : nullptr;
     if (!camera) return 0;
-    const float halfWidth = camera->orthographicSize * 16.0f / 9.0f;
+    const float halfWidth = camera->halfHeight * 16.0f / 9.0f;
     return std::clamp((position.x - camera->GetTransform().Position().x) / halfWidth, -1.0f, 1.0f);
 }
 

@@ -17,7 +17,7 @@ Vec2 OrthoCamera::WorldToScreen(Vec2 world, Vec2 viewport) const {
 }
 
 RectF OrthoCamera::VisibleWorld(Vec2 viewport) const {
-    const float halfH = orthographicSize;
+    const float halfH = halfHeight;
     const float halfW = viewport.y > 0 ? halfH * viewport.x / viewport.y : halfH;
     const Vec2 eye = Owner().GetTransform().Position().XY();
     return {eye.x - halfW, eye.y - halfH, 2 * halfW, 2 * halfH};

@@ -7,12 +7,12 @@
 
 namespace qe {
 
-// Orthographic 2D camera at its object's position: orthographicSize is half the visible height in
+// Orthographic 2D camera at its object's position: halfHeight is half the visible height in
 // world units (1 unit = 1 tile); the width follows the viewport's aspect. Cameras draw in ascending
 // depth; the first one clears to its background colour.
 class OrthoCamera final : public Component {
 public:
-    float orthographicSize = 5.4f;
+    float halfHeight = 5.4f;
     float depth = 0;
     Color background = Color::FromBytes(30, 34, 48);
     uint32_t cullingMask = 0xFFFFFFFFu;  // object layers it draws
@@ -21,7 +21,7 @@ public:
     Vec2 ScreenToWorld(Vec2 pixel, Vec2 viewport) const;
     Vec2 WorldToScreen(Vec2 world, Vec2 viewport) const;
     RectF VisibleWorld(Vec2 viewport) const;  // bottom-left origin
-    float PixelsPerUnit(Vec2 viewport) const { return viewport.y / (2 * orthographicSize); }
+    float PixelsPerUnit(Vec2 viewport) const { return viewport.y / (2 * halfHeight); }
 };
 
 }  // namespace qe

@@ -50,8 +50,8 @@ void RenderSystem::DrawWorld(World& world, DrawList& out) {
     for (WorldVisual* v : world.FindAll<WorldVisual>())
         if (v->Runs()) items.push_back({v, v->GetTransform().Position().z});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.visual->sortingLayer != b.visual->sortingLayer) return a.visual->sortingLayer < b.visual->sortingLayer;
-        if (a.visual->orderInLayer != b.visual->orderInLayer) return a.visual->orderInLayer < b.visual->orderInLayer;
+        if (a.visual->drawLayer != b.visual->drawLayer) return a.visual->drawLayer < b.visual->drawLayer;
+        if (a.visual->drawOrder != b.visual->drawOrder) return a.visual->drawOrder < b.visual->drawOrder;
         return a.z > b.z;  // farther first
     });
     for (OrthoCamera* camera : cameras) {

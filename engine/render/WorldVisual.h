@@ -5,19 +5,19 @@
 namespace qe {
 
 // Sorting layers from back to front; visuals may use any int in between.
-namespace SortingLayer {
+namespace DrawLayer {
 constexpr int Background = -100;
 constexpr int Default = 0;
 constexpr int Foreground = 100;
-}  // namespace SortingLayer
+}  // namespace DrawLayer
 
 // Base of everything drawn in the world (sprites, tile layers, particles, lines, skeletons).
-// Drawn back to front by (sortingLayer, orderInLayer, larger world z first, creation order), by every
+// Drawn back to front by (drawLayer, drawOrder, larger world z first, creation order), by every
 // camera whose culling mask holds the object's layer.
 class WorldVisual : public Component {
 public:
-    int sortingLayer = SortingLayer::Default;
-    int orderInLayer = 0;
+    int drawLayer = DrawLayer::Default;
+    int drawOrder = 0;
 
     virtual void Draw(const WorldDrawContext& context) = 0;
 };

@@ -6,7 +6,7 @@ namespace qe {
 
 // A tap target. onClick fires when a press is released over the button; onPress when it goes down,
 // onHeld every frame while it is held (hold-to-confirm, charge), onRelease whenever it is let go.
-// Nothing fires while it is not interactable.
+// Nothing fires while it is not acceptsInput.
 class UiButton final : public UiSelectable {
 public:
     Event<> onClick;

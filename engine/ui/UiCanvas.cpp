@@ -36,10 +36,10 @@ void UiCanvas::HashNode(UiLook& look, const UiNode& node, bool isKeptRoot) {
     look.Mix(t.angles.z);
     look.Mix(node.alpha);
     if (const UiRect* r = node.object->Get<UiRect>()) {
-        look.Mix(r->anchorMin);
-        look.Mix(r->anchorMax);
+        look.Mix(r->anchorLow);
+        look.Mix(r->anchorHigh);
         look.Mix(r->pivot);
-        look.Mix(r->sizeDelta);
+        look.Mix(r->sizeExtra);
     }
     for (const UiGraphic* g : node.object->All<UiGraphic>()) g->HashLook(look);
 }

@@ -13,7 +13,7 @@ namespace qe {
 // the way a tutorial lifts one button above its dimming overlay.
 class UiCanvas final : public Component, public ScreenOverlay {
 public:
-    int sortingOrder = 0;
+    int drawOrder = 0;
     bool overrideSorting = false;  // for a canvas inside another canvas
     Vec2 referenceSize{1920, 1080};
 
@@ -23,7 +23,7 @@ public:
     // The canvas whose subtree this one's draws belong to: itself when it is a root or overrides sorting.
     bool IsSortingRoot() const;
 
-    int OverlayOrder() const override { return sortingOrder; }
+    int OverlayOrder() const override { return drawOrder; }
     void DrawOverlay(const ScreenDrawContext& context) override;
 
 private:

@@ -66,7 +66,7 @@ void UiEventSystem::RefreshGroupFlags(World& world) {
     for (UiSelectable* s : world.FindAll<UiSelectable>()) {
         bool allowed = true;
         for (SceneObject* o = &s->Owner(); o && allowed; o = o->Parent())
-            if (const UiGroup* g = o->Get<UiGroup>()) allowed = g->interactable;
+            if (const UiGroup* g = o->Get<UiGroup>()) allowed = g->acceptsInput;
         s->SetGroupInteractable(allowed);
     }
 }

@@ -14,10 +14,10 @@
 
 namespace qe {
 
-UiCanvas& UiFactory::Canvas(World& world, std::string name, int sortingOrder) {
+UiCanvas& UiFactory::Canvas(World& world, std::string name, int drawOrder) {
     SceneObject& object = world.CreateObject(std::move(name));
     UiCanvas& canvas = object.Add<UiCanvas>();
-    canvas.sortingOrder = sortingOrder;
+    canvas.drawOrder = drawOrder;
     return canvas;
 }
 
@@ -70,14 +70,14 @@ SceneObject& UiFactory::ButtonBody(SceneObject& root, Vec2 size, float corner, c
     faceImage.color = colors.top;
     faceImage.gradientBottom = colors.bottom;
     faceImage.cornerRadius = corner;
-    faceImage.raycastTarget = false;
+    faceImage.takesPointer = false;
     SceneObject& gloss = root.GetWorld().CreateObject("Gloss", &face);
     gloss.Add<UiRect>().FillParent(size.y * 0.08f, size.y * 0.5f, size.y * 0.08f, size.y * 0.06f);
     UiImage& glossImage = gloss.Add<UiImage>();
     glossImage.color = Color{1, 1, 1, 0.32f};
     glossImage.gradientBottom = Color{1, 1, 1, 0.05f};
     glossImage.cornerRadius = corner * 0.7f;
-    glossImage.raycastTarget = false;
+    glossImage.takesPointer = false;
     return face;
 }
 

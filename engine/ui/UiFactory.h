@@ -23,7 +23,7 @@ class UiToggle;
 //   play.onClick.Add(this, &Menu::OnPlay);
 class UiFactory final {
 public:
-    static UiCanvas& Canvas(World& world, std::string name, int sortingOrder = 0);
+    static UiCanvas& Canvas(World& world, std::string name, int drawOrder = 0);
     static SceneObject& Element(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
     // A rounded panel with a soft shadow and a light rim.
     static UiImage& Panel(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);

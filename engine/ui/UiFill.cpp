@@ -36,12 +36,12 @@ float FillGeometry::Area() const {
     return area;
 }
 
-FillGeometry UiFill::Build(RectF rect, RectF uv, FillMethod method, float amount, bool reversed, float startDegrees,
+FillGeometry UiFill::Build(RectF rect, RectF uv, FillMode method, float amount, bool reversed, float startDegrees,
                            bool clockwise) {
     amount = Clamp01(amount);
     if (amount <= 0 || rect.Empty()) return {};
-    if (method == FillMethod::Radial) return Radial(rect, uv, amount, startDegrees, clockwise);
-    return Linear(rect, uv, method == FillMethod::Horizontal, amount, reversed);
+    if (method == FillMode::Radial) return Radial(rect, uv, amount, startDegrees, clockwise);
+    return Linear(rect, uv, method == FillMode::Horizontal, amount, reversed);
 }
 
 FillGeometry UiFill::Linear(RectF rect, RectF uv, bool horizontal, float amount, bool reversed) {

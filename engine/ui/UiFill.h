@@ -5,7 +5,7 @@
 
 namespace qe {
 
-enum class FillMethod { Horizontal, Vertical, Radial };
+enum class FillMode { Horizontal, Vertical, Radial };
 
 // Triangles that cover the filled part of a rectangle (y up), with texture coordinates mapped
 // linearly from the rectangle onto uv (normalised, y down, as atlas regions are).
@@ -23,7 +23,7 @@ class UiFill final {
 public:
     // Horizontal fills from the left (or the right when reversed), vertical from the bottom (or top);
     // radial sweeps from startDegrees (90 = straight up) clockwise unless told otherwise.
-    static FillGeometry Build(RectF rect, RectF uv, FillMethod method, float amount, bool reversed = false,
+    static FillGeometry Build(RectF rect, RectF uv, FillMode method, float amount, bool reversed = false,
                               float startDegrees = 90, bool clockwise = true);
 
 private:

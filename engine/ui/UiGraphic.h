@@ -16,12 +16,12 @@ struct UiDrawInfo {
 };
 
 // Something a UI element shows: an image or a text. Its colour is what fades and tints drive;
-// a selectable (button, toggle) multiplies in its state tint. A graphic with raycastTarget takes
+// a selectable (button, toggle) multiplies in its state tint. A graphic with takesPointer takes
 // taps: its element (or the nearest button above it) receives them, and nothing under it does.
 class UiGraphic : public Component, public Colored {
 public:
     Color color = Color::White();
-    bool raycastTarget = true;
+    bool takesPointer = true;
     Color stateTint = Color::White();  // set by a selectable on the same object
 
     Color GetColor() const override { return color; }

@@ -8,7 +8,7 @@ namespace qe {
 class UiGroup final : public Component, public Colored {
 public:
     float alpha = 1;
-    bool interactable = true;
+    bool acceptsInput = true;
     bool blocksTaps = true;
 
     // Colored: fades drive the alpha (the colour channels are ignored).

@@ -14,7 +14,7 @@ namespace {
 bool TakesTaps(const UiNode& node) {
     if (!node.blocksTaps) return false;
     for (UiGraphic* g : node.object->All<UiGraphic>())
-        if (g->Enabled() && g->raycastTarget) return true;
+        if (g->Enabled() && g->takesPointer) return true;
     return false;
 }
 
@@ -24,7 +24,7 @@ std::optional<UiHit> UiHit::At(World& world, Vec2 pixel, Vec2 viewport) {
     auto canvases = world.FindAll<UiCanvas>();
     std::erase_if(canvases, [](UiCanvas* c) { return !c->Enabled() || !c->IsSortingRoot(); });
     std::stable_sort(canvases.begin(), canvases.end(),
-                     [](UiCanvas* a, UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
+                     [](UiCanvas* a, UiCanvas* b) { return a->drawOrder < b->drawOrder; });
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const auto nodes = UiTree::Layout(**it, viewport);
         for (auto n = nodes.rbegin(); n != nodes.rend(); ++n)

@@ -9,8 +9,8 @@ namespace qe {
 class UiIcon final : public UiGraphic {
 public:
     enum class Shape { Play, Pause, Gear, SoundOn, SoundOff, Close, Star, Coin, Heart, Check, ArrowLeft, ArrowRight };
-    UiIcon() { raycastTarget = false; }
-    explicit UiIcon(Shape s) : shape(s) { raycastTarget = false; }
+    UiIcon() { takesPointer = false; }
+    explicit UiIcon(Shape s) : shape(s) { takesPointer = false; }
 
     Shape shape = Shape::Play;
 

@@ -39,9 +39,9 @@ void UiImage::DrawGraphic(const UiDrawInfo& info, const UiNode& node) {
 void UiImage::HashLook(UiLook& look) const {
     UiGraphic::HashLook(look);
     look.Mix(sprite);
-    look.Mix(static_cast<uint32_t>(mode) | static_cast<uint32_t>(fillMethod) << 4 | (fillReversed ? 256u : 0u) |
+    look.Mix(static_cast<uint32_t>(mode) | static_cast<uint32_t>(fillMode) << 4 | (fillReversed ? 256u : 0u) |
              (fillClockwise ? 512u : 0u));
-    look.Mix(fillAmount);
+    look.Mix(fillFraction);
     look.Mix(fillStartDegrees);
     look.Mix(slicedScale);
     look.Mix(cornerRadius);
@@ -99,7 +99,7 @@ void UiImage::DrawSliced(const UiDrawInfo& info, RectF rect, Color c) {
 
 void UiImage::DrawFill(const UiDrawInfo& info, RectF rect, RectF uv, TextureId texture, Color c) {
     const FillGeometry g =
-        UiFill::Build(rect, uv, fillMethod, fillAmount, fillReversed, fillStartDegrees, fillClockwise);
+        UiFill::Build(rect, uv, fillMode, fillFraction, fillReversed, fillStartDegrees, fillClockwise);
     if (g.indices.empty()) return;
     std::vector<DrawVertex> v;
     v.reserve(g.vertices.size());

@@ -15,8 +15,8 @@ public:
 
     const SpriteRegion* sprite = nullptr;
     Mode mode = Mode::Simple;
-    FillMethod fillMethod = FillMethod::Horizontal;
-    float fillAmount = 1;
+    FillMode fillMode = FillMode::Horizontal;
+    float fillFraction = 1;
     bool fillReversed = false;    // linear fills: from the right or the top
     float fillStartDegrees = 90;  // radial fills start straight up
     bool fillClockwise = true;

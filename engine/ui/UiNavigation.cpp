@@ -22,7 +22,7 @@ std::vector<Candidate> Candidates(World& world, Vec2 viewport) {
     auto canvases = world.FindAll<UiCanvas>();
     std::erase_if(canvases, [](UiCanvas* c) { return !c->Enabled() || !c->IsSortingRoot(); });
     std::stable_sort(canvases.begin(), canvases.end(),
-                     [](UiCanvas* a, UiCanvas* b) { return a->sortingOrder > b->sortingOrder; });
+                     [](UiCanvas* a, UiCanvas* b) { return a->drawOrder > b->drawOrder; });
     for (UiCanvas* canvas : canvases) {
         std::vector<Candidate> found;
         for (const UiNode& n : UiTree::Layout(*canvas, viewport))

@@ -13,7 +13,7 @@ struct UiNode {
     RectF rect;
     Affine2D toPixels;
     float alpha = 1;
-    bool interactable = true;
+    bool acceptsInput = true;
     bool blocksTaps = true;
     bool clipped = false;
     RectF clip;  // pixels

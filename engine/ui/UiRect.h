@@ -11,10 +11,10 @@ namespace qe {
 // transform's scale and rotation turn the element about its pivot.
 class UiRect final : public Component {
 public:
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 anchorLow{0.5f, 0.5f};
+    Vec2 anchorHigh{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
-    Vec2 sizeDelta{100, 100};  // size beyond the anchors' span (the size itself when the anchors meet)
+    Vec2 sizeExtra{100, 100};  // size beyond the anchors' span (the size itself when the anchors meet)
 
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);

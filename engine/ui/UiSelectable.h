@@ -6,11 +6,11 @@
 
 namespace qe {
 
-// Base of buttons and toggles: the interactable flag, the colour tint of each state, the small
+// Base of buttons and toggles: the acceptsInput flag, the colour tint of each state, the small
 // squash while pressed, and being the selected element for keyboard and controller navigation.
 class UiSelectable : public Component, public UiPointerHandler {
 public:
-    bool interactable = true;
+    bool acceptsInput = true;
     Color normalTint = Color::White();
     Color pressedTint = Color::FromBytes(215, 215, 215);
     Color selectedTint = Color::FromBytes(255, 250, 225);
@@ -18,7 +18,7 @@ public:
     float pressedScale = 0.94f;
     Ref<UiGraphic> targetGraphic;  // defaults to the graphic on the same object
 
-    bool IsInteractable() const override { return interactable && _groupInteractable; }
+    bool IsInteractable() const override { return acceptsInput && _groupInteractable; }
     bool IsPressed() const { return _pressed; }
     bool IsSelected() const { return _selected; }
 

@@ -10,7 +10,7 @@ namespace qe {
 // so text keeps its proportion on every screen. Rich colour tags are read unless richText is off.
 class UiText final : public UiGraphic {
 public:
-    UiText() { raycastTarget = false; }
+    UiText() { takesPointer = false; }
 
     std::string text;
     float fontSize = 36;

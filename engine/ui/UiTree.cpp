@@ -26,7 +26,7 @@ struct Walker {
             parentMatrix * Affine2D::TRS(pivot, t.angles.z, t.scale.XY()) * Affine2D::TRS(-pivot, 0, {1, 1});
         if (const UiGroup* g = object.Get<UiGroup>()) {
             node.alpha *= g->alpha;
-            node.interactable = node.interactable && g->interactable;
+            node.acceptsInput = node.acceptsInput && g->acceptsInput;
             node.blocksTaps = node.blocksTaps && g->blocksTaps;
         }
         if (UiCanvas* c = object.Get<UiCanvas>(); c && c != &root && c->overrideSorting) emitting = c == &target;

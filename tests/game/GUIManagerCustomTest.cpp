@@ -165,7 +165,7 @@ TEST_F(GUIManagerCustomTest, ThePauseButtonAndThePauseKeyOpenThePausePopup) {
 TEST_F(GUIManagerCustomTest, AFirstLaunchRunPausesFromTheKeyButNotFromTheButton) {
     DataManager::LevelSelect = 0;
     Start();
-    EXPECT_FALSE(gui->pauseButton->interactable);
+    EXPECT_FALSE(gui->pauseButton->acceptsInput);
     gui->pauseButton->onClick.Raise();
     EXPECT_EQ(PopupManager::Instance()->FindPopup(PopupType::PopupPause), nullptr);
     EXPECT_FLOAT_EQ(qe::Time::Scale(), 1);

@@ -80,7 +80,7 @@ TEST_F(GameFlowTest, ANewPlayerGoesThroughATipIntoLevelOneAndLeavesToTheMapFromT
     ASSERT_NE(gui, nullptr);
     EXPECT_EQ(gui->coinsText->text, "120");
     // The first run comes straight from the title: its pause button is off, the pause key is not.
-    EXPECT_FALSE(gui->pauseButton->interactable);
+    EXPECT_FALSE(gui->pauseButton->acceptsInput);
     input->held.insert("Pause");
     Frames(1);
     input->held.clear();

@@ -17,7 +17,7 @@ protected:
         world.Scenes().Load("Level 1");
         qe::SceneObject& camera = world.CreateObject("MainCamera");
         camera.SetTag("MainCamera");
-        camera.Add<qe::OrthoCamera>().orthographicSize = 5.4f;
+        camera.Add<qe::OrthoCamera>().halfHeight = 5.4f;
         Frames(1);
     }
 };

@@ -55,7 +55,7 @@ protected:
         audio.UseBackend(std::move(backend));
         SceneObject& cam = world.CreateObject("Camera");
         cam.SetTag("MainCamera");
-        cam.Add<OrthoCamera>().orthographicSize = 4.5f;  // 8 units either side at 16:9
+        cam.Add<OrthoCamera>().halfHeight = 4.5f;  // 8 units either side at 16:9
     }
     World world;
     AudioSystem& audio;

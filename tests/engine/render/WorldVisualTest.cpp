@@ -19,7 +19,7 @@ protected:
     WorldVisuals() {
         RenderSystem::Of(world).SetViewport({960, 540});
         camera = &world.CreateObject("Camera").Add<OrthoCamera>();
-        camera->orthographicSize = 2.7f;  // 100 pixels per unit
+        camera->halfHeight = 2.7f;  // 100 pixels per unit
     }
     size_t Triangles() {
         RenderSystem::Of(world).BuildFrame(world, list);
@@ -64,13 +64,13 @@ TEST_F(WorldVisuals, SortingLayerThenOrderThenDepthDecideWhoDrawsOnTop) {
         t.Resize(1, 1);
         t.Set(0, 0, 1);
         t.palette = {Color::FromBytes(id, 0, 0)};
-        t.sortingLayer = layer;
-        t.orderInLayer = order;
+        t.drawLayer = layer;
+        t.drawOrder = order;
     };
-    add(SortingLayer::Foreground, 0, 0, 1);
-    add(SortingLayer::Default, 5, 0, 2);
-    add(SortingLayer::Default, 5, 3, 3);  // same order, farther away: under 2
-    add(SortingLayer::Background, 9, 0, 4);
+    add(DrawLayer::Foreground, 0, 0, 1);
+    add(DrawLayer::Default, 5, 0, 2);
+    add(DrawLayer::Default, 5, 3, 3);  // same order, farther away: under 2
+    add(DrawLayer::Background, 9, 0, 4);
     Triangles();
     std::vector<int> reds;
     for (size_t i = 0; i < list.Vertices().size(); i += 4) reds.push_back(list.Vertices()[i].r);

@@ -22,7 +22,7 @@ protected:
 
     UiCanvas& Canvas(const char* name, int order) {
         UiCanvas& c = world.CreateObject(name).Add<UiCanvas>();
-        c.sortingOrder = order;
+        c.drawOrder = order;
         return c;
     }
     // A box in canvas units (bottom-left origin) that takes taps.

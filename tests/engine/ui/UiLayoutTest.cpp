@@ -10,7 +10,7 @@ namespace {
 
 struct LayoutCase {
     const char* name;
-    Vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
+    Vec2 anchorLow, anchorHigh, pivot, position, sizeExtra;
     RectF expected;  // in a 400x200 parent at (100, 50)
 };
 
@@ -20,10 +20,10 @@ TEST_P(UiRectLayout, PlacesTheRectangleFromAnchorsPivotAndPosition) {
     const LayoutCase& c = GetParam();
     World world;
     UiRect& rect = world.CreateObject("E").Add<UiRect>();
-    rect.anchorMin = c.anchorMin;
-    rect.anchorMax = c.anchorMax;
+    rect.anchorLow = c.anchorLow;
+    rect.anchorHigh = c.anchorHigh;
     rect.pivot = c.pivot;
-    rect.sizeDelta = c.sizeDelta;
+    rect.sizeExtra = c.sizeExtra;
     rect.SetAnchoredPosition(c.position);
     const RectF r = rect.Layout({100, 50, 400, 200});
     EXPECT_FLOAT_EQ(r.x, c.expected.x) << c.name;

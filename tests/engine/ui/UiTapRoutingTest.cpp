@@ -49,9 +49,9 @@ TEST_F(UiTapRouting, ButtonClicksOnReleaseInsideAndNotWhenDraggedOff) {
 TEST_F(UiTapRouting, NotInteractableButtonsAndGroupsIgnoreTaps) {
     SceneObject& ui = Canvas("UI", 0).Owner();
     UiButton& off = Box(ui, "Off", {0, 0, 100, 100}).Add<UiButton>();
-    off.interactable = false;
+    off.acceptsInput = false;
     SceneObject& panel = Box(ui, "Panel", {500, 0, 300, 300});
-    panel.Add<UiGroup>().interactable = false;
+    panel.Add<UiGroup>().acceptsInput = false;
     UiButton& inGroup = Box(panel, "InGroup", {10, 10, 100, 100}).Add<UiButton>();
     Counter a, b;
     a.Watch(off);
@@ -100,7 +100,7 @@ TEST_F(UiTapRouting, AnOverridingNestedCanvasLiftsOneElementAboveAnOverlay) {
     spot.Add<UiRect>().FillParent();
     UiCanvas& lifted = spot.Add<UiCanvas>();
     lifted.overrideSorting = true;
-    lifted.sortingOrder = 20;
+    lifted.drawOrder = 20;
     UiButton& highlighted = Box(spot, "Highlighted", {0, 0, 100, 100}).Add<UiButton>();
     UiButton& other = Box(screen, "Other", {500, 0, 100, 100}).Add<UiButton>();
     SceneObject& overlay = Canvas("Overlay", 10).Owner();
