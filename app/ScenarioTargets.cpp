@@ -17,8 +17,7 @@ constexpr size_t kListed = 40;
 // The selectable a press on this object reaches: the nearest at or above it, up to its canvas.
 qe::UiSelectable* HandlerOf(qe::SceneObject* object) {
     for (qe::SceneObject* o = object; o; o = o->Parent()) {
-        if (auto* s = o->Get<qe::UiSelectable>(); s && s->Runs())
-            return s->IsInteractable() ? s : nullptr;
+        if (auto* s = o->Get<qe::UiSelectable>(); s && s->Runs()) return s->IsInteractable() ? s : nullptr;
         if (o->Get<qe::UiCanvas>()) break;
     }
     return nullptr;

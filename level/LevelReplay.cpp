@@ -53,8 +53,8 @@ std::string ReplayOutcome::Describe() const {
                   bossBeaten ? "the boss was beaten"
                   : reached  ? "reached the victory point"
                   : deaths   ? "did not reach the victory point: defeat"
-                             : "did not reach the victory point", coins, stars, swords,
-                  knives, static_cast<double>(health), static_cast<double>(maximumHealth));
+                             : "did not reach the victory point",
+                  coins, stars, swords, knives, static_cast<double>(health), static_cast<double>(maximumHealth));
     return line;
 }
 

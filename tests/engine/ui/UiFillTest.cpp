@@ -30,17 +30,15 @@ TEST_P(UiFillArea, CoversTheFilledShareOfTheRectangle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UiFillArea,
-                         ::testing::Values(FillCase{FillMode::Horizontal, 0, false, 0},
-                                           FillCase{FillMode::Horizontal, 0.3f, false, 3000},
-                                           FillCase{FillMode::Horizontal, 0.3f, true, 3000},
-                                           FillCase{FillMode::Vertical, 0.75f, false, 7500},
-                                           FillCase{FillMode::Horizontal, 1.5f, false, 10000},
-                                           FillCase{FillMode::Radial, 0.25f, false, 2500},
-                                           FillCase{FillMode::Radial, 0.5f, false, 5000},
-                                           FillCase{FillMode::Radial, 0.125f, false, 1250},
-                                           FillCase{FillMode::Radial, 0.875f, false, 8750},
-                                           FillCase{FillMode::Radial, 1, false, 10000}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UiFillArea,
+    ::testing::Values(FillCase{FillMode::Horizontal, 0, false, 0}, FillCase{FillMode::Horizontal, 0.3f, false, 3000},
+                      FillCase{FillMode::Horizontal, 0.3f, true, 3000},
+                      FillCase{FillMode::Vertical, 0.75f, false, 7500},
+                      FillCase{FillMode::Horizontal, 1.5f, false, 10000},
+                      FillCase{FillMode::Radial, 0.25f, false, 2500}, FillCase{FillMode::Radial, 0.5f, false, 5000},
+                      FillCase{FillMode::Radial, 0.125f, false, 1250}, FillCase{FillMode::Radial, 0.875f, false, 8750},
+                      FillCase{FillMode::Radial, 1, false, 10000}));
 
 TEST(UiFill, HorizontalFillGrowsFromTheChosenEdgeWithMatchingTextureCoordinates) {
     const FillGeometry left = UiFill::Build(kRect, kUv, FillMode::Horizontal, 0.5f, false);
