@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "engine/EventBus.h"
 #include "engine/physics/Collider.h"
+#include "kit/DamageOnTouch.h"
 #include "kit/EngineEvent.h"
 #include "player/CharacterStats.h"
 #include "tests/game/HeroCombatFixture.h"
@@ -125,6 +126,32 @@ TEST_F(BossHeroWeaponsTest, SwordHitsKillTheBossOnceAndWinTheLevel) {
     EXPECT_EQ(heard.monsterDead, 1);
     EXPECT_EQ(heard.levelComplete, 1);
     EXPECT_TRUE(DataManager::isWin);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// A boss that does not move keeps hurting a hero standing still inside it: each time the hero's invincibility
+// ends, the touch strikes again (without a knock-back the hero stays where it is).
+TEST_F(BossHeroWeaponsTest, ABossStandingStillHurtsAStillHeroInsideItAgainAndAgain) {
+    kit::Health& heroHealth = *hero->Owner().Get<kit::Health>();
+    heroHealth.Invulnerable = false;
+    heroHealth.MaximumHealth = heroHealth.CurrentHealth = 1000;
+    boss->SetEnabled(false);
+    boss->Owner().Get<kit::PlatformController>()->SetHorizontalSpeed(0);
+    auto& touch = *boss->Owner().Get<kit::DamageOnTouch>();
+    touch.DamageCausedKnockbackForce = {0, 0};
+    Frames(2);
+    const qe::Vec3 at = boss->GetTransform().Position();
+    hero->Owner().GetTransform().SetPosition({at.x, at.y, 0});
+    Seconds(3);
+    EXPECT_FLOAT_EQ(hero->GetTransform().Position().x, at.x) << "neither moved";
+    EXPECT_FLOAT_EQ(boss->GetTransform().Position().x, at.x);
+    const int hits = static_cast<int>((1000 - heroHealth.CurrentHealth) / touch.DamageCaused + 0.5f);
+    EXPECT_GE(hits, 5) << "one hit per invincibility spell, not one in all";
 }
 
 }  // namespace
