@@ -4,6 +4,7 @@
 #include "core/CustomGameEvent.h"
 #include "core/DataManager.h"
 #include "engine/EventBus.h"
+#include "engine/anim/SkeletonView.h"
 #include "engine/physics/Collider.h"
 #include "kit/DamageOnTouch.h"
 #include "kit/EngineEvent.h"
@@ -122,7 +123,9 @@ TEST_F(BossHeroWeaponsTest, SwordHitsKillTheBossOnceAndWinTheLevel) {
         Tap(&PadInput::attack);
         Seconds(0.6);
     }
-    Seconds(3);
+    Seconds(6);
+    EXPECT_EQ(boss->Owner().FindBelow<qe::SkeletonView>()->CurrentAnimation(), "Death")
+        << "the corpse keeps its fall's last pose";
     EXPECT_EQ(heard.monsterDead, 1);
     EXPECT_EQ(heard.levelComplete, 1);
     EXPECT_TRUE(DataManager::isWin);
