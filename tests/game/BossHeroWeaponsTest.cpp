@@ -4,6 +4,7 @@
 #include "core/CustomGameEvent.h"
 #include "core/DataManager.h"
 #include "engine/EventBus.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/physics/Collider.h"
 #include "kit/DamageOnTouch.h"
@@ -43,6 +44,8 @@ protected:
         LevelWorld::SetUp();
         ResetGameStatics();
         kit::InputManager::SetSourceOverride(&input);
+        // Skeletons move on as in the game, so that a fall plays out and ends.
+        qe::AnimationSystem::Of(*world);
         ConnectData::Instance();
         DataManager::Instance();
         DataManager::LevelSelect = 20;
@@ -111,8 +114,11 @@ TEST_F(BossHeroWeaponsTest, TheSwordAndAKnifeHurtTheForestBoss) {
 // announcement, and further swings at the corpse change nothing.
 TEST_F(BossHeroWeaponsTest, SwordHitsKillTheBossOnceAndWinTheLevel) {
     DeathsHeard heard;
+    qe::SkeletonView& look = *boss->Owner().FindBelow<qe::SkeletonView>();
     for (int swing = 0; swing < 200 && !boss->isDead; ++swing) {
         PlaceHero(-2);
+        // The last blow lands mid-walk, its loop playing under the fall.
+        if (health->CurrentHealth <= Attack()) look.Play("Move", true);
         Tap(&PadInput::attack);
         Seconds(0.6);
     }
@@ -124,8 +130,7 @@ TEST_F(BossHeroWeaponsTest, SwordHitsKillTheBossOnceAndWinTheLevel) {
         Seconds(0.6);
     }
     Seconds(6);
-    EXPECT_EQ(boss->Owner().FindBelow<qe::SkeletonView>()->CurrentAnimation(), "Death")
-        << "the corpse keeps its fall's last pose";
+    EXPECT_EQ(look.CurrentAnimation(), "Death") << "the corpse keeps its fall's last pose";
     EXPECT_EQ(heard.monsterDead, 1);
     EXPECT_EQ(heard.levelComplete, 1);
     EXPECT_TRUE(DataManager::isWin);
