@@ -99,7 +99,7 @@ void AIBossForest::FireFan(int count) {
 void AIBossForest::Dead() {
     if (isDead) return;
     isDead = true;
-    BossKit::Play(Owner(), animSet.Death, false, 1);
+    BossKit::PlayDeath(Owner(), animSet.Death, 1, 1);
     SetSpeed(0);
     BossKit::DisarmTouch(Owner());
     if (auto* controller = Owner().Get<kit::PlatformController>()) controller->SetHorizontalSpeed(0);

@@ -58,8 +58,10 @@ void Boss20Tut::SpawnDialog() {
     GUIManagerCustom* gui = GUIManagerCustom::Instance();
     qe::SceneObject* holder = gui && gui->TutDialog ? gui->TutDialog.Get() : GetWorld().FindByName("HUD");
     if (!holder) return;
-    qe::UiButton& dialog = qe::UiFactory::Button(*holder, "TriggerDialog", TriggerDialog, {0, 0.5f}, {1400, 0},
-                                                 {820, 200}, qe::UiTheme::kPrimary);
+    // Wide and short, over the arena's middle: the whole line fits on the pill at a size read at a glance
+    // (the label's size follows the pill's height).
+    qe::UiButton& dialog = qe::UiFactory::Button(*holder, "TriggerDialog", TriggerDialog, {0.5f, 0.5f}, {0, 60},
+                                                 {1240, 134}, qe::UiTheme::kPrimary);
     dialog.GetTransform().scale = {1, 1, 1};
     dialog.onClick.Add(this, &Boss20Tut::HideDialog);
     dialogSpawn = qe::Ref<qe::SceneObject>(&dialog.Owner());

@@ -49,6 +49,9 @@ void BossKit::StopBody(qe::SceneObject& boss, bool colliderOff) {
 void BossKit::PlayDeath(qe::SceneObject& boss, std::string_view animation, int track, float timeScale) {
     qe::SkeletonView* view = View(boss);
     if (!view) return;
+    // The tracks below would show again once the fall has played, standing the corpse back up: without
+    // them the fall's last pose holds.
+    for (int below = 0; below < track; ++below) view->ClearTrack(below);
     view->Play(animation, false, track);
     view->timeScale = timeScale;
 }

@@ -48,7 +48,9 @@ void ButtonCompletelevel::ButtonClaim() {
     GameManagerCustom* game = GameManagerCustom::Instance();
     if (!gui || !game || game->IsLeaving() || useSkipLevel) return;
     if (gui->Purse() < sumCoins) {
-        // The gold packs' offer opens here once the shop exists; until then the player is told why.
+        // The gold packs' offer opens here once the shop exists; until then the player is told why. The skip
+        // dialog closes first: the offer would open under it, out of reach.
+        Close();
         PopupManager* popups = PopupManager::Instance();
         if (!popups || !popups->SpawnPopup(PopupType::PopupShop)) Toast::Ensure(GetWorld()).ShowText("Not enough gold");
         return;

@@ -43,6 +43,32 @@ TEST_F(PhysicsContactTest, TriggerRaisesEnterThenStayEachStepThenExitOnBothObjec
     EXPECT_EQ(log, expected);
 }
 
+// A resting pair is still a pair: a boss that never moves keeps reporting the hero standing still in it, so
+// that its touch damage can strike again once the hero's invincibility is over. Each row: how the zone is
+// held (no body, a kinematic body, a dynamic body without gravity), the hero a still kinematic body.
+TEST_F(PhysicsContactTest, AStillPairKeepsRaisingStayEveryStepWhateverHoldsTheZone) {
+    enum class Zone { NoBody, Kinematic, Floating };
+    for (Zone kind : {Zone::NoBody, Zone::Kinematic, Zone::Floating}) {
+        HeroInZone();
+        if (kind != Zone::NoBody) {
+            Body& body = zone->Add<Body>();
+            body.SetKinematic(kind == Zone::Kinematic);
+            body.SetGravityScale(0);
+        }
+        world.Tick();
+        log.clear();
+        Ticks(120);
+        EXPECT_EQ(CountOf(log, "zone stay hero"), 120u) << static_cast<int>(kind);
+        EXPECT_EQ(CountOf(log, "hero stay zone"), 120u) << static_cast<int>(kind);
+        EXPECT_EQ(log.size(), 240u) << "no exit or enter while both rest";
+        EXPECT_EQ(PositionOf(*hero), (Vec2{0, 0}));
+        zone->Destroy();
+        hero->Destroy();
+        world.Tick();
+        log.clear();
+    }
+}
+
 TEST_F(PhysicsContactTest, DeactivatingAnObjectRaisesExitAtOnceAndReactivatingEntersAgain) {
     HeroInZone();
     world.Tick();

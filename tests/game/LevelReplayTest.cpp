@@ -32,6 +32,8 @@ TEST_P(LevelReplayTest, TheRecordedRunReachesTheVictoryPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelReplayTest, ::testing::Range(1, LevelScenes::kShippedLevels + 1));
+// Level 20 has no victory point: its run is won with the hero's own sword against the forest boss.
+INSTANTIATE_TEST_SUITE_P(ShippedBossLevels, LevelReplayTest, ::testing::Values(20));
 
 TEST(ReplayFileTest, TextRoundTripsExactlyAndBadTextIsRefused) {
     ReplayFile replay;
