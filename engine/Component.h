@@ -104,6 +104,7 @@ private:
     bool _destroying = false;
     size_t _routineCount = 0;
     size_t _callCount = 0;
+    uint64_t _serial = 0;   // registration order in the world, for its type indexes
     uint8_t _hooks = 0xFF;  // which per-frame hooks the concrete class overrides (see HooksOf)
 };
 

@@ -46,11 +46,41 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
 }
 
 void World::Register(Component& component) {
+    component._serial = ++_lastSerial;
     _components.push_back(&component);
     if (component._hooks & kHookFixedStep) _fixedSteppers.push_back(&component);
     if (component._hooks & kHookUpdate) _updaters.push_back(&component);
     if (component._hooks & kHookAfterUpdate) _afterUpdaters.push_back(&component);
 }
+
+World::TypeIndex& World::Indexed(std::type_index type, void* (*cast)(Component*)) const {
+    auto it = std::find_if(_typeIndexes.begin(), _typeIndexes.end(), [&](const auto& i) { return i->type == type; });
+    if (it == _typeIndexes.end()) {
+        _typeIndexes.push_back(std::make_unique<TypeIndex>(TypeIndex{type, cast, {}, 0}));
+        it = _typeIndexes.end() - 1;
+    }
+    TypeIndex& index = **it;
+    if (index.seen == _lastSerial) return index;
+    // The registry is in registration order: the unseen components are at its end.
+    size_t from = _components.size();
+    while (from > 0 && (!_components[from - 1] || _components[from - 1]->_serial > index.seen)) --from;
+    for (size_t i = from; i < _components.size(); ++i)
+        if (Component* c = _components[i])
+            if (void* typed = index.cast(c)) index.entries.push_back({c, typed});
+    index.seen = _lastSerial;
+    return index;
+}
+
+template <class F>
+void World::ForEachRegistry(F&& f) {
+    for (auto* list : {&_components, &_fixedSteppers, &_updaters, &_afterUpdaters}) f(*list);
+}
+
+namespace {
+void DropNulls(std::vector<Component*>& list) {
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+}  // namespace
 
 void World::Enable(Component& c) {
     if (c._enableNotified) return;
@@ -180,14 +210,17 @@ void World::Sweep() {
     if (!_needsSweep) return;
     _needsSweep = false;
     // Registry entries go first: they point into the objects about to be freed.
-    for (auto* list : {&_components, &_fixedSteppers, &_updaters, &_afterUpdaters})
-        for (auto& c : *list)
+    ForEachRegistry([](std::vector<Component*>& list) {
+        for (auto& c : list)
             if (c && c->_owner->_dead) c = nullptr;
+    });
+    for (auto& index : _typeIndexes)
+        std::erase_if(index->entries,
+                      [](const TypeIndex::Entry& e) { return !e.component || e.component->_owner->_dead; });
     for (auto& o : _objects)
         if (o && o->_dead) o.reset();
     _objects.erase(std::remove(_objects.begin(), _objects.end(), nullptr), _objects.end());
-    for (auto* list : {&_components, &_fixedSteppers, &_updaters, &_afterUpdaters})
-        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
+    ForEachRegistry(DropNulls);
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -198,8 +231,11 @@ void World::DestroyComponentNow(Component& c) {
         c._created = false;
         c.OnDestroy();
     }
-    for (auto* registry : {&_components, &_fixedSteppers, &_updaters, &_afterUpdaters})
-        std::replace(registry->begin(), registry->end(), &c, (Component*)nullptr);
+    ForEachRegistry(
+        [&](std::vector<Component*>& list) { std::replace(list.begin(), list.end(), &c, (Component*)nullptr); });
+    for (auto& index : _typeIndexes)
+        for (TypeIndex::Entry& e : index->entries)
+            if (e.component == &c) e.component = nullptr;
     auto& list = c._owner->_components;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }), list.end());
 }
@@ -220,8 +256,9 @@ void World::FlushDestroyed() {
         }
         for (SceneObject* o : roots) DestroyNow(*o);
     }
-    for (auto* list : {&_components, &_fixedSteppers, &_updaters, &_afterUpdaters})
-        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
+    ForEachRegistry(DropNulls);
+    for (auto& index : _typeIndexes)
+        std::erase_if(index->entries, [](const TypeIndex::Entry& e) { return !e.component; });
     Sweep();
 }
 

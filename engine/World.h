@@ -39,18 +39,26 @@ public:
     std::vector<SceneObject*> FindAllTagged(std::string_view tag) const;
     template <class T>
     T* FindFirst(bool includeInactive = false) const {
-        for (Component* c : _components)
-            if (c && !c->_destroying && (includeInactive || c->Owner().IsLiveInTree()))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
+        T* first = nullptr;
+        VisitFound<T>(includeInactive, [&](T& t) {
+            first = &t;
+            return false;
+        });
+        return first;
     }
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : _components)
-            if (c && !c->_destroying && (includeInactive || c->Owner().IsLiveInTree()))
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        ForEachFound<T>([&](T& t) { out.push_back(&t); }, includeInactive);
         return out;
+    }
+    // FindAll without the list: for per-frame walks, which should not allocate.
+    template <class T, class F>
+    void ForEachFound(F&& visit, bool includeInactive = false) const {
+        VisitFound<T>(includeInactive, [&](T& t) {
+            visit(t);
+            return true;
+        });
     }
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
     size_t LiveObjectCount() const { return _objects.size(); }
@@ -114,6 +122,33 @@ private:
     template <class F>
     void Broadcast(F&& call);
 
+    // The components of one type, kept as they come so that finding them does not cast every component of
+    // the world each frame. Brought up to date lazily, by the registration serials it has not seen yet.
+    struct TypeIndex {
+        struct Entry {
+            Component* component;
+            void* typed;  // the component as the indexed type (a cross-cast for a second base)
+        };
+        std::type_index type;
+        void* (*cast)(Component*);
+        std::vector<Entry> entries;
+        uint64_t seen = 0;
+    };
+    TypeIndex& Indexed(std::type_index type, void* (*cast)(Component*)) const;
+    template <class T, class F>
+    void VisitFound(bool includeInactive, F&& visit) const {
+        TypeIndex& index = Indexed(typeid(T), [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+        // By index: a visit may create components of this type, which the next refresh appends.
+        for (size_t i = 0; i < index.entries.size(); ++i) {
+            const TypeIndex::Entry e = index.entries[i];
+            if (e.component && !e.component->_destroying && (includeInactive || e.component->Owner().IsLiveInTree()))
+                if (!visit(*static_cast<T*>(e.typed))) return;
+        }
+    }
+    // Every list that points at components, for the sweeps that drop the dead ones.
+    template <class F>
+    void ForEachRegistry(F&& f);
+
     GameTime _time;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<CallScheduler> _calls;
@@ -123,6 +158,8 @@ private:
     std::vector<Component*> _components;  // every live component in creation order; null once gone
     // The components that override OnFixedStep, OnUpdate and OnAfterUpdate, in creation order.
     std::vector<Component*> _fixedSteppers, _updaters, _afterUpdaters;
+    uint64_t _lastSerial = 0;  // of the newest registered component
+    mutable std::vector<std::unique_ptr<TypeIndex>> _typeIndexes;
     std::vector<Ref<Component>> _pendingStart;
     std::vector<SceneObject*> _pendingDestroy;
     std::vector<Component*> _pendingComponentDestroy;

@@ -1,11 +1,14 @@
 #include "presentation/TitleLogo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/ui/UiNode.h"
 
 using qe::Color;
@@ -19,16 +22,30 @@ Color Rgb(int r, int g, int b, float a = 1) { return Color::FromBytes(r, g, b).W
 void TitleLogo::DrawGraphic(const qe::UiDrawInfo& info, const qe::UiNode& node) {
     const float alpha = DrawColor(node).a;
     if (alpha <= 0.001f) return;
-    // Sword and letters are dozens of layers: kept as one texture that follows the logo as it floats.
+    // The logo floats: it is drawn on whole pixels, as a kept layer is shown, so the sword and the kept
+    // letters move together.
     const qe::RectF bounds = node.PixelBounds();
-    const float margin = bounds.h * 0.3f;
-    const uint32_t version = 1 + static_cast<uint32_t>(std::lround(bounds.w) * 1000 + std::lround(alpha * 100));
-    info.list.BeginCached(reinterpret_cast<uintptr_t>(this), version,
-                          {bounds.x - margin, bounds.y - margin, bounds.w + 2 * margin, bounds.h + 2 * margin});
-    info.list.PushTransform(node.toPixels);
+    const Vec2 snap{std::round(bounds.x) - bounds.x, std::round(bounds.y) - bounds.y};
+    const qe::Affine2D toSnapped = qe::Affine2D{1, 0, 0, 1, snap.x, snap.y} * node.toPixels;
+    // The sword is a few shapes, drawn each frame: kept with the letters, its diagonal would make the
+    // layer half as large again.
+    info.list.PushTransform(toSnapped);
     DrawSword(info.list, node.rect, alpha);
     info.list.PopTransform();
-    DrawLetters(info, node, alpha);
+    // The letters are dozens of outlines: kept as one texture, just the size of what they cover.
+    const uint32_t version = 1 + static_cast<uint32_t>(std::lround(bounds.w) * 1000 + std::lround(alpha * 100));
+    // Measured once for each size in whole pixels (a fade changes nothing of where they reach, and a
+    // floating logo's size wavers in the last digits).
+    if (const Vec2 size{std::round(bounds.w), std::round(bounds.h)}; size != _lettersMeasuredAt) {
+        qe::DrawList scratch;
+        DrawLetters(scratch, node.toPixels, info, node, 1);
+        _lettersExtent = PaintedExtent(scratch, info.graphics.Textures(), {bounds.x, bounds.y});
+        _lettersMeasuredAt = size;
+    }
+    const qe::RectF e = _lettersExtent;
+    info.list.BeginCached(reinterpret_cast<uintptr_t>(this), version,
+                          {bounds.x + snap.x + e.x, bounds.y + snap.y + e.y, e.w, e.h});
+    DrawLetters(info.list, toSnapped, info, node, alpha);
     info.list.EndCached();
     info.list.PushTransform(node.toPixels);
     const float t = static_cast<float>(GetWorld().Time().realTime);
@@ -41,6 +58,39 @@ void TitleLogo::DrawGraphic(const qe::UiDrawInfo& info, const qe::UiNode& node) 
         DrawGlint(info.list, spots[i], r.h * (0.08f + 0.05f * pulse), alpha * (0.4f + 0.6f * pulse));
     }
     info.list.PopTransform();
+}
+
+qe::RectF TitleLogo::PaintedExtent(const qe::DrawList& list, const qe::TextureBank& textures, Vec2 origin) {
+    const auto& vertices = list.Vertices();
+    if (vertices.empty()) return {};
+    float l = vertices[0].x, r = l, t = vertices[0].y, b = t;
+    for (const qe::DrawVertex& v : vertices) {
+        l = std::min(l, v.x);
+        r = std::max(r, v.x);
+        t = std::min(t, v.y);
+        b = std::max(b, v.y);
+    }
+    // Outlined glyphs come on padded cells: the pixels they cover are found by painting them once.
+    l = std::floor(l);
+    t = std::floor(t);
+    const int w = static_cast<int>(std::ceil(r - l)) + 1, h = static_cast<int>(std::ceil(b - t)) + 1;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    qe::SoftwareRasterizer::DrawBatches(list, textures, 0, static_cast<uint32_t>(list.Batches().size()), {l, t},
+                                        {pixels.data(), w, h, w});
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] >> 24) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {};
+    // Two pixels of room: the letters are drawn a fraction of a pixel off from where they were measured.
+    constexpr int kRoom = 2;
+    return {l - origin.x + static_cast<float>(x0 - kRoom), t - origin.y + static_cast<float>(y0 - kRoom),
+            static_cast<float>(x1 - x0 + 1 + 2 * kRoom), static_cast<float>(y1 - y0 + 1 + 2 * kRoom)};
 }
 
 void TitleLogo::DrawSword(DrawList& list, qe::RectF r, float alpha) {
@@ -82,7 +132,8 @@ void TitleLogo::DrawGlint(DrawList& list, Vec2 at, float size, float alpha) {
     list.Circle(at, size * 0.22f, c);
 }
 
-void TitleLogo::DrawLetters(const qe::UiDrawInfo& info, const qe::UiNode& node, float alpha) {
+void TitleLogo::DrawLetters(DrawList& list, const qe::Affine2D& toPixels, const qe::UiDrawInfo& info,
+                            const qe::UiNode& node, float alpha) {
     const float s = info.canvasScale;
     const float pixelSize = std::round(node.rect.h * 0.78f * s);
     qe::TextStyle style;
@@ -97,20 +148,20 @@ void TitleLogo::DrawLetters(const qe::UiDrawInfo& info, const qe::UiNode& node, 
         _blockSize = pixelSize;
     }
     const float inv = 1.0f / s;
-    info.list.PushTransform(node.toPixels * qe::Affine2D{inv, 0, 0, -inv, node.rect.x, node.rect.Bottom()});
+    list.PushTransform(toPixels * qe::Affine2D{inv, 0, 0, -inv, node.rect.x, node.rect.Bottom()});
     const int rim = std::max(2, static_cast<int>(std::lround(pixelSize * 0.055f)));
     const float depth = std::max(3.0f, pixelSize * 0.07f);
     const Color shadow = Rgb(20, 8, 40, 0.45f * alpha), deep = Rgb(74, 22, 78, alpha),
                 rimColor = Rgb(120, 36, 96, alpha);
     auto& fonts = info.graphics.Fonts();
-    qe::TextLayout::DrawOutline(info.list, fonts, _block, style, rim, {0, depth + rim * 1.2f}, shadow);
+    qe::TextLayout::DrawOutline(list, fonts, _block, style, rim, {0, depth + rim * 1.2f}, shadow);
     // Extruded depth: the rim stacked downwards, then the rim itself.
     for (float d = depth; d > 0; d -= std::max(1.0f, depth / 6))
-        qe::TextLayout::DrawOutline(info.list, fonts, _block, style, rim, {0, d}, deep);
-    qe::TextLayout::DrawOutline(info.list, fonts, _block, style, rim, {0, 0}, rimColor);
-    qe::TextLayout::DrawGradient(info.list, _block, {0, 0}, Rgb(255, 250, 200, alpha), Rgb(255, 150, 20, alpha));
+        qe::TextLayout::DrawOutline(list, fonts, _block, style, rim, {0, d}, deep);
+    qe::TextLayout::DrawOutline(list, fonts, _block, style, rim, {0, 0}, rimColor);
+    qe::TextLayout::DrawGradient(list, _block, {0, 0}, Rgb(255, 250, 200, alpha), Rgb(255, 150, 20, alpha));
     // A lighter upper half reads as a glossy highlight on the letters.
     const Color gloss{1, 1, 1, 0.0f};
-    qe::TextLayout::DrawGradient(info.list, _block, {0, 0}, Rgb(255, 255, 255, 0.35f * alpha), gloss);
-    info.list.PopTransform();
+    qe::TextLayout::DrawGradient(list, _block, {0, 0}, Rgb(255, 255, 255, 0.35f * alpha), gloss);
+    list.PopTransform();
 }

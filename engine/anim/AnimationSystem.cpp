@@ -12,8 +12,9 @@ AnimationSystem& AnimationSystem::Of(World& world) {
 
 void AnimationSystem::AfterUpdate(World& world) {
     const GameTime& time = world.Time();
-    for (SkeletonView* view : world.FindAll<SkeletonView>())
-        if (view->Runs()) view->Advance(view->realTime ? time.realStep : time.step);
+    world.ForEachFound<SkeletonView>([&](SkeletonView& view) {
+        if (view.Runs()) view.Advance(view.realTime ? time.realStep : time.step);
+    });
 }
 
 }  // namespace qe

@@ -182,8 +182,9 @@ void InputSystem::BeginFrame(World& world) {
     // Pointers first: the touch controls turn fingers into this frame's button presses.
     SnapshotPointers();
     const Vec2 viewport = RenderSystem::Of(world).Viewport();
-    for (TouchControls* touch : world.FindAll<TouchControls>())
-        if (touch->Runs()) touch->Process(*this, viewport);
+    world.ForEachFound<TouchControls>([&](TouchControls& touch) {
+        if (touch.Runs()) touch.Process(*this, viewport);
+    });
     SnapshotButtons();
     _wheel = _wheelRaw;
     _wheelRaw = 0;
@@ -194,26 +195,37 @@ void InputSystem::BeginFrame(World& world) {
     }
 }
 
-void InputSystem::SnapshotButtons() {
-    _frameKey = std::exchange(_pendingKey, -1);
-    _framePadButton = std::exchange(_pendingPadButton, -1);
+void InputSystem::RebuildButtonTable() {
+    _buttonTable.clear();
     // A button is the union of its keys, its controller buttons and its synthetic press.
     std::set<std::string, std::less<>> names;
     for (std::string& name : _bindings.ButtonNames()) names.insert(std::move(name));
     for (const auto& [name, raw] : _synthetic) names.insert(name);
     for (const std::string& name : names) {
+        ButtonSources sources;
+        for (int k : _bindings.Keys(name)) sources.raw.push_back(&_keys[k]);
+        for (int b : _bindings.ControllerButtons(name)) sources.raw.push_back(&_pad[b]);
+        if (auto it = _synthetic.find(name); it != _synthetic.end()) sources.raw.push_back(&it->second);
+        sources.frame = &_frame[name];
+        _buttonTable.push_back(std::move(sources));
+    }
+    _tableStamp = _bindings.Stamp();
+    _tableSynthetics = _synthetic.size();
+}
+
+void InputSystem::SnapshotButtons() {
+    _frameKey = std::exchange(_pendingKey, -1);
+    _framePadButton = std::exchange(_pendingPadButton, -1);
+    // Synthetic buttons are only ever added, so their count tells whether a new one came.
+    if (_tableStamp != _bindings.Stamp() || _tableSynthetics != _synthetic.size()) RebuildButtonTable();
+    for (const ButtonSources& button : _buttonTable) {
         bool held = false;
         int presses = 0;
-        auto add = [&](const RawButton& b) {
-            held = held || b.held;
-            presses += b.presses;
-        };
-        for (int k : _bindings.Keys(name))
-            if (auto it = _keys.find(k); it != _keys.end()) add(it->second);
-        for (int b : _bindings.ControllerButtons(name))
-            if (auto it = _pad.find(b); it != _pad.end()) add(it->second);
-        if (auto it = _synthetic.find(name); it != _synthetic.end()) add(it->second);
-        FrameButton& f = _frame[name];
+        for (const RawButton* b : button.raw) {
+            held = held || b->held;
+            presses += b->presses;
+        }
+        FrameButton& f = *button.frame;
         const bool was = f.held;
         // A press and release between two frames reads as down now and up in the next frame.
         f.down = !was && (held || presses > 0);

@@ -85,6 +85,7 @@ private:
     void ControllerRemoved(int instanceId);
     float RawAxis(std::string_view name) const;
     void SnapshotButtons();
+    void RebuildButtonTable();
     void SnapshotPointers();
     static void Press(RawButton& b, bool down);
 
@@ -93,6 +94,15 @@ private:
     std::map<std::string, RawButton, std::less<>> _synthetic;
     std::set<std::string, std::less<>> _tapRelease;
     std::map<std::string, FrameButton, std::less<>> _frame;
+    // Each virtual button with what presses it, built again only when the bindings or the synthetic names
+    // change. The pointers are into the maps above, whose entries are never erased.
+    struct ButtonSources {
+        std::vector<RawButton*> raw;
+        FrameButton* frame = nullptr;
+    };
+    std::vector<ButtonSources> _buttonTable;
+    uint64_t _tableStamp = 0;
+    size_t _tableSynthetics = 0;
     std::map<int, RawPointer> _rawPointers;
     std::vector<Pointer> _pointers;
     std::map<int, _SDL_GameController*> _controllers;  // by instance id

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -50,11 +51,18 @@ const std::vector<int>& KeyBindings::ControllerButtons(std::string_view button) 
     return it == _pad.end() ? kNone : it->second;
 }
 
+uint64_t KeyBindings::NextStamp() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 void KeyBindings::SetKeys(std::string button, std::vector<int> scancodes) {
+    _stamp = NextStamp();
     _keys[std::move(button)] = std::move(scancodes);
 }
 
 void KeyBindings::SetControllerButtons(std::string button, std::vector<int> buttons) {
+    _stamp = NextStamp();
     _pad[std::move(button)] = std::move(buttons);
 }
 
@@ -88,6 +96,7 @@ void KeyBindings::MergeJson(std::string_view text, std::string_view file) {
         return;
     }
     const nlohmann::json& j = *parsed;
+    _stamp = NextStamp();
     auto read = [&where](const nlohmann::json& table, auto&& toCode, auto& into) {
         if (!table.is_object()) return;
         for (const auto& [name, list] : table.items()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -20,6 +21,9 @@ public:
     void SetKeys(std::string button, std::vector<int> scancodes);
     void SetControllerButtons(std::string button, std::vector<int> buttons);
     std::vector<std::string> ButtonNames() const;
+    // Changes with every change of the bindings (and differs between any two contents), so that a reader
+    // can keep what it derived from them until they change.
+    uint64_t Stamp() const { return _stamp; }
 
     // {"keys": {"Jump": ["Space", "K"]}, "controller": {"Jump": ["a"]}}. A missing file keeps the defaults;
     // unknown names are skipped with a warning. A file that is not a regular file of at most kMaxFileBytes,
@@ -34,6 +38,8 @@ public:
 private:
     std::map<std::string, std::vector<int>, std::less<>> _keys;
     std::map<std::string, std::vector<int>, std::less<>> _pad;
+    uint64_t _stamp = NextStamp();
+    static uint64_t NextStamp();
 };
 
 }  // namespace qe

@@ -63,12 +63,20 @@ bool UiEventSystem::IsPointerOverUi(int pointerId) const {
 }
 
 void UiEventSystem::RefreshGroupFlags(World& world) {
-    for (UiSelectable* s : world.FindAll<UiSelectable>()) {
+    // Closed groups are few (often none): walk up from each selectable comparing owners, not casting.
+    _closedGroups.clear();
+    world.ForEachFound<UiGroup>([&](UiGroup& g) {
+        if (!g.acceptsInput) _closedGroups.push_back(&g.Owner());
+    });
+    world.ForEachFound<UiSelectable>([&](UiSelectable& s) {
         bool allowed = true;
-        for (SceneObject* o = &s->Owner(); o && allowed; o = o->Parent())
-            if (const UiGroup* g = o->Get<UiGroup>()) allowed = g->acceptsInput;
-        s->SetGroupInteractable(allowed);
-    }
+        if (!_closedGroups.empty())
+            for (const SceneObject* o = &s.Owner(); o && allowed; o = o->Parent())
+                // An object's first group is the one that counts.
+                if (std::find(_closedGroups.begin(), _closedGroups.end(), o) != _closedGroups.end())
+                    if (const UiGroup* g = o->Get<UiGroup>()) allowed = g->acceptsInput;
+        s.SetGroupInteractable(allowed);
+    });
 }
 
 void UiEventSystem::BeginFrame(World& world) {

@@ -42,10 +42,11 @@ private:
     void PointerHeld(World& world, Capture& c, const Pointer& p, Vec2 viewport);
     void PointerUp(World& world, Capture& c, const Pointer& p, Vec2 viewport);
     void Navigate(World& world, InputQuery& input, Vec2 viewport);
-    static void RefreshGroupFlags(World& world);
+    void RefreshGroupFlags(World& world);
 
     std::vector<Capture> _captures;
     Ref<UiSelectable> _selected;
+    std::vector<const SceneObject*> _closedGroups;  // this frame's owners of groups that take no input
 };
 
 }  // namespace qe

@@ -51,6 +51,57 @@ TEST_F(LifecycleTest, CallbacksRunInTheDocumentedOrder) {
                                                "p.fixed", "p.update", "p.late", "p.disable", "p.destroy"}));
 }
 
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+};
+class TaggedProbe final : public Component, public Tagged {};
+
+// The finds are kept per type between frames: they must follow components as they come, go and sleep, in
+// creation order, a type reached through a second base included.
+TEST_F(LifecycleTest, FindsFollowComponentsAsTheyComeAndGo) {
+    auto names = [&](bool includeInactive) {
+        std::vector<std::string> out;
+        for (TaggedProbe* p : world.FindAll<TaggedProbe>(includeInactive)) out.push_back(p->Owner().Name());
+        return out;
+    };
+    auto tagged = [&] {
+        size_t n = 0;
+        world.ForEachFound<Tagged>([&](Tagged&) { ++n; });
+        return n;
+    };
+    EXPECT_EQ(world.FindFirst<TaggedProbe>(), nullptr);
+    auto& a = world.CreateObject("a");
+    a.Add<TaggedProbe>();
+    auto& b = world.CreateObject("b");
+    b.Add<Probe>("b");
+    EXPECT_EQ(names(false), (std::vector<std::string>{"a"}));
+    auto& c = world.CreateObject("c");
+    TaggedProbe& onC = c.Add<TaggedProbe>();
+    b.Add<TaggedProbe>();
+    EXPECT_EQ(names(false), (std::vector<std::string>{"a", "c", "b"}));
+    EXPECT_EQ(tagged(), 3u);
+    c.SetLive(false);
+    EXPECT_EQ(names(false), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(names(true), (std::vector<std::string>{"a", "c", "b"}));
+    c.SetLive(true);
+    a.Destroy();
+    EXPECT_EQ(names(false), (std::vector<std::string>{"c", "b"}));  // doomed at once, freed at the frame's end
+    world.Tick();
+    c.DestroyComponent(onC);
+    world.Tick();
+    EXPECT_EQ(names(true), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(tagged(), 1u);
+    // One made while the finds are walked is found from the next walk on.
+    size_t visited = 0;
+    world.ForEachFound<TaggedProbe>([&](TaggedProbe&) {
+        if (++visited == 1) world.CreateObject("d").Add<TaggedProbe>();
+    });
+    EXPECT_GE(visited, 1u);
+    EXPECT_EQ(names(false), (std::vector<std::string>{"b", "d"}));
+    EXPECT_EQ(world.FindFirst<TaggedProbe>(), world.FindAll<TaggedProbe>().front());
+}
+
 TEST_F(LifecycleTest, InactiveObjectDefersCreateUntilFirstActivation) {
     auto& obj = world.CreateObject("a");
     obj.SetLive(false);

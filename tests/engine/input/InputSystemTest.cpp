@@ -194,6 +194,35 @@ TEST_F(InputSystemTest, ReboundKeysReplaceTheDefaultsAndReachEveryButtonUser) {
     EXPECT_EQ(copy.Keys("Jump"), input.Bindings().Keys("Jump"));
 }
 
+// What presses each button is worked out once and kept: a rebinding, a reset and a new synthetic button
+// made after the first frames must still take effect at once.
+TEST_F(InputSystemTest, BindingsChangedAfterTheFirstFramesTakeEffectAtOnce) {
+    world.Tick();
+    input.Bindings().SetKeys("Jump", {SDL_SCANCODE_W});
+    Key(SDL_SCANCODE_SPACE, true);
+    world.Tick();
+    EXPECT_FALSE(input.GetButton("Jump"));
+    Key(SDL_SCANCODE_W, true);
+    world.Tick();
+    EXPECT_TRUE(input.GetButtonDown("Jump"));
+    Key(SDL_SCANCODE_W, false);
+    Key(SDL_SCANCODE_SPACE, false);
+    world.Tick();
+    input.Bindings() = KeyBindings::Defaults();
+    Key(SDL_SCANCODE_SPACE, true);
+    world.Tick();
+    EXPECT_TRUE(input.GetButtonDown("Jump"));
+    input.TapSynthetic("Dash");
+    world.Tick();
+    EXPECT_TRUE(input.GetButtonDown("Dash"));
+    world.Tick();
+    EXPECT_TRUE(input.GetButtonUp("Dash"));
+    input.Bindings().SetKeys("Dash", {SDL_SCANCODE_Q});
+    Key(SDL_SCANCODE_Q, true);
+    world.Tick();
+    EXPECT_TRUE(input.GetButtonDown("Dash"));
+}
+
 // input.json lies beside the save where anyone can replace it: what is no bindings file keeps the defaults
 // and says which file it was.
 TEST(KeyBindingsFileTest, AFileThatIsNoBindingsFileKeepsTheDefaults) {

@@ -51,7 +51,8 @@ TEST_F(UiTapRouting, NotInteractableButtonsAndGroupsIgnoreTaps) {
     UiButton& off = Box(ui, "Off", {0, 0, 100, 100}).Add<UiButton>();
     off.acceptsInput = false;
     SceneObject& panel = Box(ui, "Panel", {500, 0, 300, 300});
-    panel.Add<UiGroup>().acceptsInput = false;
+    UiGroup& group = panel.Add<UiGroup>();
+    group.acceptsInput = false;
     UiButton& inGroup = Box(panel, "InGroup", {10, 10, 100, 100}).Add<UiButton>();
     Counter a, b;
     a.Watch(off);
@@ -60,6 +61,21 @@ TEST_F(UiTapRouting, NotInteractableButtonsAndGroupsIgnoreTaps) {
     Tap({550, 50});
     EXPECT_EQ(a.clicks + a.presses, 0);
     EXPECT_EQ(b.clicks + b.presses, 0);
+    // The group's switch is read again every frame, and reaches buttons that came after the first frame.
+    group.acceptsInput = true;
+    Tap({550, 50});
+    EXPECT_EQ(b.clicks, 1);
+    group.acceptsInput = false;
+    UiButton& later = Box(Box(panel, "Row", {0, 150, 300, 100}), "Later", {10, 0, 100, 100}).Add<UiButton>();
+    Counter c;
+    c.Watch(later);
+    Tap({550, 50});
+    Tap({550, 200});
+    EXPECT_EQ(b.clicks, 1);
+    EXPECT_EQ(c.clicks + c.presses, 0);
+    group.acceptsInput = true;
+    Tap({550, 200});
+    EXPECT_EQ(c.clicks, 1);
 }
 
 TEST_F(UiTapRouting, TheHighestCanvasUnderTheTapReceivesItAndABlockerSwallowsIt) {
