@@ -131,6 +131,24 @@ class Level:
             {"name": "OneWay", "type": "bool", "value": one_way},
             {"name": "Path", "type": "object", "value": pid}])
 
+    def enemy(self, cls, x, y, w=1.0, h=1.0, **props):
+        """An enemy standing on y, centred on x; props are its class's fields."""
+        kinds = {bool: "bool", int: "int", float: "float", str: "string"}
+        plist = [{"name": k, "type": kinds[type(v)], "value": v} for k, v in props.items()]
+        return self.obj(cls, x - w / 2, y, w, h, props=plist or None)
+
+    def hand_piece(self, x, y, ident, colour="Red"):
+        self.obj("PieceHand", x, y, point=True, props=[
+            {"name": "Id", "type": "int", "value": ident},
+            {"name": "typePiece", "type": "string", "propertytype": "TypePieceHand", "value": colour}])
+
+    def spike_pit(self, x0, x1, floor=2, damage=10):
+        """A pit whose bottom is a dirt floor lined with spikes: it hurts and reads as a pit, and the hero
+        can still jump out of it."""
+        self.fill(x0, x1, 0, floor, DIRT)
+        self.obj("DamageOnTouch", x0, floor, x1 - x0, 0.5,
+                 props=[{"name": "DamageCaused", "type": "float", "value": float(damage)}])
+
     def victory(self, x, y):
         self.obj("VictoryPoint", x - 1, y, 2, 4)
 
@@ -319,6 +337,69 @@ def level3():
     L.write("level03.tmj", "Dusk Rafts")
 
 
+def level4():
+    """Deep woods: the first guards. One dozes alone on a ledge to learn the sword on, then pairs on
+    islands; a spiked pit, a flag, and a hand piece on the planks above the last clearing."""
+    L = Level(176, 20, "Forest")
+    L.ground(0, 30, 4)
+    L.spawn(3, 4)
+    L.decor("Tree", 1, 4, 1.2)
+    L.decor("Sign", 7, 4, text="Swing your sword with J")
+    L.coins(10, 5, 4)
+    # The first guard stands on a dip-bounded island of its own: it cannot walk off to meet the hero.
+    L.ground(30, 31, 3)
+    L.ground(31, 40, 4)
+    L.enemy("EnemyMeleeAttack", 36, 4, h=1.1, AttackBase=5)
+    L.decor("Mushroom", 33, 4)
+    L.ground(40, 41, 3)
+    L.ground(41, 56, 4)
+    L.coins(43, 5, 5)
+    L.decor("Bush", 50, 4)
+    L.decor("Sign", 53, 4, 0.9, "Guards drop coins")
+    L.ground(56, 57, 3)
+    L.ground(57, 70, 5)
+    L.enemy("EnemyMeleeAttack", 62, 5, h=1.1, AttackBase=5)
+    L.enemy("EnemyMeleeAttack", 67, 5, h=1.1, AttackBase=5)
+    L.knife(59, 5.8)
+    L.ground(70, 71, 4)
+    L.ground(71, 82, 5)
+    L.checkpoint(75, 5, 1)
+    L.decor("Tree", 79, 5, 0.9, flip=True)
+    # A spiked pit; a double jump carries the hero over.
+    L.spike_pit(82, 87)
+    L.coins(83, 8, 4, 1.0)
+    L.ground(87, 100, 5)
+    L.enemy("EnemyMeleeAttack", 95, 5, h=1.1, AttackBase=5)
+    L.decor("Rock", 89, 5)
+    L.ground(100, 101, 4)
+    L.ground(101, 118, 6, STONE)
+    L.fill(101, 118, 0, 5, DIRT)
+    L.enemy("EnemyMeleeAttack", 107, 6, h=1.1, AttackBase=5)
+    L.enemy("EnemyMeleeAttack", 114, 6, h=1.1, AttackBase=5)
+    L.star(110, 8.5)
+    L.coins(104, 7, 3)
+    L.ground(118, 136, 5)
+    L.checkpoint(121, 5, 2)
+    # The hand piece waits on the planks above the clearing, off the running line.
+    L.plank(124, 129, 9)
+    L.plank(130, 134, 12)
+    L.coins(124.5, 10, 4)
+    L.hand_piece(132, 13, 4)
+    L.spike_pit(136, 140)
+    L.ground(140, 141, 4)
+    L.ground(141, 160, 5)
+    L.enemy("EnemyMeleeAttack", 148, 5, h=1.1, AttackBase=5)
+    L.enemy("EnemyMeleeAttack", 155, 5, h=1.1, AttackBase=5)
+    L.coins(143, 6, 3)
+    L.ground(160, 176, 5)
+    L.star(163, 6)
+    L.knife(166, 5.8)
+    L.victory(170, 5)
+    L.decor("Tree", 174, 5, 1.1)
+    L.decor("Grass", 158, 5, front=True)
+    L.write("level04.tmj", "Woodland Guards")
+
+
 def pickup_yard():
     """A flat test yard with one of every hero pickup in a row, for the pickup scenario and its replay."""
     L = Level(60, 14, "Meadow")
@@ -344,4 +425,5 @@ if __name__ == "__main__":
     level1()
     level2()
     level3()
+    level4()
     pickup_yard()
