@@ -149,6 +149,11 @@ class Level:
         self.obj("DamageOnTouch", x0, floor, x1 - x0, 0.5,
                  props=[{"name": "DamageCaused", "type": "float", "value": float(damage)}])
 
+    def spikes(self, x0, x1, y, damage=10):
+        """A thorn strip lying on the ground at height y."""
+        self.obj("DamageOnTouch", x0, y, x1 - x0, 0.5,
+                 props=[{"name": "DamageCaused", "type": "float", "value": float(damage)}])
+
     def victory(self, x, y):
         self.obj("VictoryPoint", x - 1, y, 2, 4)
 
@@ -400,6 +405,77 @@ def level4():
     L.write("level04.tmj", "Woodland Guards")
 
 
+def level5():
+    """Meadow of thorns: spikes. A short strip to hop first, then strips between coin rows, spiked pits
+    and a plank bridge over a long thorn bed; a few guards to keep the sword busy."""
+    L = Level(224, 20, "Meadow")
+    L.ground(0, 26, 4)
+    L.spawn(3, 4)
+    L.decor("Tree", 1.5, 4, 1.1)
+    L.decor("Sign", 7, 4, text="Thorns hurt: jump over them")
+    L.coins(10, 5, 3)
+    L.spikes(17, 18.5, 4)
+    L.coins(16.8, 6.5, 2, 1.0)
+    L.decor("Flower", 22, 4)
+    L.ground(26, 48, 5)
+    L.coins(28, 6, 4)
+    L.spikes(34, 35.5, 5)
+    L.coins(38, 6, 3)
+    L.spikes(42, 43.5, 5)
+    L.enemy("EnemyMeleeAttack", 46, 5, h=1.1, AttackBase=5)
+    L.decor("Bush", 30, 5)
+    L.spike_pit(48, 53)
+    L.coins(49, 8, 4, 1.0)
+    L.ground(53, 74, 5)
+    L.checkpoint(56, 5, 1)
+    L.knife(60, 5.8)
+    L.decor("Fence", 63, 5)
+    L.coins(66, 6, 4)
+    L.enemy("EnemyMeleeAttack", 71, 5, h=1.1, AttackBase=5)
+    # A long thorn bed under planks: the planks are the way, the thorns the price of a slip.
+    L.spike_pit(74, 90)
+    L.plank(76, 80, 7)
+    L.plank(83, 87, 7)
+    L.coins(76.5, 8, 3)
+    L.coins(83.5, 8, 3)
+    L.ground(90, 112, 5)
+    L.star(92, 6.5)
+    L.decor("Rock", 96, 5)
+    L.spikes(100, 101.5, 5)
+    L.coins(104, 6, 4)
+    L.enemy("EnemyMeleeAttack", 109, 5, h=1.1, AttackBase=5)
+    L.ground(112, 130, 7)
+    L.fill(112, 130, 0, 5, DIRT)
+    L.checkpoint(115, 7, 2)
+    L.spikes(120, 121.5, 7)
+    L.coins(123, 8, 4)
+    L.decor("Tree", 127, 7, 0.9, flip=True)
+    # The hand piece sits on a high ledge off the path, over the thorns of the second bed.
+    L.spike_pit(130, 140)
+    L.plank(133, 137, 10)
+    L.hand_piece(135, 11, 5)
+    L.coins(131, 9, 2, 1.0)
+    L.ground(140, 168, 5)
+    L.coins(142, 6, 5)
+    L.spikes(150, 151.5, 5)
+    L.spikes(156, 157.5, 5)
+    L.enemy("EnemyMeleeAttack", 162, 5, h=1.1, AttackBase=5)
+    L.star(153.5, 7.5)
+    L.spike_pit(168, 173)
+    L.ground(173, 224, 5)
+    L.coins(175, 6, 5)
+    L.spikes(185, 186.5, 5)
+    L.coins(190, 6, 4)
+    L.enemy("EnemyMeleeAttack", 198, 5, h=1.1, AttackBase=5)
+    L.knife(202, 5.8)
+    L.decor("Bush", 205, 5)
+    L.star(210, 6)
+    L.victory(216, 5)
+    L.decor("Tree", 221, 5, 1.2)
+    L.decor("Grass", 171, 5, front=True)
+    L.write("level05.tmj", "Thorn Meadow")
+
+
 def pickup_yard():
     """A flat test yard with one of every hero pickup in a row, for the pickup scenario and its replay."""
     L = Level(60, 14, "Meadow")
@@ -426,4 +502,5 @@ if __name__ == "__main__":
     level2()
     level3()
     level4()
+    level5()
     pickup_yard()
