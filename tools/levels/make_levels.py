@@ -131,6 +131,29 @@ class Level:
             {"name": "OneWay", "type": "bool", "value": one_way},
             {"name": "Path", "type": "object", "value": pid}])
 
+    def enemy(self, cls, x, y, w=1.0, h=1.0, **props):
+        """An enemy standing on y, centred on x; props are its class's fields."""
+        kinds = {bool: "bool", int: "int", float: "float", str: "string"}
+        plist = [{"name": k, "type": kinds[type(v)], "value": v} for k, v in props.items()]
+        return self.obj(cls, x - w / 2, y, w, h, props=plist or None)
+
+    def hand_piece(self, x, y, ident, colour="Red"):
+        self.obj("PieceHand", x, y, point=True, props=[
+            {"name": "Id", "type": "int", "value": ident},
+            {"name": "typePiece", "type": "string", "propertytype": "TypePieceHand", "value": colour}])
+
+    def spike_pit(self, x0, x1, floor=2, damage=10):
+        """A pit whose bottom is a dirt floor lined with spikes: it hurts and reads as a pit, and the hero
+        can still jump out of it."""
+        self.fill(x0, x1, 0, floor, DIRT)
+        self.obj("DamageOnTouch", x0, floor, x1 - x0, 0.5,
+                 props=[{"name": "DamageCaused", "type": "float", "value": float(damage)}])
+
+    def spikes(self, x0, x1, y, damage=10):
+        """A thorn strip lying on the ground at height y."""
+        self.obj("DamageOnTouch", x0, y, x1 - x0, 0.5,
+                 props=[{"name": "DamageCaused", "type": "float", "value": float(damage)}])
+
     def victory(self, x, y):
         self.obj("VictoryPoint", x - 1, y, 2, 4)
 
@@ -319,6 +342,138 @@ def level3():
     L.write("level03.tmj", "Dusk Rafts")
 
 
+def level4():
+    """Deep woods: the first guards. One dozes alone on a ledge to learn the sword on, then pairs on
+    islands; a spiked pit, a flag, and a hand piece on the planks above the last clearing."""
+    L = Level(176, 20, "Forest")
+    L.ground(0, 30, 4)
+    L.spawn(3, 4)
+    L.decor("Tree", 1, 4, 1.2)
+    L.decor("Sign", 7, 4, text="Swing your sword with J")
+    L.coins(10, 5, 4)
+    # The first guard stands on a dip-bounded island of its own: it cannot walk off to meet the hero.
+    L.ground(30, 31, 3)
+    L.ground(31, 40, 4)
+    L.enemy("EnemyMeleeAttack", 36, 4, h=1.1, AttackBase=5)
+    L.decor("Mushroom", 33, 4)
+    L.ground(40, 41, 3)
+    L.ground(41, 56, 4)
+    L.coins(43, 5, 5)
+    L.decor("Bush", 50, 4)
+    L.decor("Sign", 53, 4, 0.9, "Guards drop coins")
+    L.ground(56, 57, 3)
+    L.ground(57, 70, 5)
+    L.enemy("EnemyMeleeAttack", 62, 5, h=1.1, AttackBase=5)
+    L.enemy("EnemyMeleeAttack", 67, 5, h=1.1, AttackBase=5)
+    L.knife(59, 5.8)
+    L.ground(70, 71, 4)
+    L.ground(71, 82, 5)
+    L.checkpoint(75, 5, 1)
+    L.decor("Tree", 79, 5, 0.9, flip=True)
+    # A spiked pit; a double jump carries the hero over.
+    L.spike_pit(82, 87)
+    L.coins(83, 8, 4, 1.0)
+    L.ground(87, 100, 5)
+    L.enemy("EnemyMeleeAttack", 95, 5, h=1.1, AttackBase=5)
+    L.decor("Rock", 89, 5)
+    L.ground(100, 101, 4)
+    L.ground(101, 118, 6, STONE)
+    L.fill(101, 118, 0, 5, DIRT)
+    L.enemy("EnemyMeleeAttack", 107, 6, h=1.1, AttackBase=5)
+    L.enemy("EnemyMeleeAttack", 114, 6, h=1.1, AttackBase=5)
+    L.star(110, 8.5)
+    L.coins(104, 7, 3)
+    L.ground(118, 136, 5)
+    L.checkpoint(121, 5, 2)
+    # The hand piece waits on the planks above the clearing, off the running line.
+    L.plank(124, 129, 9)
+    L.plank(130, 134, 12)
+    L.coins(124.5, 10, 4)
+    L.hand_piece(132, 13, 4)
+    L.spike_pit(136, 140)
+    L.ground(140, 141, 4)
+    L.ground(141, 160, 5)
+    L.enemy("EnemyMeleeAttack", 148, 5, h=1.1, AttackBase=5)
+    L.enemy("EnemyMeleeAttack", 155, 5, h=1.1, AttackBase=5)
+    L.coins(143, 6, 3)
+    L.ground(160, 176, 5)
+    L.star(163, 6)
+    L.knife(166, 5.8)
+    L.victory(170, 5)
+    L.decor("Tree", 174, 5, 1.1)
+    L.decor("Grass", 158, 5, front=True)
+    L.write("level04.tmj", "Woodland Guards")
+
+
+def level5():
+    """Meadow of thorns: spikes. A short strip to hop first, then strips between coin rows, spiked pits
+    and a plank bridge over a long thorn bed; a few guards to keep the sword busy."""
+    L = Level(224, 20, "Meadow")
+    L.ground(0, 26, 4)
+    L.spawn(3, 4)
+    L.decor("Tree", 1.5, 4, 1.1)
+    L.decor("Sign", 7, 4, text="Thorns hurt: jump over them")
+    L.coins(10, 5, 3)
+    L.spikes(17, 18.5, 4)
+    L.coins(16.8, 6.5, 2, 1.0)
+    L.decor("Flower", 22, 4)
+    L.ground(26, 48, 5)
+    L.coins(28, 6, 4)
+    L.spikes(34, 35.5, 5)
+    L.coins(38, 6, 3)
+    L.spikes(42, 43.5, 5)
+    L.enemy("EnemyMeleeAttack", 46, 5, h=1.1, AttackBase=5)
+    L.decor("Bush", 30, 5)
+    L.spike_pit(48, 53)
+    L.coins(49, 8, 4, 1.0)
+    L.ground(53, 74, 5)
+    L.checkpoint(56, 5, 1)
+    L.knife(60, 5.8)
+    L.decor("Fence", 63, 5)
+    L.coins(66, 6, 4)
+    L.enemy("EnemyMeleeAttack", 71, 5, h=1.1, AttackBase=5)
+    # A long thorn bed under planks: the planks are the way, the thorns the price of a slip.
+    L.spike_pit(74, 90)
+    L.plank(76, 80, 7)
+    L.plank(83, 87, 7)
+    L.coins(76.5, 8, 3)
+    L.coins(83.5, 8, 3)
+    L.ground(90, 112, 5)
+    L.star(92, 6.5)
+    L.decor("Rock", 96, 5)
+    L.spikes(100, 101.5, 5)
+    L.coins(104, 6, 4)
+    L.enemy("EnemyMeleeAttack", 109, 5, h=1.1, AttackBase=5)
+    L.ground(112, 130, 7)
+    L.fill(112, 130, 0, 5, DIRT)
+    L.checkpoint(115, 7, 2)
+    L.spikes(120, 121.5, 7)
+    L.coins(123, 8, 4)
+    L.decor("Tree", 127, 7, 0.9, flip=True)
+    # The hand piece sits on a high ledge off the path, over the thorns of the second bed.
+    L.spike_pit(130, 140)
+    L.plank(133, 137, 10)
+    L.hand_piece(135, 11, 5)
+    L.coins(131, 9, 2, 1.0)
+    L.ground(140, 168, 5)
+    L.coins(142, 6, 5)
+    L.spikes(150, 151.5, 5)
+    L.star(150.7, 7.5)
+    L.spike_pit(168, 173)
+    L.ground(173, 224, 5)
+    L.coins(175, 6, 5)
+    L.spikes(185, 186.5, 5)
+    L.coins(190, 6, 4)
+    L.enemy("EnemyMeleeAttack", 198, 5, h=1.1, AttackBase=5)
+    L.knife(202, 5.8)
+    L.decor("Bush", 205, 5)
+    L.star(210, 6)
+    L.victory(216, 5)
+    L.decor("Tree", 221, 5, 1.2)
+    L.decor("Grass", 171, 5, front=True)
+    L.write("level05.tmj", "Thorn Meadow")
+
+
 def pickup_yard():
     """A flat test yard with one of every hero pickup in a row, for the pickup scenario and its replay."""
     L = Level(60, 14, "Meadow")
@@ -344,4 +499,6 @@ if __name__ == "__main__":
     level1()
     level2()
     level3()
+    level4()
+    level5()
     pickup_yard()
