@@ -84,7 +84,7 @@ Result BuildWall(LevelBuildContext& c, const qe::TiledObject& o) {
     wall.SetTag("Ground");
     wall.Add<qe::RectCollider>(size, qe::Vec2{0, size.y * 0.5f});
     wall.Add<ArenaWallVisual>().size = size;
-    wall.SetLive(o.properties.Bool("startsClosed", false));
+    wall.SetLive(o.properties.Bool("startsClosed"));
     Remember(c, o, wall);
     return std::nullopt;
 }
@@ -103,13 +103,13 @@ Result BuildForest(LevelBuildContext& c, const qe::TiledObject& o) {
     boss.Add<kit::PlatformController>();
     auto& health = boss.Add<kit::Health>();
     health.InitialHealth = health.MaximumHealth = health.CurrentHealth =
-        static_cast<float>(o.properties.Float("health", 100));
+        static_cast<float>(o.properties.Float("health"));
     health.destroyOnDeath = false;
     health.CollisionsOffOnDeath = false;
     health.DeathForce = {0, 0};
     health.flickerColor = qe::Color{1, 0.55f, 0.45f, 1};
     auto& touch = boss.Add<kit::DamageOnTouch>();
-    touch.DamageCaused = static_cast<float>(o.properties.Float("touchDamage", 20));
+    touch.DamageCaused = static_cast<float>(o.properties.Float("touchDamage"));
     touch.TargetLayerMask = qe::LayerSet{kit::Layers::Player};
     touch.DamageCausedKnockbackForce = {9, 7};
     qe::SceneObject& model = c.world.CreateObject("Model", &boss);
@@ -125,12 +125,12 @@ Result BuildForest(LevelBuildContext& c, const qe::TiledObject& o) {
     forest.animSet.Run = "Move";
     forest.animSet.Death = "Death";
     auto& wiring = boss.Add<BossWiring>();
-    wiring.bossName = o.properties.String("title", "THE OLD GROVE");
+    wiring.bossName = o.properties.String("title");
     qe::Ref<AIBossForest> self(&forest);
     wiring.dead = [self] {
         if (self) self->Dead();
     };
-    boss.SetLive(!o.properties.Bool("hidden", true));
+    boss.SetLive(!o.properties.Bool("hidden"));
     Remember(c, o, boss);
     return std::nullopt;
 }
@@ -190,7 +190,7 @@ Result BuildHitPad(LevelBuildContext& c, const qe::TiledObject& o) {
     auto& hit = pad.Add<BossHitPad>();
     hit.boss = Pointed(c, o, "boss");
     hit.boss2 = Pointed(c, o, "boss2");
-    hit.damage = static_cast<float>(o.properties.Float("damage", 25));
+    hit.damage = static_cast<float>(o.properties.Float("damage"));
     hit.width = size.x;
     return std::nullopt;
 }
@@ -245,7 +245,7 @@ Result BuildIntro(LevelBuildContext& c, const qe::TiledObject& o) {
     intro.BoundL = Pointed(c, o, "BoundL");
     intro.BoundR = Pointed(c, o, "BoundR");
     intro.Explo = BossBurstVisual::kTemplate;
-    intro.TriggerDialog = o.properties.String("TriggerDialog", "The grove is quiet again. Onward!");
+    intro.TriggerDialog = o.properties.String("TriggerDialog");
     if (intro.Boss20) {
         const qe::Vec3 boss = intro.Boss20->GetTransform().Position();
         intro.BossFake = qe::Ref<qe::SceneObject>(&Decoy(c, {boss.x, boss.y - 5}));

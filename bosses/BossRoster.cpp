@@ -78,13 +78,13 @@ qe::SceneObject& Body(LevelBuildContext& c, const qe::TiledObject& o, const Look
     }
     auto& health = boss.Add<kit::Health>();
     health.InitialHealth = health.MaximumHealth = health.CurrentHealth =
-        static_cast<float>(o.properties.Float("health", 100));
+        static_cast<float>(o.properties.Float("health"));
     health.destroyOnDeath = false;
     health.CollisionsOffOnDeath = false;
     health.DeathForce = {0, 0};
     health.flickerColor = qe::Color{1, 0.55f, 0.45f, 1};
     auto& touch = boss.Add<kit::DamageOnTouch>();
-    touch.DamageCaused = static_cast<float>(o.properties.Float("touchDamage", 20));
+    touch.DamageCaused = static_cast<float>(o.properties.Float("touchDamage"));
     touch.TargetLayerMask = qe::LayerSet{kit::Layers::Player};
     touch.DamageCausedKnockbackForce = {9, 7};
     Child(boss, "positionBullet", look.muzzle);
@@ -116,10 +116,10 @@ Result BuildIsland(LevelBuildContext& c, const qe::TiledObject& o) {
     island.spikeSkill = "Bosses/ReefSpike";
     island.listFB = {"Bosses/Rock", "Bosses/Rock", "Bosses/Boulder"};
     island.positionBullet = Muzzle(boss);
-    island.summonX = static_cast<float>(o.properties.Float("summonX", 0));
-    island.summonY = static_cast<float>(o.properties.Float("summonY", 12));
-    island.spikeStartX = static_cast<float>(o.properties.Float("spikeStartX", 14));
-    island.spikeY = static_cast<float>(o.properties.Float("spikeY", -3.8));
+    island.summonX = static_cast<float>(o.properties.Float("summonX"));
+    island.summonY = static_cast<float>(o.properties.Float("summonY"));
+    island.spikeStartX = static_cast<float>(o.properties.Float("spikeStartX"));
+    island.spikeY = static_cast<float>(o.properties.Float("spikeY"));
     // The left hand is a figure of its own beside the body.
     qe::SceneObject& hand = c.Create("leftHand", c.Foot(o) + qe::Vec2{-4.2f, 0.2f}, 0.25f);
     hand.SetLayer(kit::Layers::Enemies);
@@ -157,7 +157,7 @@ Result BuildFrog(LevelBuildContext& c, const qe::TiledObject& o) {
     auto& frog = boss.Add<AIBossFrog>();
     frog.frogChild = "Bosses/FrogChild";
     frog.positionBullet = Muzzle(boss);
-    frog.countFrogChild = static_cast<int>(o.properties.Int("countFrogChild", 3));
+    frog.countFrogChild = static_cast<int>(o.properties.Int("countFrogChild"));
     Wire(boss, frog, look.title);
     return std::nullopt;
 }
@@ -181,7 +181,7 @@ Result BuildBoss5(LevelBuildContext& c, const qe::TiledObject& o) {
     auto& drake = boss.Add<AIBoss5>();
     drake.bullet = "Bosses/FireBall";
     drake.positionBullet = Muzzle(boss);
-    drake.DistanceAttack = static_cast<float>(o.properties.Float("DistanceAttack", 12));
+    drake.DistanceAttack = static_cast<float>(o.properties.Float("DistanceAttack"));
     Wire(boss, drake, look.title);
     return std::nullopt;
 }
@@ -228,7 +228,7 @@ Result BuildBoss140(LevelBuildContext& c, const qe::TiledObject& o) {
     brute.positionBullet = Muzzle(boss);
     brute.posSkil1Left = qe::Ref<qe::SceneObject>(&Child(boss, "posSkil1Left", {2, 0.4f}));
     brute.posSkill1Right = qe::Ref<qe::SceneObject>(&Child(boss, "posSkill1Right", {-2, 0.4f}));
-    brute.ViewDistance = static_cast<float>(o.properties.Float("ViewDistance", 10));
+    brute.ViewDistance = static_cast<float>(o.properties.Float("ViewDistance"));
     brute.MoveOnSightRayOffset = {0, 1.2f, 0};
     brute.MoveOnSightLayer = qe::LayerSet{kit::Layers::Player};
     // The melee strike: a hit box before its fists, shown half a second into the swing.

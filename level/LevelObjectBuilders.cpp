@@ -69,8 +69,8 @@ Result BuildCheckpoint(LevelBuildContext& c, const qe::TiledObject& o) {
     LevelBuildContext::AddSensor(flag, size, {0, size.y * 0.5f});
     auto& checkpoint = flag.Add<CheckPointPlus>();
     checkpoint.id = static_cast<int>(o.properties.Int("id"));
-    checkpoint.isNormal = o.properties.Bool("isNormal", true);
-    checkpoint.isTutArena = o.properties.Bool("isTutArena", false);
+    checkpoint.isNormal = o.properties.Bool("isNormal");
+    checkpoint.isTutArena = o.properties.Bool("isTutArena");
     flag.Add<FlagVisual>();
     return std::nullopt;
 }
@@ -180,8 +180,12 @@ std::vector<LevelObjectProperty> Plus(std::vector<LevelObjectProperty> fields,
 void LevelObjectBuilders::Register() {
     using Kind = qe::TiledPropertyKind;
     LevelObjectFactory::Register({"Spawn", {}, BuildSpawn, {}});
-    LevelObjectFactory::Register(
-        {"CheckPointPlus", {LevelObjectProperty::ReadByBuilder("id", Kind::Int)}, BuildCheckpoint, {}});
+    LevelObjectFactory::Register({"CheckPointPlus",
+                                  {LevelObjectProperty::ReadByBuilder("id", Kind::Int),
+                                   LevelObjectProperty::ReadByBuilder("isNormal", Kind::Bool),
+                                   LevelObjectProperty::ReadByBuilder("isTutArena", Kind::Bool)},
+                                  BuildCheckpoint,
+                                  {}});
     LevelObjectFactory::Register(
         {"MovingPlatform",
          Plus(kPlatformFields.Properties(), {LevelObjectProperty::ReadByBuilder("Path", Kind::Object),
