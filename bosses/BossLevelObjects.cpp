@@ -101,17 +101,7 @@ Result BuildForest(LevelBuildContext& c, const qe::TiledObject& o) {
     boss.SetLayer(kit::Layers::Enemies);
     boss.Add<qe::RectCollider>(qe::Vec2{6.4f, 9.2f}, qe::Vec2{0, 4.6f}).SetTrigger(true);
     boss.Add<kit::PlatformController>();
-    auto& health = boss.Add<kit::Health>();
-    health.InitialHealth = health.MaximumHealth = health.CurrentHealth =
-        static_cast<float>(o.properties.Float("health"));
-    health.destroyOnDeath = false;
-    health.CollisionsOffOnDeath = false;
-    health.DeathForce = {0, 0};
-    health.flickerColor = qe::Color{1, 0.55f, 0.45f, 1};
-    auto& touch = boss.Add<kit::DamageOnTouch>();
-    touch.DamageCaused = static_cast<float>(o.properties.Float("touchDamage"));
-    touch.TargetLayerMask = qe::LayerSet{kit::Layers::Player};
-    touch.DamageCausedKnockbackForce = {9, 7};
+    BossLevelRefs::AddHealthAndTouch(boss, o);
     qe::SceneObject& model = c.world.CreateObject("Model", &boss);
     auto& look = model.Add<qe::SkeletonView>();
     look.SetSkeleton(qe::SkeletonLibrary::Load("Skeletons/BossForest"));

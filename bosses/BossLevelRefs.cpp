@@ -4,6 +4,9 @@
 
 #include "engine/SceneObject.h"
 #include "engine/tiled/TiledMap.h"
+#include "kit/DamageOnTouch.h"
+#include "kit/Health.h"
+#include "kit/KitLayers.h"
 #include "level/LevelBuildContext.h"
 
 struct BossLevelRefs::Built {
@@ -50,4 +53,18 @@ std::vector<qe::Ref<qe::SceneObject>> BossLevelRefs::AllOf(const LevelBuildConte
     for (const auto& [id, object] : Registry(c).objects)
         if (IsMapObjectOf(c, id, cls)) found.push_back(object);
     return found;
+}
+
+void BossLevelRefs::AddHealthAndTouch(qe::SceneObject& boss, const qe::TiledObject& o) {
+    auto& health = boss.Add<kit::Health>();
+    health.InitialHealth = health.MaximumHealth = health.CurrentHealth =
+        static_cast<float>(o.properties.Float("health"));
+    health.destroyOnDeath = false;
+    health.CollisionsOffOnDeath = false;
+    health.DeathForce = {0, 0};
+    health.flickerColor = qe::Color{1, 0.55f, 0.45f, 1};
+    auto& touch = boss.Add<kit::DamageOnTouch>();
+    touch.DamageCaused = static_cast<float>(o.properties.Float("touchDamage"));
+    touch.TargetLayerMask = qe::LayerSet{kit::Layers::Player};
+    touch.DamageCausedKnockbackForce = {9, 7};
 }

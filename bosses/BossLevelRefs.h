@@ -23,6 +23,9 @@ public:
     static bool IsMapObjectOf(const LevelBuildContext& c, int id, const char* cls);
     // Every remembered object of map class `cls`.
     static std::vector<qe::Ref<qe::SceneObject>> AllOf(const LevelBuildContext& c, const char* cls);
+    // What every boss body carries: its health from the map ("health"), kept after death for the fall, and
+    // the touch damage it deals the hero ("touchDamage").
+    static void AddHealthAndTouch(qe::SceneObject& boss, const qe::TiledObject& o);
 
 private:
     struct Built;

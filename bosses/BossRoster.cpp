@@ -76,17 +76,7 @@ qe::SceneObject& Body(LevelBuildContext& c, const qe::TiledObject& o, const Look
         body.SetKinematic(look.moves == Moves::Flies);
         body.SetGravityScale(look.moves == Moves::Flies ? 0 : 1);
     }
-    auto& health = boss.Add<kit::Health>();
-    health.InitialHealth = health.MaximumHealth = health.CurrentHealth =
-        static_cast<float>(o.properties.Float("health"));
-    health.destroyOnDeath = false;
-    health.CollisionsOffOnDeath = false;
-    health.DeathForce = {0, 0};
-    health.flickerColor = qe::Color{1, 0.55f, 0.45f, 1};
-    auto& touch = boss.Add<kit::DamageOnTouch>();
-    touch.DamageCaused = static_cast<float>(o.properties.Float("touchDamage"));
-    touch.TargetLayerMask = qe::LayerSet{kit::Layers::Player};
-    touch.DamageCausedKnockbackForce = {9, 7};
+    BossLevelRefs::AddHealthAndTouch(boss, o);
     Child(boss, "positionBullet", look.muzzle);
     BossLevelRefs::Remember(c, o, boss);
     return boss;
