@@ -8,17 +8,12 @@
 #include "engine/render/RectF.h"
 #include "engine/ui/UiLook.h"
 #include "engine/ui/UiNode.h"
+#include "presentation/GlyphGeometry.h"
 
 namespace {
 
-qe::Color Times(qe::Color a, qe::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-// A point of the glyph's square, from fractions of its size (y up).
-qe::Vec2 At(const qe::RectF& r, float fx, float fy) {
-    const float s = std::min(r.w, r.h);
-    const qe::Vec2 c = r.Center();
-    return {c.x + (fx - 0.5f) * s, c.y + (fy - 0.5f) * s};
-}
+using glyph::At;
+using glyph::Times;
 
 float Size(const qe::RectF& r) { return std::min(r.w, r.h); }
 

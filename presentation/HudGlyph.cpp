@@ -6,22 +6,17 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RectF.h"
 #include "engine/ui/UiNode.h"
+#include "presentation/GlyphGeometry.h"
 
 namespace {
+
+using glyph::At;
+using glyph::Times;
 
 constexpr qe::Color kSteel = qe::Color::FromBytes(226, 234, 248);
 constexpr qe::Color kSteelShade = qe::Color::FromBytes(150, 166, 196);
 constexpr qe::Color kWood = qe::Color::FromBytes(140, 82, 40);
 constexpr qe::Color kInk = qe::Color::FromBytes(34, 26, 60);
-
-qe::Color Times(qe::Color a, qe::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-// A point of the glyph's square, from fractions of its size (y up).
-qe::Vec2 At(const qe::RectF& r, float fx, float fy) {
-    const float s = std::min(r.w, r.h);
-    const qe::Vec2 c = r.Center();
-    return {c.x + (fx - 0.5f) * s, c.y + (fy - 0.5f) * s};
-}
 
 float Size(const qe::RectF& r) { return std::min(r.w, r.h); }
 
