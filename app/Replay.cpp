@@ -28,6 +28,12 @@ int PlayReplay(const AppOptions& options, qe::World& world) {
         still.frames = 0;
         return RunScreenshot(still, world);
     }
+    if (options.frames) {
+        // A run cut at a frame, for tools that build a run piece by piece: where the hero is then.
+        const ReplayOutcome outcome = LevelReplay::Play(world, *replay, 0, *options.frames);
+        std::cout << outcome.State() << std::endl;
+        return outcome.deaths == 0 ? 0 : 1;
+    }
     // Long enough for the hero's exit walk and an interstitial before the victory popup.
     constexpr int kPopupFrames = 10 * 60;
     const ReplayOutcome outcome = LevelReplay::Play(world, *replay, 300, -1, kPopupFrames);

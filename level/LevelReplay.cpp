@@ -1,8 +1,5 @@
 #include "level/LevelReplay.h"
 
-#include "kit/Health.h"
-#include "level/GameManagerCustom.h"
-
 #include <algorithm>
 #include <cstdio>
 
@@ -13,7 +10,9 @@
 #include "engine/World.h"
 #include "kit/Character.h"
 #include "kit/EngineEvent.h"
+#include "kit/Health.h"
 #include "kit/InputManager.h"
+#include "kit/PlatformController.h"
 #include "level/GameManagerCustom.h"
 #include "level/PopupInit.h"
 #include "level/PopupManager.h"
@@ -67,6 +66,17 @@ void LevelReplay::ApplyHandOver(const ReplayFile& replay) {
     DataManager::IsReplay = replay.handOver->replay;
 }
 
+std::string ReplayOutcome::State() const {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "state frame %llu x %.3f y %.3f grounded %d health %.0f/%.0f deaths %d reached %d coins %d kills %d "
+                  "stars %d",
+                  static_cast<unsigned long long>(frames), static_cast<double>(heroX), static_cast<double>(heroY),
+                  heroGrounded ? 1 : 0, static_cast<double>(health), static_cast<double>(maximumHealth), deaths,
+                  reached ? 1 : 0, coins, kills, stars);
+    return line;
+}
+
 std::string ReplayOutcome::Summary() const {
     char line[160];
     std::snprintf(line, sizeof line, "%s %.1f s coins %d stars %d swords %d kills %d knives %d",
@@ -96,6 +106,12 @@ ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int 
             ++outcome.frames;
             outcome.furthestX = HeroX(world, hero, outcome.furthestX);
         }
+    }
+    if (const kit::Character* h = hero.Get()) {
+        const auto at = h->GetTransform().Position();
+        outcome.heroX = at.x;
+        outcome.heroY = at.y;
+        outcome.heroGrounded = h->Controller() && h->Controller()->State.Grounded;
     }
     if (const kit::Character* h = hero.Get(); h && h->CharacterHealth()) {
         outcome.health = h->CharacterHealth()->CurrentHealth;

@@ -19,11 +19,16 @@ struct ReplayOutcome {
     // The level's counters at the end of the run: coins picked up, stars, swords, kills, knives held, health.
     int coins = 0, stars = 0, swords = 0, kills = 0, knives = 0;
     float health = 0, maximumHealth = 0;
+    // Where the hero stood when the run stopped (for tools that search for a run piece by piece).
+    float heroX = 0, heroY = 0;
+    bool heroGrounded = false;
     bool bossBeaten = false;  // a boss's death ended the level (the kit's LevelEnd)
     std::string Describe() const;
     // One line for tools: "victory 41.2 s coins 12 stars 2 swords 0 kills 3 knives 5", or "defeat ..." when
     // the hero died or never arrived.
     std::string Summary() const;
+    // One line of the hero's state at the stop: "state frame 120 x 14.20 y 4.00 grounded 1 health 40/40 ...".
+    std::string State() const;
     bool Won() const { return reached && deaths == 0; }
 };
 
