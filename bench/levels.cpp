@@ -34,7 +34,7 @@ void UseShippedAssets() {
 
 std::vector<ReplayFile> ShippedReplays() {
     std::vector<ReplayFile> replays;
-    for (int n = 1; n <= LevelScenes::kShippedLevels; ++n) {
+    for (int n : LevelScenes::Shipped(QUORREL_SOURCE_ASSETS)) {
         std::string map = LevelScene::MapOf(n);
         map.replace(map.size() - 4, 4, ".replay");
         if (auto r = ReplayFile::Load(std::filesystem::path(QUORREL_SOURCE_ASSETS) / map)) replays.push_back(*r);

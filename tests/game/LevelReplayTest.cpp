@@ -31,7 +31,8 @@ TEST_P(LevelReplayTest, TheRecordedRunReachesTheVictoryPoint) {
     EXPECT_EQ(outcome.Summary().rfind("victory ", 0), 0u) << outcome.Summary();
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelReplayTest, ::testing::Range(1, LevelScenes::kShippedLevels + 1));
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelReplayTest,
+                         ::testing::ValuesIn(LevelScenes::Shipped(QUORREL_SOURCE_ASSETS)));
 // Level 20 has no victory point: its run is won with the hero's own sword against the forest boss.
 INSTANTIATE_TEST_SUITE_P(ShippedBossLevels, LevelReplayTest, ::testing::Values(20));
 
