@@ -46,9 +46,13 @@ std::optional<std::string> CheckMapProperties(const qe::TiledMap& map) {
     return std::nullopt;
 }
 
+// The looks a map may ask for. Until a look has art of its own it borrows the nearest one: caves and
+// treetops the forest's, the river the meadow's, the night the dusk's.
 int ThemeOf(const qe::TiledMap& map) {
     const std::string theme = map.properties.String("theme", "Meadow");
-    return theme == "Forest" ? 1 : theme == "Dusk" ? 2 : 0;
+    if (theme == "Forest" || theme == "Cave" || theme == "Treetops") return 1;
+    if (theme == "Dusk" || theme == "Night") return 2;
+    return 0;
 }
 
 std::optional<std::string> BuildObjects(LevelBuildContext& context) {
