@@ -135,7 +135,7 @@ int GameManagerCustom::LevelNumber() {
 }
 
 GameManagerCustom::Progress GameManagerCustom::ObjectiveProgress() const {
-    if (DataManager::LevelSelect == 0 && LevelNumber() == 1) return {gold, 10};
+    if (DataManager::LevelSelect == 0 && LevelNumber() == 1) return {gold, 10, "coins"};
     int type = DataManager::typeMission, amount = DataManager::amountMission3;
     if ((DataManager::LevelSelect == 0 || type == 0) && DataManager::HasInstance()) {
         // A level started by its scene has no hand-over; its row of the level table says the same.
@@ -145,8 +145,8 @@ GameManagerCustom::Progress GameManagerCustom::ObjectiveProgress() const {
             amount = rows[row].amount_mission3;
         }
     }
-    if (type == 1) return {gold, amount};
-    if (type == 2) return {monsters, amount};
+    if (type == 1) return {gold, amount, "coins"};
+    if (type == 2) return {monsters, amount, "enemies"};
     return {};
 }
 

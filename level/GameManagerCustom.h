@@ -62,6 +62,7 @@ public:
     struct Progress {
         int current = 0;
         int target = 0;
+        const char* unit = "";  // what is counted, in the player's words: "coins" or "enemies"
         bool Met() const { return target > 0 && current >= target; }
     };
     Progress ObjectiveProgress() const;

@@ -120,8 +120,8 @@ void PopupPause::ShowObjectiveStates() {
         const GameManagerCustom::Progress progress = game->ObjectiveProgress();
         met[2] = progress.Met();
         if (progress.target > 0)
-            count =
-                std::to_string(std::min(progress.current, progress.target)) + " / " + std::to_string(progress.target);
+            count = std::to_string(std::min(progress.current, progress.target)) + " / " +
+                    std::to_string(progress.target) + " " + progress.unit;
     }
     for (size_t i = 0; i < met.size(); ++i)
         if (qe::UiIcon* star = missionStars[i].Get()) star->color = met[i] ? Theme::kGold : kNotYet;

@@ -105,7 +105,7 @@ TEST_F(LevelLeaveTest, ThePauseObjectivesShowWhatIsMetAndTheCountSoFar) {
     EXPECT_FALSE(gold(0)) << "not completed yet";
     EXPECT_TRUE(gold(1)) << "full health";
     EXPECT_FALSE(gold(2));
-    EXPECT_EQ(pause->txtProgress3->text, "4 / 10");
+    EXPECT_EQ(pause->txtProgress3->text, "4 / 10 coins");
     pause->ButtonResume();
     Seconds(0.4);
     game->gold = 10;
@@ -115,7 +115,14 @@ TEST_F(LevelLeaveTest, ThePauseObjectivesShowWhatIsMetAndTheCountSoFar) {
     ASSERT_NE(pause, nullptr);
     EXPECT_FALSE(gold(1));
     EXPECT_TRUE(gold(2));
-    EXPECT_EQ(pause->txtProgress3->text, "10 / 10");
+    EXPECT_EQ(pause->txtProgress3->text, "10 / 10 coins");
+    pause->ButtonResume();
+    Seconds(0.4);
+    Load("Level 2");  // its objective counts enemies
+    GameManagerCustom::Instance()->monsters = 3;
+    pause = OpenPause();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->txtProgress3->text, "3 / 5 enemies");
 }
 
 TEST_F(LevelLeaveTest, TheGameOverSceneIsReachedThroughTheLoadingScreen) {
