@@ -40,8 +40,11 @@ void HealthCustom::HandleDamage(int damage) {
 void HealthCustom::Die() {
     const qe::Vec3 at = GetTransform().Position();
     if (!DamageSfxDead.empty()) kit::KitAudio::Play(DamageSfxDead, at);
+    // The coins leave from the body, clear of the ground under the feet: a coin starting inside a tile
+    // would fall through it.
+    const qe::Vec3 from = at + qe::Vec3{0, 0.5f, 0};
     for (int i = 0; i < NumberCoins && !coins.empty(); ++i)
-        if (qe::SceneObject* coin = qe::Pools::Spawn("Bullet", coins, at))
+        if (qe::SceneObject* coin = qe::Pools::Spawn("Bullet", coins, from))
             if (auto* body = coin->Get<qe::Body>()) body->SetVelocity(CoinForce(i, NumberCoins));
     if (isBoss) {
         // The forest boss hears its death through onDead until the boss encounter lands.

@@ -12,6 +12,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiText.h"
+#include "kit/KitLayers.h"
 #include "level/LevelBuildContext.h"
 #include "level/LevelHud.h"
 #include "level/LevelObjectFactory.h"
@@ -104,7 +105,8 @@ std::optional<std::string> LevelScene::Build(qe::World& world, std::string_view 
         ShowError(world, *refused);
         return refused;
     }
-    qe::PhysicsSystem::Of(world);
+    // Loot does not shove loot: coins dropped together would push one another into the ground.
+    qe::PhysicsSystem::Of(world).Matrix().Set(kit::Layers::Items, kit::Layers::Items, false);
     // Everything is made under an inactive root: on an error it goes without a single callback having run.
     qe::SceneObject& root = world.CreateObject("Level");
     root.SetLive(false);

@@ -111,6 +111,22 @@ TEST_F(EnemyHealthTest, ADeathIsCountedOnceDropsItsCoinsOnceAndTheWalkerNeverStr
     qe::EventBus::StopListening<CustomGameEvent>(this);
 }
 
+// The coins a beaten enemy drops fly up, fall back and come to rest on the ground it stood on, not in it.
+TEST_F(EnemyHealthTest, DroppedCoinsComeToRestOnTheGround) {
+    const qe::Vec3 feet = walker->GetTransform().Position();
+    PutHero(feet.XY() + qe::Vec2{-12, 0});
+    health->Damage(1000, nullptr, 0, 0);
+    const std::vector<Coin*> coins = world->FindAll<Coin>();
+    ASSERT_EQ(coins.size(), static_cast<size_t>(health->NumberCoins));
+    ASSERT_GT(coins.size(), 0u);
+    Seconds(3);
+    for (Coin* coin : coins) {
+        ASSERT_TRUE(coin->Owner().IsLive());
+        EXPECT_GE(coin->GetTransform().Position().y, feet.y) << "a coin sank into the ground";
+        EXPECT_LT(coin->GetTransform().Position().y, feet.y + 1) << "a coin did not come down";
+    }
+}
+
 TEST_F(EnemyHealthTest, AWalkerThatSeesTheHeroStopsWindsUpAndStrikesBriefly) {
     const float facing = walker->GetTransform().scale.x * static_cast<float>(walker->dirRaycast);
     PutHero(walker->GetTransform().Position().XY() + qe::Vec2{2.5f * (facing < 0 ? -1.0f : 1.0f), 0});
