@@ -22,6 +22,7 @@ struct AppOptions {
     bool analyticsDump = false;
     std::optional<std::filesystem::path> recordReplay;  // write the run's input here when it ends
     std::optional<std::filesystem::path> playReplay;    // replay this recorded run headless and report
+    std::optional<std::filesystem::path> touchReplay;   // play this run's input through the touch controls
     std::optional<std::string> renderer;                // "auto", "gpu" or "cpu": which drawing path the window uses
     std::optional<std::filesystem::path> scenario;      // run this scripted flow headless and report
     std::filesystem::path executable;

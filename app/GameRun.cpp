@@ -9,6 +9,7 @@
 #include "app/Replay.h"
 #include "app/ScenarioRun.h"
 #include "app/Screenshot.h"
+#include "app/TouchReplay.h"
 #include "app/WindowRunner.h"
 #include "core/ConnectData.h"
 #include "core/DataTableError.h"
@@ -21,6 +22,8 @@
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
 #include "level/BuildList.h"
+#include "level/LevelReplay.h"
+#include "level/ReplayFile.h"
 #include "services/AdsDebugKeys.h"
 #include "services/ServicesStartup.h"
 #include "services/UiAdOverlay.h"
@@ -61,14 +64,32 @@ int RunWorld(const AppOptions& options) {
         world.Quit();
         return code;
     }
-    ReplayRecording recording(options, world);
-    if (!world.Scenes().Load(options.scene)) {
+    AppOptions run = options;
+    std::optional<ReplayHandOver> handOver;
+    if (options.touchReplay) {
+        // The touched run starts like the recorded one: its level, its seed, its hand-over values.
+        std::string error;
+        auto touched = ReplayFile::Load(*options.touchReplay, &error);
+        if (!touched) {
+            std::cerr << "quorrel: " << options.touchReplay->string() << ": " << error << "\n";
+            return 2;
+        }
+        run.scene = touched->scene;
+        run.seed = touched->seed;
+        run.seedGiven = true;
+        LevelReplay::ApplyHandOver(*touched);
+        handOver = touched->handOver;
+        world.AddSystem<TouchReplay>(std::move(*touched));
+    }
+    ReplayRecording recording(run, world);
+    recording.SetHandOver(handOver);
+    if (!world.Scenes().Load(run.scene)) {
         std::cerr << "quorrel: unknown scene '" << options.scene << "'\n";
         return 2;
     }
-    const int code = options.screenshot ? RunScreenshot(options, world)
-                     : options.headless ? RunHeadless(options, world)
-                                        : RunWindow(options, world);
+    const int code = run.screenshot ? RunScreenshot(run, world)
+                     : run.headless ? RunHeadless(run, world)
+                                    : RunWindow(run, world);
     world.Quit();
     return code;
 }

@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
     app.add_option("--play-replay", options.playReplay,
                    "Replay a recorded run headless; exit 0 when it reaches the victory point")
         ->check(CLI::ExistingFile);
+    app.add_option("--touch-replay", options.touchReplay,
+                   "Play a recorded run's input through the on-screen touch controls (one finger a control) in "
+                   "its level, then quit; with --record-replay, what the game read is recorded")
+        ->check(CLI::ExistingFile);
     app.add_option("--renderer", options.renderer,
                    "Drawing path of the window: auto, gpu (even on a software GL driver) or cpu")
         ->check(CLI::IsMember({"auto", "gpu", "cpu"}));

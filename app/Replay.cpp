@@ -51,6 +51,10 @@ ReplayRecording::ReplayRecording(const AppOptions& options, qe::World& world) {
     qe::Random::Seed(_recorder->replay.seed);
 }
 
+void ReplayRecording::SetHandOver(const std::optional<ReplayHandOver>& handOver) {
+    if (_recorder) _recorder->replay.handOver = handOver;
+}
+
 ReplayRecording::~ReplayRecording() {
     if (!_recorder) return;
     if (_recorder->replay.Save(_file))

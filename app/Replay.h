@@ -1,5 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <optional>
+
+#include "level/ReplayFile.h"
 
 struct AppOptions;
 class ReplayRecorder;
@@ -16,6 +19,8 @@ class ReplayRecording final {
 public:
     ReplayRecording(const AppOptions& options, qe::World& world);
     ~ReplayRecording();
+    // The map's hand-over values the run started with, written into the recording.
+    void SetHandOver(const std::optional<ReplayHandOver>& handOver);
     ReplayRecording(const ReplayRecording&) = delete;
     ReplayRecording& operator=(const ReplayRecording&) = delete;
 

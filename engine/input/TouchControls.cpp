@@ -52,6 +52,13 @@ void TouchControls::Place(Vec2 viewport) {
     _controls.push_back({"Throw", {w - 310 * s, h - 350 * s}, 72 * s});
 }
 
+std::optional<Vec2> TouchControls::CenterOf(std::string_view button, Vec2 viewport) {
+    Place(viewport);
+    for (const Control& c : _controls)
+        if (c.button == button) return c.center;
+    return std::nullopt;
+}
+
 void TouchControls::Release(InputSystem& input, Control& c) {
     if (c.button.empty())
         input.SetTouchStick({});

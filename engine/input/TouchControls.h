@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     void SetDimmed(std::string_view button, bool dimmed);
     void SetCooldown(std::string_view button, float remaining);
     bool IsDimmed(std::string_view button) const;
+    // Where a finger lands to press a button (in pixels of a screen of the given size), when the layout has it.
+    std::optional<Vec2> CenterOf(std::string_view button, Vec2 viewport);
     // Called by the input system every frame, after the pointers and before the buttons are read.
     void Process(InputSystem& input, Vec2 viewport);
 

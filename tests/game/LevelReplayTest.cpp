@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "core/DataManager.h"
@@ -35,6 +36,31 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelReplayTest,
                          ::testing::ValuesIn(LevelScenes::Shipped(QUORREL_SOURCE_ASSETS)));
 // Level 20 has no victory point: its run is won with the hero's own sword against the forest boss.
 INSTANTIATE_TEST_SUITE_P(ShippedBossLevels, LevelReplayTest, ::testing::Values(20));
+
+std::vector<std::string> TouchRuns() {
+    std::vector<std::string> runs;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(QUORREL_SOURCE_ASSETS) / "levels/touch", error))
+        if (entry.path().extension() == ".replay") runs.push_back(entry.path().filename().string());
+    std::sort(runs.begin(), runs.end());
+    return runs;
+}
+
+class TouchRunTest : public LevelWorld, public ::testing::WithParamInterface<std::string> {};
+
+// The runs played with the on-screen touch buttons in the window (tools/levels/touch_run.sh) win too.
+TEST_P(TouchRunTest, TheRunPlayedWithTheTouchButtonsWins) {
+    std::string error;
+    const auto replay =
+        ReplayFile::Load(std::filesystem::path(QUORREL_SOURCE_ASSETS) / "levels/touch" / GetParam(), &error);
+    ASSERT_TRUE(replay) << error;
+    const ReplayOutcome outcome = LevelReplay::Play(*world, *replay, 300, -1, 600);
+    EXPECT_TRUE(outcome.Won()) << outcome.Describe();
+    EXPECT_TRUE(outcome.victoryPopup);
+}
+
+INSTANTIATE_TEST_SUITE_P(TouchRuns, TouchRunTest, ::testing::ValuesIn(TouchRuns()));
 
 TEST(ReplayFileTest, TextRoundTripsExactlyAndBadTextIsRefused) {
     ReplayFile replay;
