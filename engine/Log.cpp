@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace qe {
 namespace {
@@ -16,6 +17,7 @@ Log::Sink& CurrentSink() {
 
 }  // namespace
 
+void Log::Debug(std::string_view line) { Write(LogLevel::Debug, line); }
 void Log::Message(std::string_view line) { Write(LogLevel::Message, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 
@@ -25,6 +27,8 @@ void Log::Write(LogLevel level, std::string_view line) {
         sink(level, line);
         return;
     }
+    static const bool debugShown = std::getenv("QUORREL_DEBUG_LOG") != nullptr;
+    if (level == LogLevel::Debug && !debugShown) return;
     std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Warning ? "warning: " : "", static_cast<int>(line.size()),
                  line.data());
 }

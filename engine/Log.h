@@ -7,13 +7,15 @@
 
 namespace qe {
 
-// Plain-line diagnostics: a message or a warning, nothing more. Thread-safe.
-enum class LogLevel { Message, Warning };
+// Plain-line diagnostics: a debug line, a message or a warning, nothing more. Thread-safe. Debug lines
+// reach stderr only when $QUORREL_DEBUG_LOG is set (a sink, such as a test's capture, gets them all).
+enum class LogLevel { Debug, Message, Warning };
 
 class Log final {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
+    static void Debug(std::string_view line);
     static void Message(std::string_view line);
     static void Warning(std::string_view line);
     static void Write(LogLevel level, std::string_view line);

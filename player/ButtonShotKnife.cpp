@@ -30,7 +30,7 @@ void ButtonShotKnife::ShowOnTouchButtons() {
 void ButtonShotKnife::KnifeAttack() {
     if (timeDelayClick > 0) return;
     ++countNormalAtk;
-    qe::Log::Message("Count " + std::to_string(countNormalAtk));
+    qe::Log::Debug("Count " + std::to_string(countNormalAtk));
     switch (countNormalAtk) {
         case 1:
             timeDelayClick = 0.5f;
