@@ -12,7 +12,7 @@
 #include "level/ReplayInput.h"
 
 namespace {
-constexpr std::array<std::string_view, 5> kControls{"Left", "Right", "Jump", "Attack", "Throw"};
+constexpr std::array<std::string_view, 6> kControls{"Left", "Right", "Down", "Jump", "Attack", "Throw"};
 constexpr int kFirstFinger = 40;       // finger ids of our own, apart from the mouse's and a real screen's
 constexpr size_t kQuitAfter = 8 * 60;  // frames after the run: the hero's exit walk and the victory popup
 }  // namespace
@@ -21,7 +21,8 @@ unsigned TouchReplay::Held(const ReplayFrame& frame) {
     unsigned held = 0;
     if (frame.horizontal < -0.5f) held |= 1u << 0;
     if (frame.horizontal > 0.5f) held |= 1u << 1;
-    for (size_t i = 2; i < kControls.size(); ++i)
+    if (frame.vertical < -0.5f) held |= 1u << 2;
+    for (size_t i = 3; i < kControls.size(); ++i)
         if (frame.buttons & ReplayInput::ButtonBit(kControls[i])) held |= 1u << i;
     return held;
 }

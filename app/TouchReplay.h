@@ -5,7 +5,7 @@
 #include "level/ReplayFile.h"
 
 // Plays a recorded run's input through the on-screen touch controls, the way a phone's touches arrive:
-// each control the run holds (the left and right arrows, Jump, Attack, Throw) is pressed by a finger of
+// each control the run holds (the left, right and down arrows, Jump, Attack, Throw) is pressed by a finger of
 // its own, at the control's centre, and lifted when the run lets go. Together with the replay recorder
 // this shows a level played with the touch buttons in the real window. Fingers for a frame go down at
 // the end of the frame before, so the run keeps its timing; the world quits a while after the last

@@ -44,6 +44,8 @@ void TouchControls::Place(Vec2 viewport) {
     if (layout == Layout::Arrows) {
         _controls.push_back({"Left", {150 * s, h - 150 * s}, 88 * s});
         _controls.push_back({"Right", {360 * s, h - 150 * s}, 88 * s});
+        // Down, above and between the arrows: with Jump it drops the hero through a plank.
+        _controls.push_back({"Down", {255 * s, h - 330 * s}, 66 * s});
     } else {
         _controls.push_back({"", {230 * s, h - 230 * s}, 150 * s});
     }
@@ -127,6 +129,9 @@ void TouchControls::DrawOverlay(const ScreenDrawContext& context) {
         if (c.button == "Left" || c.button == "Right") {
             const float d = c.button == "Left" ? -1.0f : 1.0f;
             const Vec2 tri[3] = {{m.x + d * k, m.y}, {m.x - d * k * 0.6f, m.y - k}, {m.x - d * k * 0.6f, m.y + k}};
+            list.ConvexPolygon(tri, rim);
+        } else if (c.button == "Down") {
+            const Vec2 tri[3] = {{m.x, m.y + k}, {m.x - k, m.y - k * 0.6f}, {m.x + k, m.y - k * 0.6f}};
             list.ConvexPolygon(tri, rim);
         } else if (c.button == "Jump") {
             const Vec2 tri[3] = {{m.x, m.y - k}, {m.x + k, m.y + k * 0.6f}, {m.x - k, m.y + k * 0.6f}};

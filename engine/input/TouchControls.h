@@ -11,10 +11,10 @@ namespace qe {
 
 class InputSystem;
 
-// On-screen controls for touch screens: arrow buttons or a virtual joystick on the left, Jump, Attack
-// and Throw on the right. They show while touch is the device in use and hide when the keyboard or a
-// controller takes over. A finger that lands on a control is claimed (the UI does not see it) and
-// holds that control's button, as a synthetic press, until it lifts.
+// On-screen controls for touch screens: arrow buttons (left, right and down) or a virtual joystick on the left, Jump,
+// Attack and Throw on the right. They show while touch is the device in use and hide when the keyboard or a controller
+// takes over. A finger that lands on a control is claimed (the UI does not see it) and holds that control's button, as
+// a synthetic press, until it lifts.
 class TouchControls final : public Component, public ScreenOverlay {
 public:
     enum class Layout { Arrows, Joystick };

@@ -60,6 +60,11 @@ TEST_F(TouchControlsTest, TwoFingersPressTwoControlsAndTouchesElsewhereStayFree)
     int free = 0;
     for (const Pointer& p : input.Pointers()) free += !p.claimed;
     EXPECT_EQ(free, 1);
+    // The down arrow above the two: held with Jump, it drops the hero through a plank.
+    Finger(4, {255, 1080 - 330}, SDL_FINGERDOWN);
+    world.Tick();
+    EXPECT_FLOAT_EQ(input.GetAxis("Vertical"), -1);
+    EXPECT_FLOAT_EQ(input.GetAxis("Horizontal"), -1) << "the left arrow is still held";
 }
 
 TEST_F(TouchControlsTest, TheJoystickGivesAnAxisFromTheThumbsOffset) {
