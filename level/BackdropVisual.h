@@ -1,26 +1,24 @@
 #pragma once
 #include "engine/render/WorldVisual.h"
 #include "kit/LevelBounds.h"
+#include "level/BackdropLooks.h"
+#include "level/LevelTheme.h"
 
-// The sky behind a level: a gradient, the sun, drifting clouds and three layers of hills that slide past
-// slower the farther they are. Themes: 0 meadow, 1 forest, 2 dusk.
+// The backdrop behind a level: its theme's sky picture, clouds, and parallax layers that slide past
+// slower the farther they are (hills, tree rows, cave ceilings, giant trunks, a river). The layers are
+// kept as images in strips and only copied while the camera moves; see BackdropLooks for each theme.
 class BackdropVisual final : public qe::WorldVisual {
 public:
-    int theme = 0;
+    LevelTheme theme = LevelTheme::Meadow;
     kit::LevelBounds area;
 
     BackdropVisual() { drawLayer = qe::DrawLayer::Background; }
-    static qe::Color SkyTop(int theme);
-    static qe::Color SkyBottom(int theme);
+    static qe::Color SkyTop(LevelTheme theme);
+    static qe::Color SkyBottom(LevelTheme theme);
 
     void Draw(const qe::WorldDrawContext& context) override;
 
 private:
-    struct Hills {
-        float parallax, base, amplitude, wavelength;
-        qe::Color color;
-        int seed;
-    };
     struct Layer;
     static constexpr float kStripPixels = 384;  // width of a kept strip of a parallax layer
 
@@ -31,9 +29,20 @@ private:
     template <class DrawStrip>
     void DrawStrips(const qe::WorldDrawContext& context, const Layer& layer, uint64_t id, float up, float down,
                     uint32_t look, DrawStrip&& drawStrip) const;
+    uint32_t LookOf(int part) const;
+
+    void DrawSky(const qe::WorldDrawContext& context, const BackdropLook& look) const;
+    void DrawClouds(const qe::WorldDrawContext& context, const BackdropLook& look, float low, float high,
+                    uint64_t salt) const;
     // `coveredFrom`: window row from which nearer layers are known to hide this one (nothing drawn there).
-    void DrawHills(const qe::WorldDrawContext& context, const Layer& layer, const Hills& hills,
+    void DrawHills(const qe::WorldDrawContext& context, const Layer& layer, const BackdropLayer& hills, int index,
                    float coveredFrom) const;
-    void DrawClouds(const qe::WorldDrawContext& context) const;
-    void DrawTrees(const qe::WorldDrawContext& context, const Layer& layer, qe::Color color) const;
+    void DrawTrees(const qe::WorldDrawContext& context, const Layer& layer, const BackdropLayer& trees,
+                   int index) const;
+    void DrawCeiling(const qe::WorldDrawContext& context, const Layer& layer, const BackdropLayer& ceiling,
+                     int index) const;
+    void DrawTrunks(const qe::WorldDrawContext& context, const Layer& layer, const BackdropLayer& trunks,
+                    int index) const;
+    void DrawGlints(const qe::WorldDrawContext& context, const Layer& layer, float depth) const;
+    void DrawMotes(const qe::WorldDrawContext& context, const BackdropLook& look) const;
 };

@@ -9,6 +9,7 @@
 #include "level/LevelScenes.h"
 #include "level/LevelTemplates.h"
 #include "level/LoadingScreen.h"
+#include "level/ThemeTestScenes.h"
 #include "level/TitleFlow.h"
 #include "meta/WorldMapManager.h"
 #include "presentation/TitleScreen.h"
@@ -27,5 +28,6 @@ void RegisterBuildList(qe::SceneManager& scenes) {
     scenes.Register("WorldMap", 2, {WorldMapManager::Build});
     LevelScenes::Register(scenes);
     EnemyTestScenes::Register(scenes);
+    ThemeTestScenes::Register(scenes);
     BossScenes::Register(scenes);
 }

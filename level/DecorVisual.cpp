@@ -34,6 +34,18 @@ Reach ReachOf(DecorVisual::Kind kind) {
             return {1.7f, 0.1f, 1.1f};
         case DecorVisual::Kind::Mushroom:
             return {0.45f, 0.1f, 0.7f};
+        case DecorVisual::Kind::Lantern:
+            return {0.7f, 0.1f, 2.3f};
+        case DecorVisual::Kind::Reeds:
+            return {0.7f, 0.1f, 1.6f};
+        case DecorVisual::Kind::Crystal:
+            return {0.9f, 0.1f, 1.3f};
+        case DecorVisual::Kind::Stalagmite:
+            return {0.8f, 0.1f, 1.9f};
+        case DecorVisual::Kind::Vine:
+            return {0.5f, 3.2f, 0.15f};  // hangs below its foot
+        case DecorVisual::Kind::Log:
+            return {1.5f, 0.1f, 0.85f};
         default:
             return {0.6f, 0.1f, 0.6f};
     }
@@ -89,6 +101,24 @@ void DecorVisual::Draw(const qe::WorldDrawContext& context) {
             break;
         case Kind::Grass:
             DrawGrass(list, {});
+            break;
+        case Kind::Lantern:
+            DrawLantern(list, {});
+            break;
+        case Kind::Reeds:
+            DrawReeds(list, {});
+            break;
+        case Kind::Crystal:
+            DrawCrystal(list, {});
+            break;
+        case Kind::Stalagmite:
+            DrawStalagmite(list, {});
+            break;
+        case Kind::Vine:
+            DrawVine(list, {});
+            break;
+        case Kind::Log:
+            DrawLog(list, {});
             break;
         case Kind::Sign:
             break;
@@ -212,4 +242,117 @@ void DecorVisual::DrawSign(const qe::WorldDrawContext& context, qe::Vec2 at) con
         list.PopTransform();
     }
     list.EndCached();
+}
+
+void DecorVisual::DrawLantern(qe::DrawList& list, qe::Vec2 at) const {
+    // A post with a hook and a warm lamp whose light spills round it.
+    const qe::Color wood = qe::Color::FromBytes(120, 80, 52), metal = qe::Color::FromBytes(70, 62, 72);
+    const qe::Color glow = qe::Color::FromBytes(255, 214, 120);
+    const qe::Vec2 lamp = at + qe::Vec2{0.36f, 1.45f};
+    list.Circle(lamp, 0.65f, glow.WithAlpha(0.16f));
+    list.Circle(lamp, 0.42f, glow.WithAlpha(0.24f));
+    list.RoundedRect({at.x - 0.09f, at.y, 0.18f, 2.0f}, 0.06f, wood);
+    list.RoundedRect({at.x - 0.2f, at.y, 0.4f, 0.16f}, 0.06f, ArtDraw::Shade(wood, 0.8f));
+    list.Rect({at.x - 0.02f, at.y + 1.86f, 0.4f, 0.08f}, wood);
+    list.Line(at + qe::Vec2{0.36f, 1.88f}, lamp + qe::Vec2{0, 0.26f}, 0.035f, metal);
+    list.RoundedRect({lamp.x - 0.17f, lamp.y - 0.22f, 0.34f, 0.44f}, 0.1f, metal);
+    list.RoundedRect({lamp.x - 0.12f, lamp.y - 0.17f, 0.24f, 0.34f}, 0.08f, glow);
+    list.Circle(lamp + qe::Vec2{-0.03f, 0.04f}, 0.07f, qe::Color::FromBytes(255, 250, 220));
+    list.RoundedRect({lamp.x - 0.2f, lamp.y + 0.18f, 0.4f, 0.08f}, 0.04f, metal);
+}
+
+void DecorVisual::DrawReeds(qe::DrawList& list, qe::Vec2 at) const {
+    // Cattails: tall leaves leaning apart, brown heads on three of them.
+    const qe::Color leaf = qe::Color::FromBytes(92, 170, 84), dark = qe::Color::FromBytes(60, 130, 70);
+    const qe::Color head = qe::Color::FromBytes(150, 96, 56);
+    constexpr float lean[] = {-0.32f, -0.14f, 0.02f, 0.18f, 0.34f};
+    constexpr float tall[] = {0.9f, 1.35f, 1.1f, 1.5f, 0.95f};
+    for (int i = 0; i < 5; ++i) {
+        const float x = (i - 2) * 0.12f;
+        const qe::Vec2 tip = at + qe::Vec2{x + lean[i], tall[i]};
+        ArtDraw::Quad(list, at + qe::Vec2{x - 0.05f, 0}, at + qe::Vec2{x + 0.05f, 0}, tip + qe::Vec2{0.015f, 0},
+                      tip - qe::Vec2{0.015f, 0}, i % 2 ? dark : leaf);
+    }
+    for (const int i : {1, 3, 4}) {
+        const float x = (i - 2) * 0.12f + lean[i] * 0.8f;
+        const qe::Vec2 top = at + qe::Vec2{x, tall[i] * 0.82f};
+        list.RoundedRect({top.x - 0.06f, top.y - 0.26f, 0.12f, 0.3f}, 0.06f, head);
+    }
+}
+
+void DecorVisual::DrawCrystal(qe::DrawList& list, qe::Vec2 at) const {
+    // A cluster of glowing points; the colour is fixed by where it stands, blue or violet.
+    const bool violet = ArtDraw::Hash(static_cast<int>(GetTransform().Position().x * 10), 5) > 0.5f;
+    const qe::Color body = violet ? qe::Color::FromBytes(196, 130, 255) : qe::Color::FromBytes(110, 220, 255);
+    const qe::Color light = ArtDraw::Mix(body, qe::Color::White(), 0.55f), dark = ArtDraw::Shade(body, 0.7f);
+    list.Circle(at + qe::Vec2{0, 0.55f}, 0.95f, body.WithAlpha(0.12f));
+    list.Circle(at + qe::Vec2{0, 0.5f}, 0.6f, body.WithAlpha(0.18f));
+    struct Point {
+        float x, w, h, tilt;
+    };
+    constexpr Point points[] = {{-0.38f, 0.16f, 0.6f, -0.18f}, {0.34f, 0.15f, 0.7f, 0.2f}, {0, 0.22f, 1.15f, 0.02f}};
+    for (const Point& p : points) {
+        const qe::Vec2 base = at + qe::Vec2{p.x, 0.02f}, tip = base + qe::Vec2{p.tilt, p.h};
+        const qe::Vec2 shoulderL = base + qe::Vec2{-p.w + p.tilt * 0.75f, p.h * 0.75f};
+        const qe::Vec2 shoulderR = base + qe::Vec2{p.w + p.tilt * 0.75f, p.h * 0.75f};
+        ArtDraw::Quad(list, base + qe::Vec2{-p.w, 0}, base + qe::Vec2{p.w, 0}, shoulderR, shoulderL, dark);
+        ArtDraw::Quad(list, base, base + qe::Vec2{p.w, 0}, shoulderR, base + qe::Vec2{p.tilt * 0.75f, p.h * 0.75f},
+                      body);
+        ArtDraw::Quad(list, shoulderL, shoulderR, tip, tip, light);
+    }
+    ArtDraw::Ellipse(list, at + qe::Vec2{0, 0.05f}, {0.62f, 0.12f}, qe::Color::FromBytes(90, 84, 110));
+}
+
+void DecorVisual::DrawStalagmite(qe::DrawList& list, qe::Vec2 at) const {
+    // A rounded cone of rock with a lit side and a smaller one leaning on it.
+    const qe::Color rock = qe::Color::FromBytes(150, 124, 130), dark = qe::Color::FromBytes(104, 84, 98);
+    const qe::Color lit = qe::Color::FromBytes(188, 164, 164);
+    ArtDraw::Quad(list, at + qe::Vec2{-0.62f, 0}, at + qe::Vec2{0.55f, 0}, at + qe::Vec2{0.1f, 1.7f},
+                  at + qe::Vec2{-0.06f, 1.7f}, dark);
+    ArtDraw::Quad(list, at + qe::Vec2{-0.5f, 0}, at + qe::Vec2{0.2f, 0}, at + qe::Vec2{0.04f, 1.68f},
+                  at + qe::Vec2{-0.05f, 1.68f}, rock);
+    ArtDraw::Quad(list, at + qe::Vec2{-0.34f, 0.1f}, at + qe::Vec2{-0.18f, 0.1f}, at + qe::Vec2{-0.03f, 1.4f},
+                  at + qe::Vec2{-0.06f, 1.4f}, lit);
+    list.Circle(at + qe::Vec2{0.02f, 1.7f}, 0.075f, rock);
+    ArtDraw::Quad(list, at + qe::Vec2{0.25f, 0}, at + qe::Vec2{0.78f, 0}, at + qe::Vec2{0.56f, 0.78f},
+                  at + qe::Vec2{0.5f, 0.78f}, dark);
+    ArtDraw::Quad(list, at + qe::Vec2{0.3f, 0}, at + qe::Vec2{0.6f, 0}, at + qe::Vec2{0.53f, 0.76f},
+                  at + qe::Vec2{0.5f, 0.76f}, rock);
+    ArtDraw::Ellipse(list, at + qe::Vec2{0, 0.06f}, {0.85f, 0.12f}, dark);
+}
+
+void DecorVisual::DrawVine(qe::DrawList& list, qe::Vec2 at) const {
+    // Hangs from its foot (a plank's underside, a ledge): a stem that wanders down with leaves in pairs.
+    const qe::Color stem = qe::Color::FromBytes(70, 140, 70), leaf = qe::Color::FromBytes(104, 190, 90),
+                    leafDark = qe::Color::FromBytes(66, 150, 76);
+    constexpr int kSteps = 10;
+    qe::Vec2 prev = at;
+    for (int i = 1; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        const qe::Vec2 p = at + qe::Vec2{0.14f * std::sin(t * 7.0f), -3.0f * t};
+        list.Line(prev, p, 0.06f, stem);
+        if (i % 2 == 0 && i < kSteps) {
+            const float side = i % 4 == 0 ? 1.0f : -1.0f;
+            ArtDraw::Ellipse(list, p + qe::Vec2{0.17f * side, 0.04f}, {0.17f, 0.09f}, i % 4 ? leaf : leafDark, 12);
+        }
+        prev = p;
+    }
+    list.Circle(prev, 0.09f, leaf);
+    ArtDraw::Ellipse(list, at, {0.22f, 0.1f}, leafDark, 12);
+}
+
+void DecorVisual::DrawLog(qe::DrawList& list, qe::Vec2 at) const {
+    // A fallen trunk on its side: bark, a cut face with rings, moss along its top.
+    const qe::Color bark = qe::Color::FromBytes(140, 92, 58), barkDark = qe::Color::FromBytes(100, 64, 42);
+    const qe::Color face = qe::Color::FromBytes(228, 186, 126), ring = qe::Color::FromBytes(186, 136, 84);
+    list.RoundedRect({at.x - 1.3f, at.y, 2.45f, 0.72f}, 0.34f, barkDark);
+    list.RoundedRect({at.x - 1.3f, at.y + 0.1f, 2.4f, 0.58f}, 0.28f, bark);
+    list.Line(at + qe::Vec2{-1.0f, 0.36f}, at + qe::Vec2{0.3f, 0.36f}, 0.04f, barkDark);
+    list.Line(at + qe::Vec2{-0.5f, 0.2f}, at + qe::Vec2{0.6f, 0.2f}, 0.04f, barkDark);
+    ArtDraw::Ellipse(list, at + qe::Vec2{-1.0f, 0.68f}, {0.3f, 0.08f}, qe::Color::FromBytes(104, 180, 86), 12);
+    ArtDraw::Ellipse(list, at + qe::Vec2{-0.25f, 0.72f}, {0.45f, 0.08f}, qe::Color::FromBytes(120, 196, 96), 12);
+    ArtDraw::Ellipse(list, at + qe::Vec2{1.1f, 0.36f}, {0.28f, 0.36f}, barkDark);
+    ArtDraw::Ellipse(list, at + qe::Vec2{1.12f, 0.36f}, {0.22f, 0.3f}, face);
+    ArtDraw::Ellipse(list, at + qe::Vec2{1.12f, 0.36f}, {0.12f, 0.17f}, ring);
+    ArtDraw::Ellipse(list, at + qe::Vec2{1.12f, 0.36f}, {0.05f, 0.07f}, face, 10);
 }

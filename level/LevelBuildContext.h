@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "engine/tiled/TiledMap.h"
 #include "kit/LevelBounds.h"
+#include "level/LevelTheme.h"
 
 namespace qe {
 class RectCollider;
@@ -20,7 +21,7 @@ struct LevelBuildContext {
     const qe::TiledMap& map;
     std::optional<qe::Vec2> spawn;
     std::optional<kit::LevelBounds> bounds;
-    int theme = 0;
+    LevelTheme theme = LevelTheme::Meadow;
 
     float TileWidth() const { return map.tileWidth > 0 ? static_cast<float>(map.tileWidth) : 1.0f; }
     float TileHeight() const { return map.tileHeight > 0 ? static_cast<float>(map.tileHeight) : 1.0f; }

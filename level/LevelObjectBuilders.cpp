@@ -20,6 +20,7 @@
 #include "level/PlatformVisual.h"
 #include "level/SlopeVisual.h"
 #include "level/VictoryPoint.h"
+#include "level/WaterVisual.h"
 
 namespace {
 using Result = std::optional<std::string>;
@@ -50,7 +51,13 @@ const DecorFields kDecorFields{
                        {"Fence", Decor::Fence},
                        {"Sign", Decor::Sign},
                        {"Mushroom", Decor::Mushroom},
-                       {"Grass", Decor::Grass}}),
+                       {"Grass", Decor::Grass},
+                       {"Lantern", Decor::Lantern},
+                       {"Reeds", Decor::Reeds},
+                       {"Crystal", Decor::Crystal},
+                       {"Stalagmite", Decor::Stalagmite},
+                       {"Vine", Decor::Vine},
+                       {"Log", Decor::Log}}),
     DecorFields::String("text", &DecorVisual::text),
     DecorFields::Float("scale", &DecorVisual::scale),
     DecorFields::Bool("flip", &DecorVisual::flip),
@@ -167,6 +174,21 @@ Result BuildSlope(LevelBuildContext& c, const qe::TiledObject& o) {
     return std::nullopt;
 }
 
+Result CheckWater(const LevelBuildContext& c, const qe::TiledObject& o) {
+    if (o.shape != qe::TiledShape::Rectangle || c.Size(o).x <= 0 || c.Size(o).y <= 0)
+        return c.ErrorAt(o, "Water must be a rectangle");
+    return std::nullopt;
+}
+
+// Water only shows: a pit's fall is a DeadLine or the touch damage its author puts in it.
+Result BuildWater(LevelBuildContext& c, const qe::TiledObject& o) {
+    qe::SceneObject& water = c.Create("Water", c.Foot(o), 0.4f);
+    auto& look = water.Add<WaterVisual>();
+    look.size = c.Size(o);
+    look.theme = c.theme;
+    return std::nullopt;
+}
+
 Result Nothing(LevelBuildContext&, const qe::TiledObject&) { return std::nullopt; }
 
 std::vector<LevelObjectProperty> Plus(std::vector<LevelObjectProperty> fields,
@@ -196,4 +218,5 @@ void LevelObjectBuilders::Register() {
     LevelObjectFactory::Register({"LevelBounds", {}, BuildBounds, {}});
     LevelObjectFactory::Register({"Decor", kDecorFields.Properties(), BuildDecor, CheckDecor});
     LevelObjectFactory::Register({"Slope", {}, BuildSlope, CheckSlope});
+    LevelObjectFactory::Register({"Water", {}, BuildWater, CheckWater});
 }

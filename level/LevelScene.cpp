@@ -47,15 +47,6 @@ std::optional<std::string> CheckMapProperties(const qe::TiledMap& map) {
     return std::nullopt;
 }
 
-// The looks a map may ask for. Until a look has art of its own it borrows the nearest one: caves and
-// treetops the forest's, the river the meadow's, the night the dusk's.
-int ThemeOf(const qe::TiledMap& map) {
-    const std::string theme = map.properties.String("theme", "Meadow");
-    if (theme == "Forest" || theme == "Cave" || theme == "Treetops") return 1;
-    if (theme == "Dusk" || theme == "Night") return 2;
-    return 0;
-}
-
 std::optional<std::string> BuildObjects(LevelBuildContext& context) {
     std::optional<std::string> error;
     context.map.ForEachObject([&](const qe::TiledLayer&, const qe::TiledObject& object) {
@@ -111,7 +102,7 @@ std::optional<std::string> LevelScene::Build(qe::World& world, std::string_view 
     qe::SceneObject& root = world.CreateObject("Level");
     root.SetLive(false);
     LevelBuildContext context{world, root, map};
-    context.theme = ThemeOf(map);
+    context.theme = ThemeNamed(map.properties.String("theme", "Meadow"));
     std::optional<std::string> failure = BuildObjects(context);
     if (!failure && !context.spawn) failure = map.file + ": the map has no Spawn";
     if (failure) {

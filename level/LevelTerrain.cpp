@@ -73,6 +73,8 @@ std::optional<std::string> LevelTerrain::Build(LevelBuildContext& context) {
     oneWay.SetTag("Ground");
     oneWay.Add<qe::TileCollider>(GridOf(cells, qe::TileKind::OneWay));
     qe::SceneObject& look = context.Create("Terrain", {0, 0}, 0);
-    look.Add<TerrainVisual>().SetCells(cells.width, cells.height, cells.materials, cells.kinds);
+    auto& terrain = look.Add<TerrainVisual>();
+    terrain.SetTheme(context.theme);
+    terrain.SetCells(cells.width, cells.height, cells.materials, cells.kinds);
     return std::nullopt;
 }

@@ -6,25 +6,17 @@
 #include "engine/render/DrawList.h"
 #include "level/ArtDraw.h"
 
-namespace {
-const qe::Color kDirtTop = qe::Color::FromBytes(196, 128, 78);
-const qe::Color kDirtBottom = qe::Color::FromBytes(140, 84, 52);
-const qe::Color kPebble = qe::Color::FromBytes(120, 70, 44);
-const qe::Color kGrass = qe::Color::FromBytes(118, 214, 84);
-const qe::Color kGrassLight = qe::Color::FromBytes(170, 238, 110);
-const qe::Color kGrassDark = qe::Color::FromBytes(60, 150, 62);
-const qe::Color kStone = qe::Color::FromBytes(150, 160, 182);
-const qe::Color kStoneDark = qe::Color::FromBytes(98, 106, 132);
-const qe::Color kWood = qe::Color::FromBytes(206, 142, 80);
-const qe::Color kWoodDark = qe::Color::FromBytes(132, 84, 44);
-}  // namespace
-
 void TerrainVisual::SetCells(int width, int height, std::vector<TerrainMaterial> materials,
                              std::vector<qe::TileKind> kinds) {
     _width = width;
     _height = height;
     _materials = std::move(materials);
     _kinds = std::move(kinds);
+    ++_revision;
+}
+
+void TerrainVisual::SetTheme(LevelTheme theme) {
+    _palette = TerrainPaletteOf(theme);
     ++_revision;
 }
 
@@ -107,23 +99,34 @@ void TerrainVisual::DrawColumn(qe::DrawList& list, int x, int y0, int y1) {
         // The sides are shaded by what lies beside the run's real top, wherever the drawn range cuts it.
         const float ground = static_cast<float>(surface + 1);
         auto colorAt = [&](float height) {
-            return ArtDraw::Mix(kDirtTop, kDirtBottom, std::clamp((ground - height) / 5.0f, 0.0f, 1.0f));
+            return ArtDraw::Mix(_palette.dirtTop, _palette.dirtBottom,
+                                std::clamp((ground - height) / 5.0f, 0.0f, 1.0f));
         };
         const float hi = static_cast<float>(top + 1), lo = static_cast<float>(bottom);
         ArtDraw::VGradient(list, {fx - 0.01f, lo, 1.02f, hi - lo}, colorAt(hi), colorAt(lo));
-        if (!SolidAt(x - 1, surface)) list.Rect({fx, lo, 0.07f, hi - lo}, ArtDraw::Shade(kDirtBottom, 0.85f));
-        if (!SolidAt(x + 1, surface)) list.Rect({fx + 0.93f, lo, 0.07f, hi - lo}, ArtDraw::Shade(kDirtBottom, 0.85f));
-        if (bottom > 0 && !SolidAt(x, bottom - 1)) list.Rect({fx, lo, 1, 0.1f}, ArtDraw::Shade(kDirtBottom, 0.8f));
+        if (!SolidAt(x - 1, surface)) list.Rect({fx, lo, 0.07f, hi - lo}, ArtDraw::Shade(_palette.dirtBottom, 0.85f));
+        if (!SolidAt(x + 1, surface))
+            list.Rect({fx + 0.93f, lo, 0.07f, hi - lo}, ArtDraw::Shade(_palette.dirtBottom, 0.85f));
+        if (bottom > 0 && !SolidAt(x, bottom - 1))
+            list.Rect({fx, lo, 1, 0.1f}, ArtDraw::Shade(_palette.dirtBottom, 0.8f));
     }
 }
 
 void TerrainVisual::DrawDetails(qe::DrawList& list, int x, int y) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (_palette.grain) {
+        // Bark: a grain line across the cell, unbroken from one cell to the next, and now and then a knot.
+        const float gy = fy + 0.3f + 0.4f * ArtDraw::Hash(0, y, 3);
+        list.Rect({fx - 0.01f, gy, 1.02f, 0.045f}, ArtDraw::Shade(_palette.pebble, 0.95f));
+        if (ArtDraw::Hash(x, y, 4) > 0.8f)
+            ArtDraw::Ellipse(list, {fx + 0.5f, gy + 0.02f}, {0.14f, 0.08f}, _palette.pebble, 12);
+        return;
+    }
     for (int i = 0; i < 2; ++i) {
         const float h = ArtDraw::Hash(x, y, i);
         if (h > 0.5f) continue;
         const qe::Vec2 c{fx + 0.2f + 0.6f * ArtDraw::Hash(x, y, i + 7), fy + 0.15f + 0.5f * h};
-        ArtDraw::Ellipse(list, c, {0.08f, 0.055f}, ArtDraw::Shade(kPebble, 1.0f + 0.15f * h), 10);
+        ArtDraw::Ellipse(list, c, {0.08f, 0.055f}, ArtDraw::Shade(_palette.pebble, 1.0f + 0.15f * h), 10);
     }
 }
 
@@ -132,38 +135,39 @@ void TerrainVisual::DrawGrassCap(qe::DrawList& list, int x, int y) {
     const bool openLeft = !SolidAt(x - 1, y) || SolidAt(x - 1, y + 1);
     const bool openRight = !SolidAt(x + 1, y) || SolidAt(x + 1, y + 1);
     const float left = fx - (openLeft ? 0.08f : 0.0f), right = fx + 1 + (openRight ? 0.08f : 0.0f);
-    list.RoundedRect({left, top - 0.34f, right - left, 0.40f}, openLeft || openRight ? 0.14f : 0.0f, kGrassDark);
-    list.RoundedRect({left, top - 0.26f, right - left, 0.30f}, openLeft || openRight ? 0.12f : 0.0f, kGrass);
+    list.RoundedRect({left, top - 0.34f, right - left, 0.40f}, openLeft || openRight ? 0.14f : 0.0f,
+                     _palette.grassDark);
+    list.RoundedRect({left, top - 0.26f, right - left, 0.30f}, openLeft || openRight ? 0.12f : 0.0f, _palette.grass);
     list.Rect({left + (openLeft ? 0.1f : 0), top - 0.03f, right - left - (openLeft ? 0.1f : 0) - (openRight ? 0.1f : 0),
                0.05f},
-              kGrassLight);
+              _palette.grassLight);
     // Tufts hang over the earth below the cap, at places fixed in the world so neighbouring cells join up.
     for (int i = 0; i < 3; ++i) {
         const float cx = fx + 0.18f + 0.32f * i;
         const float r = 0.07f + 0.04f * ArtDraw::Hash(x, y, i + 3);
-        list.Circle({cx, top - 0.32f}, r, kGrass);
+        list.Circle({cx, top - 0.32f}, r, _palette.grass);
     }
     if (ArtDraw::Hash(x, y, 11) > 0.6f) {
         const float bx = fx + 0.2f + 0.6f * ArtDraw::Hash(x, y, 12);
         ArtDraw::Quad(list, {bx - 0.05f, top}, {bx + 0.05f, top}, {bx + 0.02f, top + 0.18f}, {bx - 0.01f, top + 0.2f},
-                      kGrassDark);
+                      _palette.grassDark);
     }
 }
 
 void TerrainVisual::DrawStone(qe::DrawList& list, int x, int y) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    list.Rect({fx - 0.005f, fy - 0.005f, 1.01f, 1.01f}, kStoneDark);
-    list.RoundedRect({fx + 0.05f, fy + 0.06f, 0.9f, 0.88f}, 0.12f, kStone);
-    list.RoundedRect({fx + 0.1f, fy + 0.55f, 0.8f, 0.32f}, 0.1f, ArtDraw::Shade(kStone, 1.1f));
+    list.Rect({fx - 0.005f, fy - 0.005f, 1.01f, 1.01f}, _palette.stoneDark);
+    list.RoundedRect({fx + 0.05f, fy + 0.06f, 0.9f, 0.88f}, 0.12f, _palette.stone);
+    list.RoundedRect({fx + 0.1f, fy + 0.55f, 0.8f, 0.32f}, 0.1f, ArtDraw::Shade(_palette.stone, 1.1f));
     if (ArtDraw::Hash(x, y, 5) > 0.5f)
-        list.Line({fx + 0.3f, fy + 0.2f}, {fx + 0.45f, fy + 0.45f}, 0.035f, ArtDraw::Shade(kStoneDark, 0.9f));
+        list.Line({fx + 0.3f, fy + 0.2f}, {fx + 0.45f, fy + 0.45f}, 0.035f, ArtDraw::Shade(_palette.stoneDark, 0.9f));
 }
 
 void TerrainVisual::DrawPlatform(qe::DrawList& list, int x, int y, TerrainMaterial m) {
     const float fx = static_cast<float>(x), top = static_cast<float>(y + 1);
     const bool wood = m == TerrainMaterial::Wood;
-    const qe::Color face = wood ? kWood : kStone;
-    const qe::Color dark = wood ? kWoodDark : kStoneDark;
+    const qe::Color face = wood ? _palette.wood : _palette.stone;
+    const qe::Color dark = wood ? _palette.woodDark : _palette.stoneDark;
     const bool leftEnd = At(x - 1, y) != m || SolidAt(x - 1, y);
     const bool rightEnd = At(x + 1, y) != m || SolidAt(x + 1, y);
     const float left = fx + (leftEnd ? 0.04f : -0.01f), right = fx + 1 - (rightEnd ? 0.04f : -0.01f);

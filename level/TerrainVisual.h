@@ -4,7 +4,9 @@
 
 #include "engine/physics/TileKind.h"
 #include "engine/render/WorldVisual.h"
+#include "level/LevelTheme.h"
 #include "level/TerrainMaterial.h"
+#include "level/TerrainPalette.h"
 
 // The level's ground, painted from its cells: earth with a rounded grass top, stone blocks, plank and
 // ledge platforms. It is drawn in square chunks of cells that the renderer keeps as images, so a
@@ -15,6 +17,8 @@ public:
 
     // Row 0 is the bottom row.
     void SetCells(int width, int height, std::vector<TerrainMaterial> materials, std::vector<qe::TileKind> kinds);
+    // The ground's colours; the meadow's until a level names its theme.
+    void SetTheme(LevelTheme theme);
     TerrainMaterial At(int x, int y) const;
     bool SolidAt(int x, int y) const;
 
@@ -34,5 +38,6 @@ private:
     int _height = 0;
     std::vector<TerrainMaterial> _materials;
     std::vector<qe::TileKind> _kinds;
+    TerrainPalette _palette = TerrainPaletteOf(LevelTheme::Meadow);
     uint32_t _revision = 0;  // new cells, new chunk images
 };
