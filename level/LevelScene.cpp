@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -67,9 +68,10 @@ std::optional<std::string> BuildObjects(LevelBuildContext& context) {
 }  // namespace
 
 std::string LevelScene::MapOf(int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "levels/level%02d.tmj", level);
-    return name;
+    char stem[32];
+    std::snprintf(stem, sizeof stem, "levels/level%02d", level);
+    const std::string xml = std::string(stem) + ".tmx";
+    return qe::Resources::Exists(xml) ? xml : std::string(stem) + ".tmj";
 }
 
 std::optional<std::string> LevelScene::Build(qe::World& world, std::string_view mapFile) {
