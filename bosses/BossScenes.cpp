@@ -17,9 +17,8 @@ const std::vector<BossScenes::Arena>& BossScenes::TestArenas() {
 
 void BossScenes::Register(qe::SceneManager& scenes) {
     constexpr int kLevel = 20;
-    const std::string level20 = LevelScene::MapOf(kLevel);
     scenes.Register(std::string(UtilsLocal::SCENE_LEVEL) + std::to_string(kLevel), kLevel + UtilsLocal::LevelIgnored,
-                    {[level20](qe::World& world) { LevelScene::Build(world, level20); }});
+                    {[](qe::World& world) { LevelScene::Build(world, LevelScene::MapOf(kLevel)); }});
     int index = kFirstTestIndex;
     for (const Arena& arena : TestArenas()) {
         const std::string map = arena.map;

@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include <SDL_rwops.h>
+
 #include <map>
 
 #include "engine/BoundedFile.h"
@@ -43,6 +45,13 @@ std::optional<std::filesystem::path> Resources::LocateRoot(const std::filesystem
 }
 
 std::filesystem::path Resources::PathOf(std::string_view relativeFile) { return RootPath() / relativeFile; }
+
+bool Resources::Exists(std::string_view relativeFile) {
+    SDL_RWops* rw = SDL_RWFromFile(PathOf(relativeFile).string().c_str(), "rb");
+    if (!rw) return false;
+    SDL_RWclose(rw);
+    return true;
+}
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view relativeFile) {
     std::string why;

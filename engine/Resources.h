@@ -29,6 +29,8 @@ public:
     static std::optional<std::string> LoadText(std::string_view path);
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view relativeFile);
     static std::filesystem::path PathOf(std::string_view relativeFile);
+    // Whether the asset can be opened, through the same streams that read it (a phone's package included).
+    static bool Exists(std::string_view relativeFile);
 
     // Templates are builder functions registered under resource paths such as "Popup/PopupVictory".
     static void RegisterTemplate(std::string path, TemplateBuilder builder);

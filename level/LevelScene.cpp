@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -63,39 +64,40 @@ std::optional<std::string> BuildObjects(LevelBuildContext& context) {
 }  // namespace
 
 std::string LevelScene::MapOf(int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "levels/level%02d.tmj", level);
-    return name;
+    char stem[32];
+    std::snprintf(stem, sizeof stem, "levels/level%02d", level);
+    const std::string xml = std::string(stem) + ".tmx";
+    return qe::Resources::Exists(xml) ? xml : std::string(stem) + ".tmj";
 }
 
-std::optional<std::string> LevelScene::Build(qe::World& world, std::string_view mapFile) {
+qe::TiledResult<qe::TiledMap> LevelScene::LoadMap(std::string_view mapFile) {
     if (LevelObjectFactory::Classes().empty()) {
         // The game's start-up registers them (GameContent::Register); without them every map is "unknown".
         const std::string error = std::string(mapFile) + ": no level object classes are registered";
-        ShowError(world, error);
-        return error;
+        return qe::TiledError{std::string(mapFile), std::nullopt, error};
     }
     std::string error;
     const qe::TiledProjectTypes* types = ProjectTypes(error);
-    if (!types) {
-        ShowError(world, error);
-        return error;
-    }
+    if (!types) return qe::TiledError{kProjectFile, std::nullopt, error};
     qe::TiledLoadOptions options;
     options.types = types;
     options.knownClasses = LevelObjectFactory::ClassNames();
     options.required = {qe::TiledRequirement::Exactly("Spawn", 1)};
     options.flattenGroups = true;
     auto loaded = qe::TiledLoader::LoadAsset(mapFile, options);
+    if (!loaded) return loaded;
+    if (auto refused = CheckMapProperties(loaded.Value()))
+        return qe::TiledError{loaded.Value().file, std::nullopt, *refused};
+    return loaded;
+}
+
+std::optional<std::string> LevelScene::Build(qe::World& world, std::string_view mapFile) {
+    auto loaded = LoadMap(mapFile);
     if (!loaded) {
         ShowError(world, loaded.Error().message);
         return loaded.Error().message;
     }
     const qe::TiledMap& map = loaded.Value();
-    if (auto refused = CheckMapProperties(map)) {
-        ShowError(world, *refused);
-        return refused;
-    }
     // Loot does not shove loot: coins dropped together would push one another into the ground.
     qe::PhysicsSystem::Of(world).Matrix().Set(kit::Layers::Items, kit::Layers::Items, false);
     // Everything is made under an inactive root: on an error it goes without a single callback having run.

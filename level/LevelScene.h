@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/tiled/TiledMap.h"
+#include "engine/tiled/TiledResult.h"
+
 namespace qe {
 class World;
 }
@@ -15,7 +18,12 @@ public:
 
     // Returns the error, or nothing when the level was built.
     static std::optional<std::string> Build(qe::World& world, std::string_view mapFile);
-    // The map file of normal level n ("levels/level01.tmj").
+    // The map as Build reads it, checked against the project and the registered classes, before any object
+    // is built; the level checker takes its figures from it.
+    static qe::TiledResult<qe::TiledMap> LoadMap(std::string_view mapFile);
+    // The map file of normal level n: "levels/level01.tmx" when there is one, else "levels/level01.tmj".
+    // The XML form wins because it is what the editor saves by default: a generated JSON map opened and saved
+    // by hand becomes a .tmx, and that edit is the one to play. The level checker refuses a level in both forms.
     static std::string MapOf(int level);
 
 private:

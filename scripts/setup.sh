@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git ccache clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfontconfig-dev fonts-dejavu-core
-  nlohmann-json3-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev zlib1g-dev
+  nlohmann-json3-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev zlib1g-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libcpp-httplib-dev
   xvfb xauth
   libgl1-mesa-dri libegl-mesa0 libegl1 xdotool linux-perf

@@ -11,10 +11,10 @@
 namespace qe {
 namespace {
 
-TiledResult<TiledMap> ParseNamed(std::string_view json, const std::string& name, const std::filesystem::path& file,
+TiledResult<TiledMap> ParseNamed(std::string_view text, const std::string& name, const std::filesystem::path& file,
                                  const TiledLoadOptions& options) {
     try {
-        TiledMap map = TiledMapParser(name, file, options).Parse(json);
+        TiledMap map = TiledMapParser(name, file, options).Parse(text);
         TiledParseContext context(name);
         TiledMapChecks::Run(map, context, options.required);
         if (options.flattenGroups) map.layers = TiledGroupFlattener::Flatten(std::move(map.layers));
@@ -50,9 +50,9 @@ TiledResult<TiledMap> TiledLoader::LoadAsset(std::string_view relativeFile, cons
     return LoadNamed(std::string(relativeFile), Resources::PathOf(relativeFile), withRoot);
 }
 
-TiledResult<TiledMap> TiledLoader::Parse(std::string_view json, const std::filesystem::path& file,
+TiledResult<TiledMap> TiledLoader::Parse(std::string_view text, const std::filesystem::path& file,
                                          const TiledLoadOptions& options) {
-    return ParseNamed(json, file.string(), file, options);
+    return ParseNamed(text, file.string(), file, options);
 }
 
 }  // namespace qe

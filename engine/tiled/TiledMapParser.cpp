@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/tiled/TiledFormat.h"
 #include "engine/tiled/TiledLimits.h"
 #include "engine/tiled/TiledObjectParser.h"
 #include "engine/tiled/TiledTileData.h"
@@ -15,10 +16,10 @@ namespace qe {
 TiledMapParser::TiledMapParser(std::string name, std::filesystem::path file, const TiledLoadOptions& options)
     : _context(std::move(name)), _properties(_context, options.types), _options(options), _file(std::move(file)) {}
 
-TiledMap TiledMapParser::Parse(std::string_view json) {
+TiledMap TiledMapParser::Parse(std::string_view text) {
     std::string why;
-    std::optional<nlohmann::json> parsed = ParseBoundedJson(json, TiledLimits::Json(), &why);
-    if (!parsed) _context.Fail("not JSON within the limits (the text " + why + ")");
+    std::optional<nlohmann::json> parsed = TiledFormat::Parse(text, _file, &why);
+    if (!parsed) _context.Fail(why);
     const nlohmann::json& root = *parsed;
     if (!root.is_object()) _context.Fail("not a Tiled map (the document is not a JSON object)");
     _map.file = _context.File();

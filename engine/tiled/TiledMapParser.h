@@ -17,7 +17,8 @@ class TiledMapParser final {
 public:
     TiledMapParser(std::string name, std::filesystem::path file, const TiledLoadOptions& options);
 
-    TiledMap Parse(std::string_view json);
+    // A map in either of Tiled's forms (see TiledFormat).
+    TiledMap Parse(std::string_view text);
 
 private:
     void ReadHeader(const nlohmann::json& root);

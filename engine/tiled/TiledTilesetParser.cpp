@@ -6,6 +6,7 @@
 
 #include "engine/BoundedFile.h"
 #include "engine/tiled/TiledFileReader.h"
+#include "engine/tiled/TiledFormat.h"
 #include "engine/tiled/TiledLimits.h"
 #include "engine/tiled/TiledParseContext.h"
 #include "engine/tiled/TiledProjectTypes.h"
@@ -54,8 +55,8 @@ TiledTileset TiledTilesetParser::ReadExternal(TiledTileset tileset) const {
     if (!text && (why.empty() || why == BoundedFile::kMissing))
         _context.Fail("missing external tileset (looked for " + file.string() + ")");
     if (!text) _context.Fail("external tileset " + why + " (looked for " + file.string() + ")");
-    std::optional<nlohmann::json> parsed = ParseBoundedJson(*text, TiledLimits::Json(), &why);
-    if (!parsed) _context.Fail("external tileset is not JSON within the limits (the text " + why + ")");
+    std::optional<nlohmann::json> parsed = TiledFormat::Parse(*text, file, &why);
+    if (!parsed) _context.Fail("external tileset is " + why);
     const nlohmann::json& node = *parsed;
     if (!node.is_object()) _context.Fail("external tileset is not a JSON object");
     const std::string type = _context.String(node, "type", "tileset");

@@ -11,7 +11,7 @@ namespace qe {
 class TiledParseContext;
 class TiledPropertyParser;
 
-// Reads the tilesets of a map: embedded ones, and external .tsj files found relative to the map.
+// Reads the tilesets of a map: embedded ones, and external .tsx or .tsj files found relative to the map.
 class TiledTilesetParser final {
 public:
     TiledTilesetParser(TiledParseContext& context, const TiledPropertyParser& properties,

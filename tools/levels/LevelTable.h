@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/levels/LevelReport.h"
+
+// The checker's table: one row per map, a total row, and the warnings about the world as a whole (hand pieces
+// that share an Id, too few pieces in levels 1 to 19 to open the next area).
+class LevelTable final {
+public:
+    // The pieces levels 1 to 19 must hold between them for the area after level 20 to open.
+    static constexpr int kPiecesForNextArea = 10;
+
+    static std::string Format(const std::vector<LevelReport>& reports);
+    static std::vector<std::string> Warnings(const std::vector<LevelReport>& reports);
+};
