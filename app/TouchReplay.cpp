@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchControls.h"
@@ -43,7 +45,12 @@ void TouchReplay::EndFrame(qe::World& world) {
         const unsigned bit = 1u << i;
         if ((want & bit) == (_down & bit)) continue;
         const std::optional<qe::Vec2> at = controls->CenterOf(kControls[i], viewport);
-        if (!at) continue;
+        if (!at) {
+            // The joystick layout has no arrows: the run is played in the arrows layout only.
+            if (!_warned) qe::Log::Warning("touch replay: the touch controls have no " + std::string(kControls[i]));
+            _warned = true;
+            continue;
+        }
         SDL_Event e{};
         e.type = (want & bit) ? SDL_FINGERDOWN : SDL_FINGERUP;
         e.tfinger.fingerId = kFirstFinger + static_cast<SDL_FingerID>(i);

@@ -22,4 +22,5 @@ private:
     ReplayFile _run;
     size_t _next = 0;  // the frame the fingers are set for
     unsigned _down = 0;
+    bool _warned = false;
 };
