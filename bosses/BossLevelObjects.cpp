@@ -17,6 +17,7 @@
 #include "bosses/ManagerTrigger.h"
 #include "bosses/MapBossManager.h"
 #include "bosses/TriggerBoss.h"
+#include "enemies/HealthBarCustom.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -102,6 +103,11 @@ Result BuildForest(LevelBuildContext& c, const qe::TiledObject& o) {
     boss.Add<qe::RectCollider>(qe::Vec2{6.4f, 9.2f}, qe::Vec2{0, 4.6f}).SetTrigger(true);
     boss.Add<kit::PlatformController>();
     BossLevelRefs::AddHealthAndTouch(boss, o);
+    // The bar that follows it about; the boss sets how high it floats.
+    auto& bar = boss.Add<HealthBarCustom>();
+    bar.Size = {2.6f, 0.3f};
+    bar.BackgroundPadding = {0.05f, 0.05f};
+    bar.background = qe::Color{0.12f, 0.1f, 0.14f, 0.85f};
     qe::SceneObject& model = c.world.CreateObject("Model", &boss);
     auto& look = model.Add<qe::SkeletonView>();
     look.SetSkeleton(qe::SkeletonLibrary::Load("Skeletons/BossForest"));
