@@ -7,7 +7,6 @@
 #include "bosses/ArenaWallVisual.h"
 #include "bosses/Boss20Tut.h"
 #include "bosses/BossBurstVisual.h"
-#include "bosses/BossHitPad.h"
 #include "bosses/BossLevelRefs.h"
 #include "bosses/BossRoster.h"
 #include "bosses/BossShot.h"
@@ -178,19 +177,6 @@ Result CheckBossPointer(const LevelBuildContext& c, const qe::TiledObject& o) {
     return BossLevelRefs::Check(c, o, "boss", c.map.FindObject(o.properties.ObjectId("boss"))->className.c_str());
 }
 
-Result BuildHitPad(LevelBuildContext& c, const qe::TiledObject& o) {
-    const qe::Vec2 size = c.Size(o);
-    qe::SceneObject& pad = c.Create("BossHitPad", c.Foot(o), 0.2f);
-    pad.SetLayer(kit::Layers::Triggers);
-    pad.Add<qe::RectCollider>(qe::Vec2{size.x, 0.6f}, qe::Vec2{0, 0.3f}).SetTrigger(true);
-    auto& hit = pad.Add<BossHitPad>();
-    hit.boss = Pointed(c, o, "boss");
-    hit.boss2 = Pointed(c, o, "boss2");
-    hit.damage = static_cast<float>(o.properties.Float("damage"));
-    hit.width = size.x;
-    return std::nullopt;
-}
-
 Result BuildCameraBoss(LevelBuildContext& c, const qe::TiledObject& o) {
     c.Create("CameraBoss", c.ToWorld(o.x, o.y), 0).Add<CameraBoss>();
     return std::nullopt;
@@ -285,13 +271,6 @@ void BossLevelObjects::Register() {
     LevelObjectFactory::Register(
         {"TriggerBoss", {LevelObjectProperty::ReadByBuilder("boss", qe::TiledPropertyKind::Object)}, BuildTrigger, {}});
     LevelObjectFactory::RegisterCheck("TriggerBoss", CheckBossPointer);
-    LevelObjectFactory::Register({"BossHitPad",
-                                  {LevelObjectProperty::ReadByBuilder("boss", qe::TiledPropertyKind::Object),
-                                   LevelObjectProperty::ReadByBuilder("boss2", qe::TiledPropertyKind::Object),
-                                   LevelObjectProperty::ReadByBuilder("damage", qe::TiledPropertyKind::Float)},
-                                  BuildHitPad,
-                                  {}});
-    LevelObjectFactory::RegisterCheck("BossHitPad", CheckBossPointer);
     LevelObjectFactory::Register({"CameraBoss", {}, BuildCameraBoss, {}});
     LevelObjectFactory::Register({"ManagerTrigger", {}, BuildStoryTrigger, {}});
     LevelObjectFactory::Register({"Boss20Tut",
