@@ -25,9 +25,11 @@ public:
     int trackIndex = 1;
     bool isDead = false;
     // The flying movement: it closes in on a point above the hero at `speed` (Speed when flying).
-    float Speed = 3;
-    float speed = 3;
-    qe::Vec2 hoverOffset{3, 4};
+    float Speed = 5;
+    float speed = 5;
+    // It hangs level with the hero's head three units off: out of its touch, within a knife's and the
+    // sword's reach. Fast enough to get there between two shots.
+    qe::Vec2 hoverOffset{3, 0.8f};
     float shotSpeed = 7;
 
     void OnCreate() override;

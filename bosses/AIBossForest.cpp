@@ -5,6 +5,7 @@
 #include "bosses/BossKit.h"
 #include "core/DataManager.h"
 #include "core/UtilsLocal.h"
+#include "enemies/HealthBarCustom.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Store.h"
@@ -34,6 +35,9 @@ void AIBossForest::SetSpeed(float kitUnits) { _speed = kitUnits; }
 void AIBossForest::OnUpdate() {
     auto* controller = Owner().Get<kit::PlatformController>();
     if (!controller) return;
+    // Its bar floats the follow offset above the middle of its body, higher while it rears up to push.
+    if (auto* bar = Owner().Get<HealthBarCustom>())
+        bar->offset = healthBarOffset + qe::Vec3{0, controller->Size().y * 0.5f, 0};
     if (isDead || _speed == 0) {
         controller->SetHorizontalSpeed(0);
         return;
@@ -102,6 +106,7 @@ void AIBossForest::Dead() {
     BossKit::PlayDeath(Owner(), animSet.Death, 1, 1);
     SetSpeed(0);
     BossKit::DisarmTouch(Owner());
+    if (auto* bar = Owner().Get<HealthBarCustom>()) bar->Hide();
     if (auto* controller = Owner().Get<kit::PlatformController>()) controller->SetHorizontalSpeed(0);
     if (auto* box = Owner().Get<qe::Collider>()) box->SetEnabled(false);
     if (BossKit::HeroHealth(GetWorld()) <= 0) return;

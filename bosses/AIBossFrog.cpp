@@ -3,10 +3,12 @@
 #include "bosses/BossDeath.h"
 #include "bosses/BossKit.h"
 #include "bosses/BossWin.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/Body.h"
 #include "kit/Health.h"
+#include "kit/PlatformController.h"
 
 void AIBossFrog::OnCreate() {
     Claim(this);
@@ -52,7 +54,13 @@ void AIBossFrog::Spray() {
     BossKit::Play(Owner(), "SprayFrog", false);
     const float sx = GetTransform().scale.x;
     const qe::Vec3 at = positionBullet ? positionBullet->GetTransform().Position() : GetTransform().Position();
-    if (qe::SceneObject* frog = BossKit::Shoot(frogChild, at, {sx * -8, 10})) frog->GetTransform().scale.x *= sx;
+    // A fresh frog each time: a beaten one lies where it fell and is not brought back.
+    qe::SceneObject* frog = qe::Resources::CreateFromTemplate(frogChild, GetWorld());
+    if (!frog) return;
+    frog->GetTransform().SetPosition({at.x, at.y, 0});
+    frog->GetTransform().scale.x *= sx;
+    if (auto* controller = frog->Get<kit::PlatformController>()) controller->SetSpeed({sx * -8, 10});
+    ++brood;
 }
 
 void AIBossFrog::Jump() {

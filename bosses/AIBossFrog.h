@@ -21,7 +21,7 @@ public:
     qe::Ref<qe::SceneObject> Player;
     bool isDead = false;
     int trackIndex = 1;
-    int sprays = 0, jumps = 0;
+    int sprays = 0, jumps = 0, brood = 0;
 
     void OnCreate() override;
     void OnEnable() override;

@@ -46,7 +46,11 @@ BossHealthBar& BossHealthBar::Create(qe::SceneObject& canvas, const std::string&
 }
 
 BossHealthBar* BossHealthBar::For(qe::World& world, const std::string& bossName) {
-    if (auto* bar = world.FindFirst<BossHealthBar>(true)) return bar;
+    // One bar per scene: a boss that comes after another (a second stage) puts its own name on it.
+    if (auto* bar = world.FindFirst<BossHealthBar>(true)) {
+        if (bar->title) bar->title->text = bossName;
+        return bar;
+    }
     qe::SceneObject* hud = world.FindByName("HUD");
     return hud ? &Create(*hud, bossName) : nullptr;
 }

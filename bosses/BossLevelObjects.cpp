@@ -7,7 +7,6 @@
 #include "bosses/ArenaWallVisual.h"
 #include "bosses/Boss20Tut.h"
 #include "bosses/BossBurstVisual.h"
-#include "bosses/BossHitPad.h"
 #include "bosses/BossLevelRefs.h"
 #include "bosses/BossRoster.h"
 #include "bosses/BossShot.h"
@@ -17,6 +16,7 @@
 #include "bosses/ManagerTrigger.h"
 #include "bosses/MapBossManager.h"
 #include "bosses/TriggerBoss.h"
+#include "enemies/HealthBarCustom.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -102,6 +102,11 @@ Result BuildForest(LevelBuildContext& c, const qe::TiledObject& o) {
     boss.Add<qe::RectCollider>(qe::Vec2{6.4f, 9.2f}, qe::Vec2{0, 4.6f}).SetTrigger(true);
     boss.Add<kit::PlatformController>();
     BossLevelRefs::AddHealthAndTouch(boss, o);
+    // The bar that follows it about; the boss sets how high it floats.
+    auto& bar = boss.Add<HealthBarCustom>();
+    bar.Size = {2.6f, 0.3f};
+    bar.BackgroundPadding = {0.05f, 0.05f};
+    bar.background = qe::Color{0.12f, 0.1f, 0.14f, 0.85f};
     qe::SceneObject& model = c.world.CreateObject("Model", &boss);
     auto& look = model.Add<qe::SkeletonView>();
     look.SetSkeleton(qe::SkeletonLibrary::Load("Skeletons/BossForest"));
@@ -170,19 +175,6 @@ Result CheckBossPointer(const LevelBuildContext& c, const qe::TiledObject& o) {
         !BossLevelRefs::IsMapObjectOf(c, o.properties.ObjectId("boss"), "Boss"))
         return c.ErrorAt(o, o.className + " needs 'boss' to point at a boss");
     return BossLevelRefs::Check(c, o, "boss", c.map.FindObject(o.properties.ObjectId("boss"))->className.c_str());
-}
-
-Result BuildHitPad(LevelBuildContext& c, const qe::TiledObject& o) {
-    const qe::Vec2 size = c.Size(o);
-    qe::SceneObject& pad = c.Create("BossHitPad", c.Foot(o), 0.2f);
-    pad.SetLayer(kit::Layers::Triggers);
-    pad.Add<qe::RectCollider>(qe::Vec2{size.x, 0.6f}, qe::Vec2{0, 0.3f}).SetTrigger(true);
-    auto& hit = pad.Add<BossHitPad>();
-    hit.boss = Pointed(c, o, "boss");
-    hit.boss2 = Pointed(c, o, "boss2");
-    hit.damage = static_cast<float>(o.properties.Float("damage"));
-    hit.width = size.x;
-    return std::nullopt;
 }
 
 Result BuildCameraBoss(LevelBuildContext& c, const qe::TiledObject& o) {
@@ -279,13 +271,6 @@ void BossLevelObjects::Register() {
     LevelObjectFactory::Register(
         {"TriggerBoss", {LevelObjectProperty::ReadByBuilder("boss", qe::TiledPropertyKind::Object)}, BuildTrigger, {}});
     LevelObjectFactory::RegisterCheck("TriggerBoss", CheckBossPointer);
-    LevelObjectFactory::Register({"BossHitPad",
-                                  {LevelObjectProperty::ReadByBuilder("boss", qe::TiledPropertyKind::Object),
-                                   LevelObjectProperty::ReadByBuilder("boss2", qe::TiledPropertyKind::Object),
-                                   LevelObjectProperty::ReadByBuilder("damage", qe::TiledPropertyKind::Float)},
-                                  BuildHitPad,
-                                  {}});
-    LevelObjectFactory::RegisterCheck("BossHitPad", CheckBossPointer);
     LevelObjectFactory::Register({"CameraBoss", {}, BuildCameraBoss, {}});
     LevelObjectFactory::Register({"ManagerTrigger", {}, BuildStoryTrigger, {}});
     LevelObjectFactory::Register({"Boss20Tut",

@@ -16,6 +16,7 @@
 #include "bosses/BossShot.h"
 #include "bosses/BossWiring.h"
 #include "bosses/SpikeBossIsland.h"
+#include "enemies/EnemyTemplates.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -145,7 +146,7 @@ Result BuildFrog(LevelBuildContext& c, const qe::TiledObject& o) {
     const Look look{"Skeletons/BossFrog", 1.0f, {3.8f, 3.4f}, {-2.2f, 2.6f}, Moves::Falls, "QUEEN TOAD"};
     qe::SceneObject& boss = Body(c, o, look, c.Foot(o));
     auto& frog = boss.Add<AIBossFrog>();
-    frog.frogChild = "Bosses/FrogChild";
+    frog.frogChild = EnemyTemplates::kFrogJump;
     frog.positionBullet = Muzzle(boss);
     frog.countFrogChild = static_cast<int>(o.properties.Int("countFrogChild"));
     Wire(boss, frog, look.title);
@@ -289,8 +290,6 @@ void BossRoster::RegisterTemplates() {
     qe::Resources::RegisterTemplate("Bosses/Boulder", [](qe::SceneObject& o) { Shot(o, Kind::Sand, 0.8f, 20, 12); });
     qe::Resources::RegisterTemplate("Bosses/ReefSpike", Spike);
     qe::Resources::RegisterTemplate("Bosses/SandShot", [](qe::SceneObject& o) { Shot(o, Kind::Sand, 0.3f, 10); });
-    qe::Resources::RegisterTemplate("Bosses/FrogChild",
-                                    [](qe::SceneObject& o) { Shot(o, Kind::Frog, 0.45f, 10, 18, 5); });
     qe::Resources::RegisterTemplate("Bosses/SnowBubble", [](qe::SceneObject& o) { Shot(o, Kind::Snow, 0.4f, 10); });
     qe::Resources::RegisterTemplate("Bosses/IceWave", [](qe::SceneObject& o) { Wave(o, Kind::Snow); });
     qe::Resources::RegisterTemplate("Bosses/FireBall", [](qe::SceneObject& o) { Shot(o, Kind::Fire, 0.4f, 15); });

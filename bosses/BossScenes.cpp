@@ -6,7 +6,7 @@
 
 const std::vector<BossScenes::Arena>& BossScenes::TestArenas() {
     static const std::vector<Arena> arenas = {
-        {"BossTest Forest", "levels/bosses/forest.tmj"},      {"BossTest Level 20", "levels/bosses/level20-test.tmj"},
+        {"BossTest Forest", "levels/bosses/forest.tmj"},      {"BossTest Level 20", "levels/level20.tmj"},
         {"BossTest Island", "levels/bosses/island.tmj"},      {"BossTest Forest5", "levels/bosses/forest5.tmj"},
         {"BossTest Desert", "levels/bosses/desert.tmj"},      {"BossTest Frog", "levels/bosses/frog.tmj"},
         {"BossTest Winter", "levels/bosses/winter.tmj"},      {"BossTest Flying", "levels/bosses/flying.tmj"},

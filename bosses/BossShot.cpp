@@ -57,8 +57,6 @@ qe::Color CoreOf(BossShotVisual::Kind kind) {
             return {0.75f, 0.35f, 0.9f, 1};
         case BossShotVisual::Kind::Spike:
             return {0.55f, 0.6f, 0.7f, 1};
-        case BossShotVisual::Kind::Frog:
-            return {0.4f, 0.8f, 0.35f, 1};
         case BossShotVisual::Kind::Slash:
             return {1, 0.95f, 0.8f, 1};
     }
@@ -70,10 +68,6 @@ void BossShotVisual::Draw(const qe::WorldDrawContext& context) {
     const qe::Vec2 at = GetTransform().Position().XY();
     if (kind == Kind::Spike) {
         DrawSpike(context, at);
-        return;
-    }
-    if (kind == Kind::Frog) {
-        DrawFrog(context, at);
         return;
     }
     if (kind == Kind::Slash) {
@@ -107,18 +101,6 @@ void BossShotVisual::DrawSpike(const qe::WorldDrawContext& context, qe::Vec2 at)
                                at + qe::Vec2{w * 0.05f, h * 0.92f}};
     context.list.ConvexPolygon(outer, qe::Color{0.36f, 0.3f, 0.42f, 1});
     context.list.ConvexPolygon(inner, qe::Color{0.62f, 0.58f, 0.72f, 1});
-}
-
-// A small green frog, its legs tucked while it flies.
-void BossShotVisual::DrawFrog(const qe::WorldDrawContext& context, qe::Vec2 at) const {
-    const float r = radius;
-    context.list.Circle(at + qe::Vec2{r * 0.6f, -r * 0.5f}, r * 0.45f, qe::Color{0.2f, 0.55f, 0.25f, 1});
-    context.list.Circle(at, r, qe::Color{0.4f, 0.8f, 0.35f, 1});
-    context.list.Circle(at + qe::Vec2{-r * 0.2f, -r * 0.25f}, r * 0.6f, qe::Color{0.85f, 0.95f, 0.6f, 1});
-    for (float side : {-0.45f, 0.3f}) {
-        context.list.Circle(at + qe::Vec2{side * r, r * 0.85f}, r * 0.33f, qe::Color::White());
-        context.list.Circle(at + qe::Vec2{side * r - r * 0.05f, r * 0.85f}, r * 0.16f, qe::Color{0.1f, 0.1f, 0.1f, 1});
-    }
 }
 
 // The melee strike: a bright arc in front of the fists.

@@ -29,7 +29,7 @@ private:
 // How a boss's shot looks: a glowing core with a soft halo and a short trail along its flight.
 class BossShotVisual final : public qe::WorldVisual {
 public:
-    enum class Kind { Seed, Sand, Snow, Fire, Thorn, Spike, Frog, Slash };
+    enum class Kind { Seed, Sand, Snow, Fire, Thorn, Spike, Slash };
     Kind kind = Kind::Seed;
     float radius = 0.28f;
 
@@ -38,6 +38,5 @@ public:
 
 private:
     void DrawSpike(const qe::WorldDrawContext& context, qe::Vec2 at) const;
-    void DrawFrog(const qe::WorldDrawContext& context, qe::Vec2 at) const;
     void DrawSlash(const qe::WorldDrawContext& context, qe::Vec2 at) const;
 };

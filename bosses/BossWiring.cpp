@@ -4,6 +4,8 @@
 #include "core/CustomGameEvent.h"
 #include "engine/SceneObject.h"
 #include "kit/Health.h"
+#include "level/GUIManagerCustom.h"
+#include "level/GameManagerCustom.h"
 
 void BossWiring::OnCreate() {
     if (auto* health = Owner().Get<kit::Health>()) health->OnDeath.Add(this, &BossWiring::OnHealthGone);
@@ -28,5 +30,10 @@ void BossWiring::OnHealthGone() {
     if (_fired) return;
     _fired = true;
     if (dead) dead();
+    // A beaten boss is one of the level's kills, as an enemy is.
+    if (GameManagerCustom* game = GameManagerCustom::Instance()) {
+        game->monsters += 1;
+        if (GUIManagerCustom* gui = GUIManagerCustom::Instance()) gui->UpdateMonster(game->monsters);
+    }
     if (announceDeath) CustomGameEvent::Trigger(CustomGameEventTypes::CoinWhenMonsterDead);
 }

@@ -4,7 +4,8 @@
 
 #include "engine/Component.h"
 
-// Level wiring of a boss: its health reaching zero calls its Dead() exactly once, and while the boss is in
+// Level wiring of a boss: its health reaching zero calls its Dead() exactly once and counts one kill for
+// the level, and while the boss is in
 // the scene the HUD shows its health bar (unless the fight's introduction shows it itself).
 class BossWiring final : public qe::Component {
 public:

@@ -25,10 +25,12 @@
 #include "enemies/TortoiseThorn.h"
 #include "enemies/Wizard.h"
 #include "enemies/WormGun.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/DiscCollider.h"
 #include "engine/physics/RectCollider.h"
+#include "engine/tiled/TiledObject.h"
 #include "kit/KitLayers.h"
 #include "kit/Patrol.h"
 #include "kit/RunAbility.h"
@@ -211,15 +213,26 @@ Result BuildFrog(LevelBuildContext& c, const qe::TiledObject& o) {
     return std::nullopt;
 }
 
-Result BuildFrogJump(LevelBuildContext& c, const qe::TiledObject& o) {
-    qe::SceneObject& e = EnemyRig::Build(c, o, "FrogJump", kFrogJumpShape);
+void DressFrogJump(qe::SceneObject& e, const qe::TiledObject& o) {
     // A hopping frog steers itself: no patrol or running of its own.
     if (auto* patrol = e.Get<kit::Patrol>()) patrol->SetPermitted(false);
     if (auto* run = e.Get<kit::RunAbility>()) run->SetPermitted(false);
     auto& ai = Behaviour<FrogJump>(e, o);
     kFrogJumpFields.Apply(ai, o.properties);
     ai.animSet.Run = "Running";
+}
+
+Result BuildFrogJump(LevelBuildContext& c, const qe::TiledObject& o) {
+    DressFrogJump(EnemyRig::Build(c, o, "FrogJump", kFrogJumpShape), o);
     return std::nullopt;
+}
+
+// The frog boss's offspring: a hopping frog as a level places one, with the class's own defaults.
+void FrogJumpTemplate(qe::SceneObject& e) {
+    qe::TiledObject o;
+    o.className = "FrogJump";
+    DressFrogJump(EnemyRig::Dress(e, o, kFrogJumpShape), o);
+    e.Get<FrogJump>()->DeathEffect = "Enemies/Burst";
 }
 
 qe::SceneObject& Flyer(LevelBuildContext& c, const qe::TiledObject& o, const char* name, bool shoots) {
@@ -383,6 +396,7 @@ void EnemyBuilders::Register() {
           Plus(kFrogFields.Properties(), {{LevelObjectProperty::ReadByBuilder("tongueLength", Kind::Float)}}),
           BuildFrog);
     Enemy("FrogJump", kFrogJumpShape, kFrogJumpFields.Properties(), BuildFrogJump);
+    qe::Resources::RegisterTemplate(EnemyTemplates::kFrogJump, FrogJumpTemplate);
     Enemy("EnemyFly", kFlyShape, kFlyFields.Properties(), BuildFly);
     Enemy("EnemyFlyShoot", kFlyShootShape, Plus(kFlyFields.Properties(), {kFlyShootFields.Properties()}),
           BuildFlyShoot);

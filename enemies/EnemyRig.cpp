@@ -62,7 +62,10 @@ qe::SceneObject& Build(LevelBuildContext& c, const qe::TiledObject& o, const std
     const bool point = o.shape == qe::TiledShape::Point;
     const qe::Vec2 at =
         shape.flyer ? (point ? c.ToWorld(o.x, o.y) : c.Center(o)) : (point ? c.ToWorld(o.x, o.y) : c.Foot(o));
-    qe::SceneObject& enemy = c.Create(name, at, 0.3f);
+    return Dress(c.Create(name, at, 0.3f), o, shape);
+}
+
+qe::SceneObject& Dress(qe::SceneObject& enemy, const qe::TiledObject& o, const Shape& shape) {
     enemy.SetTag("Enemies");
     enemy.SetLayer(kit::Layers::Enemies);
     const qe::Vec2 offset = shape.flyer ? qe::Vec2{} : qe::Vec2{0, shape.box.y * 0.5f};

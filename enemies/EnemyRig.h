@@ -26,6 +26,9 @@ struct Shape {
 // The map properties every enemy reads (walkers also read their patrol's), with the fields they land in.
 std::vector<LevelObjectProperty> Properties(bool walker);
 qe::SceneObject& Build(LevelBuildContext& c, const qe::TiledObject& o, const std::string& name, const Shape& shape);
+// The same parts on an object made elsewhere (a template spawned in play): `o` gives its properties, and
+// whatever it leaves out keeps the components' own defaults.
+qe::SceneObject& Dress(qe::SceneObject& enemy, const qe::TiledObject& o, const Shape& shape);
 // A child trigger that hurts the hero, live from the start or not.
 qe::SceneObject& HitBox(qe::SceneObject& enemy, const std::string& name, qe::Vec2 size, qe::Vec2 offset, bool live);
 // A child point things are thrown from.

@@ -1,5 +1,6 @@
 #include "enemies/FrogJump.h"
 
+#include "bosses/AIBossFrog.h"
 #include "engine/Pools.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -13,15 +14,26 @@ void FrogJump::Begin() {
 qe::Routine FrogJump::Cycle() {
     auto* controller = Owner().Get<kit::PlatformController>();
     while (!isDead) {
-        // The frog boss is not in this level: the frog keeps hopping until it is beaten.
         co_await qe::Wait(2);
         if (isDead) break;
+        // The brood goes with the frog boss that sprayed it; where there is no frog boss, a frog hops on
+        // until it is beaten.
+        if (const AIBossFrog* boss = AIBossFrog::Instance(); boss && boss->isDead) {
+            Vanish();
+            co_return;
+        }
         Play(animSet.Run, false);
         if (controller) controller->SetSpeed({-15 * ScaleX(), 20});
         _airborne = true;
         co_await qe::Wait(0.6f);
         Play(animSet.Idle);
     }
+}
+
+void FrogJump::Vanish() {
+    if (!DeathEffect.empty()) qe::Pools::Spawn("Bullet", DeathEffect, GetTransform().Position());
+    if (auto* controller = Owner().Get<kit::PlatformController>()) controller->SetSpeed({0, 0});
+    Owner().Destroy();
 }
 
 void FrogJump::BounceBack() {

@@ -1,7 +1,8 @@
 #pragma once
 #include "enemies/EnemyBase.h"
 
-// A small frog that hops at the hero's side of the level every 2 s and bounces back off walls.
+// A small frog that hops at the hero's side of the level every 2 s and bounces back off walls; the frog
+// boss's brood is one, and goes when the boss is dead.
 class FrogJump final : public EnemyBase {
 public:
     bool isFrogChild = true;
@@ -17,5 +18,6 @@ protected:
 private:
     qe::Routine Cycle();
     void BounceBack();
+    void Vanish();
     bool _airborne = false;
 };

@@ -17,6 +17,7 @@
 #include "level/PuffVisual.h"
 #include "player/CameraControllerCustom.h"
 #include "player/HeroBuilder.h"
+#include "presentation/LoadBgMusicBySeason.h"
 
 void LevelRig::Build(LevelBuildContext& context) {
     BuildPools();
@@ -34,6 +35,7 @@ void LevelRig::Build(LevelBuildContext& context) {
 void LevelRig::BuildManagers(LevelBuildContext& context) {
     qe::SceneObject& managers = context.Create("Managers", {0, 0});
     managers.Add<ManagerIngame>();
+    managers.Add<LoadBgMusicBySeason>();
     auto& game = managers.Add<GameManagerCustom>();
     game.bullet = static_cast<int>(context.map.properties.Int("bullet", 0));
     game.Swords = static_cast<int>(context.map.properties.Int("swords", 0));

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "engine/Math.h"
 
@@ -100,6 +101,22 @@ AudioClip Music(std::string_view name) {
         bool minor;
     };
     Mood mood;
+    // A level's piece by its resource name, "Music/MusicSeason" or "Music/MusicBoss" and the season: the
+    // level or boss piece, each season two semitones above the one before.
+    const std::string full(name);
+    int season = 0;
+    if (name.starts_with("Music/")) {
+        name.remove_prefix(6);
+        size_t digits = name.size();
+        while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
+        if (digits == name.size() || digits + 3 < name.size()) return {};
+        season = std::stoi(std::string(name.substr(digits)));
+        name = name.substr(0, digits);
+        if (name == "MusicSeason")
+            name = "MusicLevel";
+        else if (name != "MusicBoss")
+            return {};
+    }
     if (name == "MusicMenu")
         mood = {3, 0.5f, {0, -3, 5, 7, 0, -3, 5, 7}, false};
     else if (name == "MusicLevel")
@@ -108,8 +125,9 @@ AudioClip Music(std::string_view name) {
         mood = {0, 0.36f, {0, -4, -2, -5, 0, -4, 1, -5}, true};
     else
         return {};
+    mood.key += 2 * (season % 6);
     AudioClip c;
-    c.name = std::string(name);
+    c.name = full;
     auto& o = c.samples;
     const int third = mood.minor ? 3 : 4;
     for (size_t bar = 0; bar < mood.roots.size(); ++bar) {

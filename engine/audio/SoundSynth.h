@@ -9,7 +9,9 @@ namespace qe {
 
 // The game's own sounds, made from oscillators and envelopes in code: no sound files.
 //   Effects: "Click", "Jump", "Hit", "Coin", "Star", "Win", "Lose", "Upgrade".
-//   Music loops: "MusicMenu", "MusicLevel", "MusicBoss" (a few bars each, seamless when looped).
+//   Music loops: "MusicMenu", "MusicLevel", "MusicBoss" (a few bars each, seamless when looped); a level's
+//   "Music/MusicSeason" or "Music/MusicBoss" followed by the season is the level or boss piece in that
+//   season's key.
 class SoundSynth final {
 public:
     enum class Wave { Sine, Square, Triangle, Saw, Noise };

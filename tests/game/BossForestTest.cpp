@@ -9,13 +9,16 @@
 #include "bosses/MapBossManager.h"
 #include "core/CustomGameEvent.h"
 #include "core/DataManager.h"
+#include "enemies/HealthBarCustom.h"
 #include "engine/EventBus.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/Collider.h"
 #include "kit/CameraController.h"
 #include "kit/EngineEvent.h"
 #include "kit/Health.h"
 #include "kit/LevelManager.h"
+#include "kit/PlatformController.h"
 #include "level/GUIManagerCustom.h"
 #include "level/LevelReplay.h"
 #include "modes/MenuPVPManager.h"
@@ -144,6 +147,42 @@ TEST(BossMusicTest, ABossLevelPlaysTheBossMusicOfItsSeason) {
                  {40, "Music/MusicBoss1"},   {99, "Music/MusicSeason4"}, {100, "Music/MusicBoss4"},
                  {101, "Music/MusicSeason0"}};
     for (const auto& c : cases) EXPECT_EQ(GUIManagerCustom::MusicFor(c.level, bosses), c.music) << c.level;
+}
+
+// A level plays the piece its HUD chose: the season's level music, or on a boss level its boss music.
+TEST_F(BossForestTest, ALevelPlaysTheMusicItsHudChose) {
+    const struct {
+        const char* scene;
+        int level;
+        const char* music;
+    } cases[] = {{"Level 1", 1, "Music/MusicSeason0"}, {"Level 20", 20, "Music/MusicBoss0"}};
+    for (const auto& c : cases) {
+        DataManager::LevelSelect = c.level;
+        ASSERT_TRUE(world->Scenes().Load(c.scene));
+        Frames(2);
+        ASSERT_NE(GUIManagerCustom::Instance(), nullptr);
+        EXPECT_EQ(GUIManagerCustom::Instance()->MusicName(), c.music) << c.scene;
+        EXPECT_EQ(qe::AudioSystem::Of(*world).CurrentMusic(), c.music) << c.scene;
+    }
+}
+
+// The forest boss's own bar floats its follow offset above the middle of its body: 3 while it walks, 4.5
+// while it rears up to push.
+TEST_F(BossForestTest, TheForestBossBarFloatsItsFollowOffsetAboveItsBody) {
+    LoadArena();
+    manager->TriggerBoss();
+    Frames(60 * 4);
+    auto* bar = boss->Owner().Get<HealthBarCustom>();
+    ASSERT_NE(bar, nullptr);
+    const float middle = boss->Owner().Get<kit::PlatformController>()->Size().y * 0.5f;
+    EXPECT_GT(middle, 1);
+    EXPECT_FLOAT_EQ(bar->offset.y, 3 + middle);
+    boss->StartRoutine(boss->StopMove());
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar->offset.y, 4.5f + middle);
+    boss->StartRoutine(boss->Moving());
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar->offset.y, 3 + middle);
 }
 
 TEST(CameraLockWaveTest, ALockIs28UnitsWideOnA1920PixelScreenAnd32OnAnyOther) {

@@ -8,6 +8,8 @@
 #include "bosses/BossLevel140.h"
 #include "bosses/BossShot.h"
 #include "core/CustomGameEvent.h"
+#include "enemies/FrogJump.h"
+#include "enemies/HealthCustom.h"
 #include "engine/EventBus.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Body.h"
@@ -15,6 +17,7 @@
 #include "kit/EngineEvent.h"
 #include "kit/Health.h"
 #include "kit/PlatformController.h"
+#include "level/GameManagerCustom.h"
 #include "level/LevelReplay.h"
 #include "modes/MenuPVPManager.h"
 #include "tests/game/LevelFixture.h"
@@ -67,6 +70,10 @@ TEST_F(BossRosterTest, EveryTestArenasRunsWinAndLose) {
             const ReplayOutcome outcome = LevelReplay::Play(*world, *replay);
             EXPECT_EQ(outcome.bossBeaten, win) << file << ": " << outcome.Describe();
             EXPECT_EQ(outcome.deaths > 0, !win) << file << ": " << outcome.Describe();
+            // Beaten with the hero's own weapons: each boss body beaten is one kill of the level.
+            if (win) {
+                EXPECT_EQ(outcome.kills, std::string(boss) == "level100" ? 2 : 1) << file;
+            }
         }
     }
 }
@@ -112,6 +119,52 @@ TEST_F(BossRosterTest, TheIslandBossDropsFourLaysFourteenSpikesAndFiresSix) {
         island->StartRoutine(island->Phase(c.phase));
         EXPECT_EQ(CountWhile(c.kind, 8), c.count) << "phase " << c.phase;
     }
+}
+
+// A boss's death is one kill of the level, counted once however often the corpse is struck; the two stages
+// of the level-100 boss are two bodies and count one each.
+TEST_F(BossRosterTest, ABeatenBossCountsOneKillOnce) {
+    for (const char* scene : {"BossTest Island", "BossTest Forest5", "BossTest Desert", "BossTest Frog",
+                              "BossTest Winter", "BossTest Flying", "BossTest Level 100", "BossTest Level 140"}) {
+        Load(scene);
+        qe::SceneObject* boss = world->FindTagged("Enemies");
+        ASSERT_NE(boss, nullptr) << scene;
+        auto* game = GameManagerCustom::Instance();
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->monsters, 0) << scene;
+        Kill(*boss);
+        Frames(2);
+        Kill(*boss);
+        boss->Get<kit::Health>()->Damage(10, nullptr, 0, 0);
+        Frames(2);
+        EXPECT_EQ(game->monsters, 1) << scene;
+    }
+}
+
+// The frog boss's brood are the hopping frogs of the levels, enemies the hero can beat (each a kill of its
+// own), and they go when the boss is dead.
+TEST_F(BossRosterTest, TheFrogBossSpraysHoppingFrogsThatGoWithIt) {
+    Load("BossTest Frog");
+    auto* frog = world->FindFirst<AIBossFrog>();
+    ASSERT_NE(frog, nullptr);
+    for (int i = 0; i < 60 * 8 && frog->sprays < 2; ++i) world->Tick();
+    ASSERT_EQ(frog->sprays, 2);
+    std::vector<FrogJump*> brood = world->FindAll<FrogJump>();
+    ASSERT_EQ(brood.size(), 2u);
+    for (FrogJump* child : brood) {
+        EXPECT_TRUE(child->Owner().HasTag("Enemies"));
+        EXPECT_TRUE(child->isFrogChild);
+        EXPECT_LT(child->GetTransform().Position().x, frog->GetTransform().Position().x) << "sprayed toward the hero";
+        ASSERT_NE(child->Owner().Get<HealthCustom>(), nullptr);
+    }
+    auto* health = brood[0]->Owner().Get<HealthCustom>();
+    health->Damage(health->CurrentHealth, nullptr, 0, 0);
+    EXPECT_EQ(GameManagerCustom::Instance()->monsters, 1) << "a beaten frog is a kill";
+    Kill(frog->Owner());
+    Frames(60 * 3);
+    const std::vector<FrogJump*> left = world->FindAll<FrogJump>(true);
+    ASSERT_EQ(left.size(), 1u) << "the frog still hopping vanished with the boss";
+    EXPECT_TRUE(left[0]->isDead) << "only the beaten one is left, lying where it fell";
 }
 
 TEST_F(BossRosterTest, TheFrogBossSpraysFourTimesBeforeItsFirstJump) {

@@ -36,6 +36,21 @@ TEST(SoundSynth, EveryEffectAndLoopIsAudibleAndNeverClips) {
     EXPECT_TRUE(SoundSynth::Make("Nonsense").samples.empty());
 }
 
+// A level's piece by its resource name: the level or boss loop in its season's key; any other name is silent.
+TEST(SoundSynth, LevelMusicIsMadeByResourceNameInItsSeasonsKey) {
+    const AudioClip boss0 = SoundSynth::Make("Music/MusicBoss0"), boss1 = SoundSynth::Make("Music/MusicBoss1");
+    const AudioClip season2 = SoundSynth::Make("Music/MusicSeason2");
+    for (const AudioClip* clip : {&boss0, &boss1, &season2}) {
+        EXPECT_GT(clip->Seconds(), 5.0f) << clip->name;
+        EXPECT_LE(clip->Peak(), 1.0f) << clip->name;
+    }
+    EXPECT_EQ(boss0.name, "Music/MusicBoss0");
+    EXPECT_EQ(boss0.samples.size(), SoundSynth::Make("MusicBoss").samples.size()) << "the boss loop's bars";
+    EXPECT_NE(boss0.samples, boss1.samples) << "another season, another key";
+    for (const char* name : {"Music/MusicBoss", "Music/MusicMenu1", "Music/Nonsense2", "Music/MusicBoss12345"})
+        EXPECT_TRUE(SoundSynth::Make(name).samples.empty()) << name;
+}
+
 TEST(SoundSynth, TheCoinRisesFromBToE) {
     const AudioClip coin = SoundSynth::Make("Coin");
     EXPECT_NEAR(ToneFrequency(coin, 0.005f, 0.065f), 988, 40);
