@@ -146,7 +146,7 @@ class Level:
         return pid
 
     def bat(self, points, speed=2.0, loop=True, **props):
-        """A flyer that follows the path points (world units) for good, turning at the last one."""
+        """A bat (EnemyFlyPath) flying its path points (world units) round and round."""
         pid = self.path(points)
         kinds = {bool: "bool", int: "int", float: "float", str: "string"}
         plist = [{"name": "Path", "type": "object", "value": pid}, {"name": "Speed", "type": "float", "value": speed},
@@ -343,7 +343,8 @@ def level3():
     L.decor("Tree", 1.5, 4, 1.1)
     L.decor("Sign", 7, 4, text="Ride the moving rafts")
     L.coins(9, 5, 4)
-    # Every pit has a thorn floor about two rows under its lower rim, in sight from the rafts: it reads as a pit, and a hero who slips can still climb out.
+    # Every pit has a thorn floor about two rows under its lower rim, in sight from the rafts: it reads as a
+    # pit, and a hero who slips can still climb out.
     L.spike_pit(16, 34)
     L.platform(20, 4, 3, [(20, 4), (30, 4)], 2.5)
     L.coins(21, 6.5, 8, 1.2)
