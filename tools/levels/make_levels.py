@@ -335,9 +335,10 @@ def level2():
 
 
 def level3():
-    """Dusk: rafts that carry the hero over wide thorn pits and up a cliff, a gentle slope, one last run.
-    The first red hand piece waits on a high ledge above the cliff, off the running line."""
-    L = Level(120, 20, "Dusk")
+    """Dusk: rafts that carry the hero over wide thorn pits and up a cliff, a gentle slope, and a last test of
+    a raft, a rock and a climbing raft. The first red hand piece waits on a high ledge above the cliff, off
+    the running line."""
+    L = Level(166, 20, "Dusk")
     L.ground(0, 16, 4)
     L.spawn(3, 4)
     L.decor("Tree", 1.5, 4, 1.1)
@@ -369,16 +370,27 @@ def level3():
     L.spike_pit(70, 88, floor=4)
     L.platform(76, 12, 3, [(74, 12), (84, 12)], 3.0)
     L.coins(74, 14, 8, 1.3)
-    L.ground(88, 120, 6)
+    L.ground(88, 110, 6)
     L.plank(92, 96, 9)
     L.coins(92.5, 10, 3)
-    L.decor("Fence", 100, 6)
-    L.decor("Bush", 104, 6)
+    L.decor("Fence", 99, 6)
+    L.checkpoint(103, 6, 2)
+    L.decor("Sign", 107, 6, 0.9, "Raft, rock, raft!")
+    # The last test: a raft to a rock in the thorns, then a raft that climbs to the far bank.
+    L.spike_pit(110, 140, floor=4)
+    L.platform(113, 6, 3, [(113, 6), (121, 6)], 2.5)
+    L.coins(113, 8, 6, 1.3)
+    L.ground(124, 127, 7, STONE)
+    L.platform(130, 7, 3, [(130, 7), (136, 10)], 2.0)
+    L.coins(130, 9.5, 5, 1.3, 0.5)
+    L.ground(140, 166, 10)
+    L.decor("Bush", 144, 10)
     L.knife(12, 4.8)
     L.knife(90.5, 6.8)
-    L.star(106, 6.8)
-    L.victory(112, 6)
-    L.decor("Grass", 115, 6, front=True)
+    L.star(148, 10.8)
+    L.victory(156, 10)
+    L.decor("Tree", 163, 10, 1.1)
+    L.decor("Grass", 159, 10, front=True)
     L.write("level03.tmj", "Dusk Rafts")
 
 
