@@ -74,6 +74,12 @@ class Level:
             for x in range(max(0, x0), min(self.width, x1)):
                 self.cells[y][x] = tile + 1
 
+    def clear(self, x0, x1, y0, y1):
+        """Empties cells x0..x1-1, y0..y1-1: a room cut into a fill."""
+        for y in range(max(0, y0), min(self.height, y1)):
+            for x in range(max(0, x0), min(self.width, x1)):
+                self.cells[y][x] = 0
+
     def ground(self, x0, x1, top, tile=GRASS):
         self.fill(x0, x1, 0, top, tile)
 
@@ -130,6 +136,29 @@ class Level:
             {"name": "Speed", "type": "float", "value": speed},
             {"name": "OneWay", "type": "bool", "value": one_way},
             {"name": "Path", "type": "object", "value": pid}])
+
+    def path(self, points):
+        """A polyline of world points; returns its object id for a Path property."""
+        pid = self.obj("Path", 0, 0)
+        ox, oy = points[0]
+        self.objects[-1].update({"x": ox * TILE, "y": (self.height - oy) * TILE, "width": 0, "height": 0,
+                                 "polyline": [{"x": (px - ox) * TILE, "y": -(py - oy) * TILE} for px, py in points]})
+        return pid
+
+    def bat(self, points, speed=2.0, loop=True, **props):
+        """A bat (EnemyFlyPath) flying its path points (world units) round and round."""
+        pid = self.path(points)
+        kinds = {bool: "bool", int: "int", float: "float", str: "string"}
+        plist = [{"name": "Path", "type": "object", "value": pid}, {"name": "Speed", "type": "float", "value": speed},
+                 {"name": "Loop", "type": "bool", "value": loop}]
+        plist += [{"name": k, "type": kinds[type(v)], "value": v} for k, v in props.items()]
+        return self.obj("EnemyFlyPath", points[0][0], points[0][1], point=True, props=plist)
+
+    def flyer(self, cls, x, y, **props):
+        """A free flyer (EnemyFly chases the hero once awake, EnemyFlyShoot shoots from a distance)."""
+        kinds = {bool: "bool", int: "int", float: "float", str: "string"}
+        plist = [{"name": k, "type": kinds[type(v)], "value": v} for k, v in props.items()]
+        return self.obj(cls, x, y, point=True, props=plist or None)
 
     def enemy(self, cls, x, y, w=1.0, h=1.0, **props):
         """An enemy standing on y, centred on x; props are its class's fields."""
@@ -306,13 +335,18 @@ def level2():
 
 
 def level3():
-    """Dusk: rafts that carry the hero over wide pits and up a cliff, a gentle slope, one last run."""
-    L = Level(120, 20, "Dusk")
+    """Dusk: rafts that carry the hero over wide thorn pits and up a cliff, a gentle slope, and a last test of
+    a raft, a rock and a climbing raft. The first red hand piece waits on a high ledge above the cliff, off
+    the running line."""
+    L = Level(166, 20, "Dusk")
     L.ground(0, 16, 4)
     L.spawn(3, 4)
     L.decor("Tree", 1.5, 4, 1.1)
     L.decor("Sign", 7, 4, text="Ride the moving rafts")
     L.coins(9, 5, 4)
+    # Every pit has a thorn floor about two rows under its lower rim, in sight from the rafts: it reads as a
+    # pit, and a hero who slips can still climb out.
+    L.spike_pit(16, 34)
     L.platform(20, 4, 3, [(20, 4), (30, 4)], 2.5)
     L.coins(21, 6.5, 8, 1.2)
     L.ground(34, 44, 4)
@@ -321,31 +355,60 @@ def level3():
     L.ground(44, 52, 6)
     L.checkpoint(48, 6, 1)
     L.decor("Sign", 50.5, 6, 0.9, "Rafts go up too")
+    L.spike_pit(52, 60, floor=4)
     L.platform(56, 6, 3, [(56, 6), (56, 12)], 2.0)
     L.coins(56, 13.5, 1)
     L.ground(60, 70, 12, STONE)
     L.fill(60, 70, 0, 6, DIRT)
     L.star(65, 14)
     L.coins(62, 13, 3)
+    # The hand piece: a plank high over the cliff's far end, shown by a column of coins for a triple jump.
+    L.plank(66, 70, 17)
+    L.coins(67.5, 14, 3, 0, 1.0)
+    L.hand_piece(68.5, 18, 1)
+    L.star(66.8, 18.2)
+    L.spike_pit(70, 88, floor=4)
     L.platform(76, 12, 3, [(74, 12), (84, 12)], 3.0)
     L.coins(74, 14, 8, 1.3)
-    L.ground(88, 120, 6)
+    L.ground(88, 110, 6)
     L.plank(92, 96, 9)
     L.coins(92.5, 10, 3)
-    L.decor("Fence", 100, 6)
-    L.decor("Bush", 104, 6)
+    L.decor("Fence", 99, 6)
+    L.checkpoint(103, 6, 2)
+    L.decor("Sign", 107, 6, 0.9, "Raft, rock, raft!")
+    # The last test: a raft to a rock in the thorns, then a raft that climbs to the far bank.
+    L.spike_pit(110, 140, floor=4)
+    L.platform(113, 6, 3, [(113, 6), (121, 6)], 2.5)
+    L.coins(113, 8, 6, 1.3)
+    L.ground(124, 127, 7, STONE)
+    L.platform(130, 7, 3, [(130, 7), (136, 10)], 2.0)
+    L.coins(130, 9.5, 5, 1.3, 0.5)
+    L.ground(140, 166, 10)
+    L.decor("Bush", 144, 10)
     L.knife(12, 4.8)
     L.knife(90.5, 6.8)
-    L.star(106, 6.8)
-    L.victory(112, 6)
-    L.decor("Grass", 115, 6, front=True)
+    L.star(148, 10.8)
+    L.victory(156, 10)
+    L.decor("Tree", 163, 10, 1.1)
+    L.decor("Grass", 159, 10, front=True)
     L.write("level03.tmj", "Dusk Rafts")
+
+
+def guard(L, x, y):
+    L.enemy("EnemyMeleeAttack", x, y, h=1.1, AttackBase=5)
+
+
+def tunnel(L, x0, x1, floor, clearance=3, tile=STONE):
+    """A rock the path runs through: a ceiling `clearance` tiles over the floor up to the map's top, so the
+    guards inside have to be fought, not jumped."""
+    L.fill(x0, x1, floor + clearance, L.height, tile)
 
 
 def level4():
     """Deep woods: the first guards. One dozes alone on a ledge to learn the sword on, then pairs on
-    islands; a spiked pit, a flag, and a hand piece on the planks above the last clearing."""
-    L = Level(176, 20, "Forest")
+    islands, a tunnel where three must be fought, a ridge, a spiked pit or two, and a trio at the end.
+    A room under the plateau's plank floor hides a star; the hand piece waits on planks over a clearing."""
+    L = Level(300, 20, "Forest")
     L.ground(0, 30, 4)
     L.spawn(3, 4)
     L.decor("Tree", 1, 4, 1.2)
@@ -354,7 +417,7 @@ def level4():
     # The first guard stands on a dip-bounded island of its own: it cannot walk off to meet the hero.
     L.ground(30, 31, 3)
     L.ground(31, 40, 4)
-    L.enemy("EnemyMeleeAttack", 36, 4, h=1.1, AttackBase=5)
+    guard(L, 36, 4)
     L.decor("Mushroom", 33, 4)
     L.ground(40, 41, 3)
     L.ground(41, 56, 4)
@@ -363,52 +426,96 @@ def level4():
     L.decor("Sign", 53, 4, 0.9, "Guards drop coins")
     L.ground(56, 57, 3)
     L.ground(57, 70, 5)
-    L.enemy("EnemyMeleeAttack", 62, 5, h=1.1, AttackBase=5)
-    L.enemy("EnemyMeleeAttack", 67, 5, h=1.1, AttackBase=5)
+    guard(L, 62, 5)
+    guard(L, 67, 5)
     L.knife(59, 5.8)
     L.ground(70, 71, 4)
     L.ground(71, 82, 5)
     L.checkpoint(75, 5, 1)
     L.decor("Tree", 79, 5, 0.9, flip=True)
     # A spiked pit; a double jump carries the hero over.
-    L.spike_pit(82, 87)
+    L.spike_pit(82, 87, floor=3)
     L.coins(83, 8, 4, 1.0)
     L.ground(87, 100, 5)
-    L.enemy("EnemyMeleeAttack", 95, 5, h=1.1, AttackBase=5)
+    guard(L, 95, 5)
     L.decor("Rock", 89, 5)
     L.ground(100, 101, 4)
     L.ground(101, 118, 6, STONE)
     L.fill(101, 118, 0, 5, DIRT)
-    L.enemy("EnemyMeleeAttack", 107, 6, h=1.1, AttackBase=5)
-    L.enemy("EnemyMeleeAttack", 114, 6, h=1.1, AttackBase=5)
-    L.star(110, 8.5)
-    L.coins(104, 7, 3)
+    # The secret: part of the plateau's floor is a plank over a hollow. Dropping through it finds a star,
+    # coins and a knife; a double jump up through the plank is the way out.
+    L.clear(106, 113, 2, 5)
+    L.plank(106, 113, 6)
+    L.star(109.5, 3)
+    L.coins(107, 2.6, 3, 1.0)
+    L.knife(111.5, 2.8)
+    guard(L, 103.5, 6)
+    guard(L, 115, 6)
+    L.coins(104, 7.5, 3)
     L.ground(118, 136, 5)
     L.checkpoint(121, 5, 2)
     # The hand piece waits on the planks above the clearing, off the running line.
     L.plank(124, 129, 9)
     L.plank(130, 134, 12)
     L.coins(124.5, 10, 4)
-    L.hand_piece(132, 13, 4)
-    L.spike_pit(136, 140)
+    L.hand_piece(132, 13, 2)
+    L.spike_pit(136, 140, floor=3)
     L.ground(140, 141, 4)
     L.ground(141, 160, 5)
-    L.enemy("EnemyMeleeAttack", 148, 5, h=1.1, AttackBase=5)
-    L.enemy("EnemyMeleeAttack", 155, 5, h=1.1, AttackBase=5)
+    guard(L, 148, 5)
+    guard(L, 155, 5)
     L.coins(143, 6, 3)
-    L.ground(160, 176, 5)
-    L.star(163, 6)
-    L.knife(166, 5.8)
-    L.victory(170, 5)
-    L.decor("Tree", 174, 5, 1.1)
+    # The tunnel: no way over, three guards one after the other.
+    L.ground(160, 196, 5)
+    L.decor("Sign", 162, 5, 0.9, "No way over: fight!")
+    tunnel(L, 166, 190, 5)
+    guard(L, 172, 5)
+    guard(L, 178.5, 5)
+    guard(L, 185, 5)
+    L.coins(169, 6, 3)
+    L.coins(181, 6, 2)
+    L.checkpoint(193, 5, 3)
+    # Up the steps to a ridge with a pair of guards and coins on planks.
+    L.ground(196, 201, 7)
+    L.ground(201, 206, 9)
+    L.ground(206, 232, 11)
+    L.fill(196, 232, 0, 5, DIRT)
+    L.decor("Bush", 207.5, 11)
+    guard(L, 214, 11)
+    guard(L, 225, 11)
+    L.plank(217, 222, 14)
+    L.coins(217.5, 15, 4)
+    L.star(219.5, 17)
+    L.knife(229, 11.8)
+    # Down over a spiked gap to a lower shelf, and over a second gap to the last clearing.
+    L.spike_pit(232, 237, floor=7)
+    L.coins(233, 12.5, 4, 1.0, -0.5)
+    L.ground(237, 252, 9)
+    L.fill(237, 252, 0, 5, DIRT)
+    L.decor("Mushroom", 240, 9)
+    guard(L, 246, 9)
+    L.spike_pit(252, 257, floor=3)
+    L.coins(253, 10, 4, 1.0, -0.4)
+    L.ground(257, 300, 5)
+    L.decor("Sign", 259.5, 5, 0.9, "Three at once!")
+    guard(L, 265, 5)
+    guard(L, 269, 5)
+    guard(L, 273, 5)
+    L.coins(277, 6, 4)
+    L.star(283, 6)
+    L.knife(286, 5.8)
+    L.victory(293, 5)
+    L.decor("Tree", 298, 5, 1.1)
     L.decor("Grass", 158, 5, front=True)
+    L.decor("Grass", 289, 5, front=True)
     L.write("level04.tmj", "Woodland Guards")
 
 
 def level5():
-    """Meadow of thorns: spikes. A short strip to hop first, then strips between coin rows, spiked pits
-    and a plank bridge over a long thorn bed; a few guards to keep the sword busy."""
-    L = Level(224, 20, "Meadow")
+    """Meadow of thorns: spikes. A short strip to hop first, then strips between coin rows, spiked pits,
+    plank bridges over long thorn beds, thorn steps up a hill and a quick run of strips at the end; a few
+    guards to keep the sword busy. The hand piece sits on a plank over the second thorn bed."""
+    L = Level(336, 20, "Meadow")
     L.ground(0, 26, 4)
     L.spawn(3, 4)
     L.decor("Tree", 1.5, 4, 1.1)
@@ -424,7 +531,7 @@ def level5():
     L.spikes(42, 43.5, 5)
     L.enemy("EnemyMeleeAttack", 46, 5, h=1.1, AttackBase=5)
     L.decor("Bush", 30, 5)
-    L.spike_pit(48, 53)
+    L.spike_pit(48, 53, floor=3)
     L.coins(49, 8, 4, 1.0)
     L.ground(53, 74, 5)
     L.checkpoint(56, 5, 1)
@@ -433,7 +540,7 @@ def level5():
     L.coins(66, 6, 4)
     L.enemy("EnemyMeleeAttack", 71, 5, h=1.1, AttackBase=5)
     # A long thorn bed under planks: the planks are the way, the thorns the price of a slip.
-    L.spike_pit(74, 90)
+    L.spike_pit(74, 90, floor=3)
     L.plank(76, 80, 7)
     L.plank(83, 87, 7)
     L.coins(76.5, 8, 3)
@@ -451,25 +558,68 @@ def level5():
     L.coins(123, 8, 4)
     L.decor("Tree", 127, 7, 0.9, flip=True)
     # The hand piece sits on a high ledge off the path, over the thorns of the second bed.
-    L.spike_pit(130, 140)
+    L.spike_pit(130, 140, floor=3)
     L.plank(133, 137, 10)
-    L.hand_piece(135, 11, 5)
+    L.hand_piece(135, 11, 3)
     L.coins(131, 9, 2, 1.0)
     L.ground(140, 168, 5)
     L.coins(142, 6, 5)
     L.spikes(150, 151.5, 5)
     L.star(150.7, 7.5)
-    L.spike_pit(168, 173)
-    L.ground(173, 224, 5)
-    L.coins(175, 6, 5)
-    L.spikes(185, 186.5, 5)
+    L.coins(156, 6, 4)
+    L.enemy("EnemyMeleeAttack", 164, 5, h=1.1, AttackBase=5)
+    L.spike_pit(168, 173, floor=3)
+    L.ground(173, 204, 5)
+    L.checkpoint(176, 5, 3)
+    L.coins(179, 6, 4)
+    L.spikes(186, 187.5, 5)
     L.coins(190, 6, 4)
-    L.enemy("EnemyMeleeAttack", 198, 5, h=1.1, AttackBase=5)
-    L.knife(202, 5.8)
-    L.decor("Bush", 205, 5)
-    L.star(210, 6)
-    L.victory(216, 5)
-    L.decor("Tree", 221, 5, 1.2)
+    L.enemy("EnemyMeleeAttack", 199, 5, h=1.1, AttackBase=5)
+    # Thorn steps: a hill climbed step by step, a strip on every landing.
+    L.ground(204, 212, 7)
+    L.spikes(208, 209.5, 7)
+    L.ground(212, 220, 9)
+    L.spikes(216, 217.5, 9)
+    L.ground(220, 244, 11)
+    L.fill(204, 244, 0, 5, DIRT)
+    L.coins(205, 8, 2)
+    L.coins(213, 10, 2)
+    L.decor("Bush", 222, 11)
+    L.spikes(227, 228.5, 11)
+    L.coins(226.5, 13, 3, 0.8)
+    L.spikes(234, 236, 11)
+    L.coins(234, 13.5, 3, 0.8)
+    L.enemy("EnemyMeleeAttack", 241, 11, h=1.1, AttackBase=5)
+    L.knife(238, 11.8)
+    # A third bed, crossed on three short planks stepping down from the hill.
+    L.spike_pit(244, 262, floor=6)
+    L.plank(246, 249, 11)
+    L.plank(251, 255, 10)
+    L.plank(257, 260, 9)
+    L.coins(246.5, 12, 3)
+    L.coins(252, 11, 3)
+    L.coins(257.5, 10, 3)
+    L.ground(262, 290, 8)
+    L.fill(262, 290, 0, 5, DIRT)
+    L.checkpoint(265, 8, 4)
+    # The last test: strips close together, a hop between each.
+    L.spikes(270, 271.5, 8)
+    L.spikes(275, 276.5, 8)
+    L.spikes(280, 281.5, 8)
+    L.coins(272.7, 9, 2, 0.8)
+    L.coins(277.7, 9, 2, 0.8)
+    L.decor("Flower", 285, 8)
+    L.spike_pit(290, 295, floor=3)
+    L.coins(291, 10, 4, 1.0, -0.3)
+    L.ground(295, 336, 5)
+    L.coins(298, 6, 4)
+    L.spikes(305, 306.5, 5)
+    L.enemy("EnemyMeleeAttack", 312, 5, h=1.1, AttackBase=5)
+    L.knife(316, 5.8)
+    L.decor("Bush", 319, 5)
+    L.star(322, 6)
+    L.victory(328, 5)
+    L.decor("Tree", 333, 5, 1.2)
     L.decor("Grass", 171, 5, front=True)
     L.write("level05.tmj", "Thorn Meadow")
 
