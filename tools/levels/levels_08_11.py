@@ -120,7 +120,7 @@ class Map(Level):
 def level8():
     """River: rafts that rise and sink (ping-pong platforms) and the first flyers, bats on their rounds
     and hornets that chase; combined with the rafts, walkers and springs taught before."""
-    L = Map(252, 22, "River", camera=6.5)
+    L = Map(252, 22, "River", camera=7.0)
     b = 5
     L.ground(0, 22, b)
     L.spawn(3, b)
@@ -212,7 +212,7 @@ def level8():
 def level9():
     """Cave: gates opened by keys, loose stones that drop from the roof, gunner worms in low
     tunnels; Red hand piece 5 waits in a hidden nook under the floor, reached by dropping through."""
-    L = Map(252, 22, "Cave", camera=6.0)
+    L = Map(252, 22, "Cave", camera=6.5)
     base = 5
     L.ground(0, 30, base, STONE)
     L.ceiling(0, 30, base + 7)
@@ -321,7 +321,7 @@ def level9():
 def level10():
     """Dusk: laser gates in low passages that must be timed (they cannot be jumped), crumbling bridges
     over spiked pits, blinking platforms that only warn; wizards and guards between."""
-    L = Map(250, 20, "Dusk", camera=6.0)
+    L = Map(250, 20, "Dusk", camera=6.5)
     base = 5
     L.ground(0, 26, base)
     L.spawn(3, base)
@@ -409,7 +409,7 @@ def level10():
 def level11():
     """Treetops: a climb up through the branches on planks and lifts, bats and hornets in the canopy;
     Blue hand piece 6 on a high branch off the path."""
-    L = Map(204, 44, "Treetops", camera=6.5)
+    L = Map(204, 44, "Treetops", camera=7.5)
     L.ground(0, 24, 4)
     L.spawn(3, 4)
     L.decor("Tree", 1.5, 4, 1.2)
@@ -453,7 +453,7 @@ def level11():
     L.plank(83, 96, 28)
     L.walker(90, 28, AttackBase=6)
     L.coins(85, 29, 4)
-    L.checkpoint(94, 28, 2)
+    L.checkpoint(87.5, 28, 2)
     L.spring(95, 28, 13)
     L.plank(98, 103, 33)
     L.coins(95, 31, 3, 0, 1.5)
