@@ -475,7 +475,6 @@ def level11():
     L.coins(138, 16, 3)
     L.coins(143, 13, 3)
     L.ground(146, 176, 8)
-    L.fill(146, 176, 0, 8, DIRT)
     # Through the hollow at the foot of an old oak: a low way the guards hold.
     L.fill(152, 166, 11, 24, DIRT)
     L.plank(151, 167, 24)
