@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ConnectData.h"
 #include "core/DataManager.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "level/BuildList.h"
+#include "level/LevelScenes.h"
 #include "level/PopupManager.h"
 #include "level/Toast.h"
 #include "meta/ButtonManager.h"
@@ -184,10 +187,16 @@ TEST_F(WorldMapTest, ALockedNodeDoesNothing) {
 }
 
 TEST_F(WorldMapTest, LevelsWithoutAMapAndBeyondTheLastAreComingSoon) {
+    // The first normal level whose map is not in the assets yet, if one is still missing.
+    std::vector<int> ids;
+    const std::vector<int> shipped = LevelScenes::Shipped(QUORREL_SOURCE_ASSETS);
+    for (int level = 1; level <= LevelScenes::kLastNormalLevel && ids.empty(); ++level)
+        if (std::find(shipped.begin(), shipped.end(), level) == shipped.end()) ids.push_back(level);
+    ids.push_back(DataManager::LevelMax);
     PlayerData data;
-    data.level = 9;
+    data.level = DataManager::LevelMax - 1;
     OpenMap(data);
-    for (int id : {8, DataManager::LevelMax}) {
+    for (int id : ids) {
         Tap("ButtonHouse");
         Frames(1);
         Popup()->Id = id;
