@@ -378,6 +378,7 @@ def level14():
     L.carve(146, 148, 2, 8)
     L.fill(146, 148, 0, 2, DIRT)
     L.carve(148, 162, 2, 6)
+    L.fill(148, 162, 0, 2, DIRT)
     L.obj("PlatformHidden", 148, 2, 14, 4)
     L.coins(150, 3, 5, 1.2)
     L.star(157, 3.2)
