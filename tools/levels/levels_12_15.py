@@ -25,8 +25,10 @@ def prop(name, kind, value, ptype=None):
 
 
 # Enemies gain 3 touch damage and 5 health a level; these levels keep their bases at the floor so two
-# touches, not one, end a fresh hero's run, and a guard falls to five or six swings.
-SOFT = {"HPBase": 1, "AttackBase": 0}
+# touches, not one, end a fresh hero's run, and a guard falls to five or six swings. Health starts 5 below
+# HPBase outside a level picked on the map (the scene list, recorded runs), and a body with no health
+# left takes no blows, so HPBase 6 is the least that leaves every enemy one blow to fall to there.
+SOFT = {"HPBase": 6, "AttackBase": 0}
 
 
 class Map(Level):
@@ -51,10 +53,10 @@ class Map(Level):
         self.obj("EnemyFlyPath", x, y, point=True, props=[
             prop("Path", "object", pid), prop("Loop", "bool", True), prop("Speed", "float", speed),
             prop("ListFlipPoint", "string", str(len(points) // 2)),
-            prop("HPBase", "int", 1), prop("AttackBase", "int", 0)])
+            prop("HPBase", "int", SOFT["HPBase"]), prop("AttackBase", "int", 0)])
 
     def chaser(self, x, y):
-        self.obj("EnemyFly", x, y, point=True, props=[prop("HPBase", "int", 1), prop("AttackBase", "int", 0),
+        self.obj("EnemyFly", x, y, point=True, props=[prop("HPBase", "int", SOFT["HPBase"]), prop("AttackBase", "int", 0),
                                                       prop("sleepDistance", "float", 12.0)])
 
     def stone(self, x, y, distance=4.0, damage=20):
