@@ -92,8 +92,10 @@ class Map(Level):
 
     def river(self, x0, x1, floor=1, damage=10, back=None):
         """A gap down to the river: a fall line at its bottom sends the hero back to `back` (x, y), a
-        little hurt; the bottom is lined with reeds and thorns so it reads as a hazard."""
+        little hurt; the bed is muddy, with reeds, so it reads as the bottom of a drop."""
         self.fill(x0, x1, 0, floor, DIRT)
+        for rx in range(x0 + 1, x1 - 1, 3):
+            self.decor("Grass", rx + 0.5, floor, 0.9, flip=rx % 2 == 0)
         bx, by = back if back else (x0 - 1.5, 6)
         revert = self.obj("Spawn", bx, by, point=True)
         self.objects[-1]["type"] = ""
@@ -194,8 +196,10 @@ def level12():
     L.carve(250, 256, 4, 12)
     L.stone(230, 16.4, distance=3)
     L.stone(237, 16.4, distance=3)
-    L.obj("DoorKey", 243, 13, point=True, props=[prop("opens", "string", "cave")])
-    L.star(246, 13)
+    # The key lies in a crawl two rows high, so nobody leaps over it on the way to the door.
+    L.fill(240, 247, 14, 17, STONE)
+    L.obj("DoorKey", 243, 12.8, point=True, props=[prop("opens", "string", "cave")])
+    L.star(248.5, 13)
     L.coins(225, 13, 3)
     L.bat([(232, 14), (238, 14), (238, 15.5), (232, 15.5)])
     L.ground(250, 300, 4)
@@ -221,8 +225,9 @@ def write_all(names):
 
 
 def frog(L, x, y, right=False):
-    """A hopping frog. It leaps far, so each one sits a step or two from the bank it faces: it leaps into
-    the bank low down, is thrown back and stays at its foot."""
+    """A hopping frog. It leaps far and turns back from any bank it meets, so each one lives in a gully
+    with a bank on both sides: a step or two from the one it faces and about 18 from the other, which
+    both keep its leaps below their tops."""
     L.foe("FrogJump", x, y, w=0.7, h=0.6, facingRight=right)
 
 
@@ -247,7 +252,7 @@ def level13():
     # it; the bridge is solid, so the frog bumps its head and cannot reach him.
     L.ground(22, 26, 7)
     L.ground(26, 30, 11)
-    L.fill(30, 46, 0, 5, DIRT)
+    L.ground(30, 46, 5)
     L.fill(30, 46, 10, 11, STONE)
     L.ground(46, 50, 11)
     frog(L, 38, 5)
@@ -256,12 +261,12 @@ def level13():
     L.decor("Grass", 32, 5)
     L.decor("Grass", 44, 5, flip=True)
     L.decor("Sign", 28, 11, 0.8, "Watch it from the bridge")
-    # Down to the river bank: a frog leaps at the foot of the next bank and is thrown back.
-    L.ground(50, 54, 8)
-    L.ground(54, 68, 4)
-    L.decor("Sign", 56, 4, 0.8, "Pass while it sits")
+    # Down into a gully of the river bank: its frog leaps from bank to bank, hitting each low down and
+    # turning back, so it stays in the gully; the hero passes while it sits.
+    L.ground(50, 68, 4)
+    L.decor("Sign", 52.5, 4, 0.8, "Pass while it sits")
     frog(L, 66.5, 4, right=True)
-    L.coins(57, 5, 3)
+    L.coins(55, 5, 3)
     L.ground(68, 84, 8)
     L.coins(70, 9, 4)
     L.guard(78, 8)
@@ -355,11 +360,11 @@ def level14():
     L.spike_pit(46, 52, floor=3)
     L.spider(49, 13, 3.0)
     L.coins(47, 8, 4, 1.2)
-    L.ground(52, 66, 5)
-    L.lamp(55, 5)
-    L.coins(57, 6, 4)
-    # A frog at the foot of the bank, leaping into it.
-    L.ground(66, 80, 4)
+    L.ground(52, 62, 8)
+    L.lamp(55, 8)
+    L.coins(57, 9, 4)
+    # A frog in a gully wide enough that it meets each bank low down and turns back.
+    L.ground(62, 80, 4)
     frog(L, 78.5, 4, right=True)
     L.ground(80, 96, 8)
     L.coins(82, 9, 4)
