@@ -17,8 +17,9 @@ void BoxBreak::OnCreate() {
 void BoxBreak::OnSensorEnter(qe::Collider& other) {
     if (_broken || HitsLeft() <= 0) return;
     const qe::SceneObject& o = other.Owner();
-    const bool fromBelow =
-        o.Get<kit::PlatformController>() && o.GetTransform().Position().y < GetTransform().Position().y;
+    // From below means a head under the crate's middle: a hero walking into a tall crate from the side has
+    // his feet below its middle too, and must not burst it by touch.
+    const bool fromBelow = o.Get<kit::PlatformController>() && other.WorldBounds().max.y < GetTransform().Position().y;
     if (!fromBelow && !o.HasTag("Sword")) return;
     if (Hit()) Break();
 }

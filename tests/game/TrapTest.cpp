@@ -135,7 +135,14 @@ TEST_F(TrapTest, ABoxOfTwoHitsBreaksOnTheSecondFromBelowOrBySwordAndOnlyThenDrop
     auto& strayBox = above.Add<qe::RectCollider>(qe::Vec2{1, 1});
     box->OnSensorEnter(strayBox);  // neither from below nor a sword: no hit
     EXPECT_EQ(box->HitsLeft(), 2);
+    // Beside the crate, feet below its middle but head above it: walking into it is no hit from below.
+    const qe::Vec3 middle = box->GetTransform().Position();
+    PutHero({middle.x - 1.2f, middle.y - 0.3f});
     box->OnSensorEnter(HeroBox());
+    EXPECT_EQ(box->HitsLeft(), 2) << "a touch from the side";
+    PutHero({middle.x, 4});
+    box->OnSensorEnter(HeroBox());
+    EXPECT_EQ(box->HitsLeft(), 1) << "a head under it";
     EXPECT_FALSE(box->Broken());
     EXPECT_TRUE(world->FindAll<Coin>().empty());
     above.SetTag("Sword");
