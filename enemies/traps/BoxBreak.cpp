@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "kit/KitAudio.h"
+#include "kit/KitLayers.h"
 #include "kit/PlatformController.h"
 
 void BoxBreak::OnCreate() {
@@ -20,7 +21,9 @@ void BoxBreak::OnSensorEnter(qe::Collider& other) {
     // From below means a head under the crate's middle: a hero walking into a tall crate from the side has
     // his feet below its middle too, and must not burst it by touch.
     const bool fromBelow = o.Get<kit::PlatformController>() && other.WorldBounds().max.y < GetTransform().Position().y;
-    if (!fromBelow && !o.HasTag("Sword")) return;
+    // The hero's swing is a damage area on the player-attack layer (his thrown knives too).
+    const bool struck = o.HasTag("Sword") || o.Layer() == kit::Layers::PlayerAttack;
+    if (!fromBelow && !struck) return;
     if (Hit()) Break();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/EventBus.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RectCollider.h"
+#include "kit/Blade.h"
 #include "kit/EngineEvent.h"
 #include "kit/Health.h"
 #include "kit/MovingPlatform.h"
@@ -145,9 +146,12 @@ TEST_F(TrapTest, ABoxOfTwoHitsBreaksOnTheSecondFromBelowOrBySwordAndOnlyThenDrop
     EXPECT_EQ(box->HitsLeft(), 1) << "a head under it";
     EXPECT_FALSE(box->Broken());
     EXPECT_TRUE(world->FindAll<Coin>().empty());
-    above.SetTag("Sword");
-    box->OnSensorEnter(strayBox);
-    EXPECT_TRUE(box->Broken());
+    // The hero's own swing, the area his sword opens, is what strikes it in play.
+    const std::vector<kit::Blade*> blades = world->FindAll<kit::Blade>();
+    ASSERT_FALSE(blades.empty());
+    ASSERT_NE(blades.front()->Area(), nullptr);
+    box->OnSensorEnter(*blades.front()->Area()->Owner().Get<qe::Collider>());
+    EXPECT_TRUE(box->Broken()) << "the sword's swing";
     Frames(1);
     EXPECT_FALSE(crate) << "the box is gone";
     EXPECT_EQ(world->FindAll<Coin>().size(), 1u) << "its item, once";
