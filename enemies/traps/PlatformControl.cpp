@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "kit/Animator.h"
+#include "kit/KitLayers.h"
 #include "kit/PathMovement.h"
 
 // The hero's weapon is the first child of his model; tagged so that the switch knows it.
@@ -17,7 +18,9 @@ void PlatformControl::OnStart() {
 }
 
 void PlatformControl::OnSensorEnter(qe::Collider& other) {
-    if (!other.Owner().HasTag("PlayerAttack")) return;
+    // A swing reaches the switch as the sword's damage area, an untagged child on the player-attack layer.
+    const qe::SceneObject& o = other.Owner();
+    if (!o.HasTag("PlayerAttack") && o.Layer() != kit::Layers::PlayerAttack) return;
     ++_strikes;
     LevelSignals::Raise(signal);
     StartRoutine(Step());

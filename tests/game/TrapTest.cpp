@@ -8,6 +8,7 @@
 #include "enemies/traps/ManagerTerrain.h"
 #include "enemies/traps/Pillar.h"
 #include "enemies/traps/PlatformBlink.h"
+#include "enemies/traps/PlatformControl.h"
 #include "enemies/traps/StoneFall.h"
 #include "engine/EventBus.h"
 #include "engine/physics/Collider.h"
@@ -155,6 +156,24 @@ TEST_F(TrapTest, ABoxOfTwoHitsBreaksOnTheSecondFromBelowOrBySwordAndOnlyThenDrop
     Frames(1);
     EXPECT_FALSE(crate) << "the box is gone";
     EXPECT_EQ(world->FindAll<Coin>().size(), 1u) << "its item, once";
+}
+
+TEST_F(TrapTest, TheHerosSwingStrikesASwitchAndItsSignalUnlocksTheDoorNamingIt) {
+    Door* door = First<Door>();
+    ASSERT_NE(door, nullptr);
+    ASSERT_EQ(door->opensWith, "gold");
+    qe::SceneObject& lever = world->CreateObject("Switch");
+    auto& control = lever.Add<PlatformControl>();
+    control.signal = "gold";
+    Frames(1);
+    const std::vector<kit::Blade*> blades = world->FindAll<kit::Blade>();
+    ASSERT_FALSE(blades.empty());
+    ASSERT_NE(blades.front()->Area(), nullptr);
+    EXPECT_FALSE(door->Unlocked());
+    control.OnSensorEnter(HeroBox());
+    EXPECT_FALSE(door->Unlocked()) << "the hero's body is no strike";
+    control.OnSensorEnter(*blades.front()->Area()->Owner().Get<qe::Collider>());
+    EXPECT_TRUE(door->Unlocked()) << "the sword's swing";
 }
 
 TEST_F(TrapTest, AFallThroughTheLineWithHealthLeftReturnsTheHeroAfterASecond) {
