@@ -151,8 +151,15 @@ TEST_F(TrapTest, ABoxOfTwoHitsBreaksOnTheSecondFromBelowOrBySwordAndOnlyThenDrop
     const std::vector<kit::Blade*> blades = world->FindAll<kit::Blade>();
     ASSERT_FALSE(blades.empty());
     ASSERT_NE(blades.front()->Area(), nullptr);
-    box->OnSensorEnter(*blades.front()->Area()->Owner().Get<qe::Collider>());
-    EXPECT_TRUE(box->Broken()) << "the sword's swing";
+    kit::BladeArea& swing = *blades.front()->Area();
+    qe::Collider& reach = *swing.Owner().Get<qe::Collider>();
+    swing.Close();
+    box->OnSensorEnter(reach);
+    box->OnSensorStay(reach);
+    EXPECT_FALSE(box->Broken()) << "a sword at rest against it";
+    swing.Open();
+    box->OnSensorStay(reach);
+    EXPECT_TRUE(box->Broken()) << "a swing opened while resting against it";
     Frames(1);
     EXPECT_FALSE(crate) << "the box is gone";
     EXPECT_EQ(world->FindAll<Coin>().size(), 1u) << "its item, once";
@@ -169,11 +176,24 @@ TEST_F(TrapTest, TheHerosSwingStrikesASwitchAndItsSignalUnlocksTheDoorNamingIt) 
     const std::vector<kit::Blade*> blades = world->FindAll<kit::Blade>();
     ASSERT_FALSE(blades.empty());
     ASSERT_NE(blades.front()->Area(), nullptr);
+    kit::BladeArea& swing = *blades.front()->Area();
+    qe::Collider& reach = *swing.Owner().Get<qe::Collider>();
     EXPECT_FALSE(door->Unlocked());
     control.OnSensorEnter(HeroBox());
-    EXPECT_FALSE(door->Unlocked()) << "the hero's body is no strike";
-    control.OnSensorEnter(*blades.front()->Area()->Owner().Get<qe::Collider>());
+    swing.Close();
+    control.OnSensorEnter(reach);
+    control.OnSensorStay(reach);
+    EXPECT_FALSE(door->Unlocked()) << "neither the hero's body nor his sword carried past is a strike";
+    swing.Open();
+    control.OnSensorStay(reach);
+    control.OnSensorStay(reach);
     EXPECT_TRUE(door->Unlocked()) << "the sword's swing";
+    EXPECT_EQ(control.Strikes(), 1) << "once a swing";
+    swing.Close();
+    control.OnSensorStay(reach);
+    swing.Open();
+    control.OnSensorStay(reach);
+    EXPECT_EQ(control.Strikes(), 2) << "the next swing";
 }
 
 TEST_F(TrapTest, AFallThroughTheLineWithHealthLeftReturnsTheHeroAfterASecond) {
