@@ -1,5 +1,7 @@
 #include "enemies/traps/BoxBreak.h"
 
+#include "enemies/traps/SwingStrike.h"
+
 #include "engine/Pools.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -17,11 +19,26 @@ void BoxBreak::OnCreate() {
 void BoxBreak::OnSensorEnter(qe::Collider& other) {
     if (_broken || HitsLeft() <= 0) return;
     const qe::SceneObject& o = other.Owner();
-    const bool fromBelow =
-        o.Get<kit::PlatformController>() && o.GetTransform().Position().y < GetTransform().Position().y;
-    if (!fromBelow && !o.HasTag("Sword")) return;
+    if (SwingStrike::IsSwing(o)) {
+        if (_swing.Lands(o) && Hit()) Break();
+        return;
+    }
+    // From below means a head under the crate's middle: a hero walking into a tall crate from the side has
+    // his feet below its middle too, and must not burst it by touch.
+    const bool fromBelow = o.Get<kit::PlatformController>() && other.WorldBounds().max.y < GetTransform().Position().y;
+    // A thrown knife strikes it as well.
+    const bool struck = o.HasTag("Sword") || o.HasTag("PlayerAttack");
+    if (!fromBelow && !struck) return;
     if (Hit()) Break();
 }
+
+// The sword's hit area may already rest against the crate when a swing opens it.
+void BoxBreak::OnSensorStay(qe::Collider& other) {
+    if (_broken || HitsLeft() <= 0 || !SwingStrike::IsSwing(other.Owner())) return;
+    if (_swing.Lands(other.Owner()) && Hit()) Break();
+}
+
+void BoxBreak::OnSensorExit(qe::Collider& other) { _swing.Left(other.Owner()); }
 
 void BoxBreak::Break() {
     _broken = true;

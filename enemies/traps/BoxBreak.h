@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "enemies/traps/SwingStrike.h"
 #include "kit/BonusBlock.h"
 
 // A breakable crate: struck from below or by a sword until its hits are used, it bursts and leaves a
@@ -15,9 +16,12 @@ public:
 
     void OnCreate() override;
     void OnSensorEnter(qe::Collider& other) override;
+    void OnSensorStay(qe::Collider& other) override;
+    void OnSensorExit(qe::Collider& other) override;
     bool Broken() const { return _broken; }
 
 private:
     void Break();
     bool _broken = false;
+    SwingStrike _swing;
 };

@@ -1,6 +1,7 @@
 #include "enemies/traps/PlatformControl.h"
 
 #include "enemies/traps/LevelSignals.h"
+#include "enemies/traps/SwingStrike.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
@@ -17,7 +18,20 @@ void PlatformControl::OnStart() {
 }
 
 void PlatformControl::OnSensorEnter(qe::Collider& other) {
-    if (!other.Owner().HasTag("PlayerAttack")) return;
+    const qe::SceneObject& o = other.Owner();
+    // A swing reaches the switch as the sword's hit area, which counts only while a swing has it open.
+    if (SwingStrike::IsSwing(o) ? !_swing.Lands(o) : !o.HasTag("PlayerAttack")) return;
+    Strike();
+}
+
+// The hit area may already rest against the switch when a swing opens it.
+void PlatformControl::OnSensorStay(qe::Collider& other) {
+    if (SwingStrike::IsSwing(other.Owner()) && _swing.Lands(other.Owner())) Strike();
+}
+
+void PlatformControl::OnSensorExit(qe::Collider& other) { _swing.Left(other.Owner()); }
+
+void PlatformControl::Strike() {
     ++_strikes;
     LevelSignals::Raise(signal);
     StartRoutine(Step());

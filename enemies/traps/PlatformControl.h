@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "enemies/traps/SwingStrike.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -19,9 +20,13 @@ public:
 
     void OnStart() override;
     void OnSensorEnter(qe::Collider& other) override;
+    void OnSensorStay(qe::Collider& other) override;
+    void OnSensorExit(qe::Collider& other) override;
     int Strikes() const { return _strikes; }
 
 private:
+    void Strike();
+    SwingStrike _swing;
     qe::Routine Step();
     void SetMoving(bool on);
     int _strikes = 0;

@@ -8,10 +8,12 @@
 #include "enemies/traps/ManagerTerrain.h"
 #include "enemies/traps/Pillar.h"
 #include "enemies/traps/PlatformBlink.h"
+#include "enemies/traps/PlatformControl.h"
 #include "enemies/traps/StoneFall.h"
 #include "engine/EventBus.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RectCollider.h"
+#include "kit/Blade.h"
 #include "kit/EngineEvent.h"
 #include "kit/Health.h"
 #include "kit/MovingPlatform.h"
@@ -135,15 +137,63 @@ TEST_F(TrapTest, ABoxOfTwoHitsBreaksOnTheSecondFromBelowOrBySwordAndOnlyThenDrop
     auto& strayBox = above.Add<qe::RectCollider>(qe::Vec2{1, 1});
     box->OnSensorEnter(strayBox);  // neither from below nor a sword: no hit
     EXPECT_EQ(box->HitsLeft(), 2);
+    // Beside the crate, feet below its middle but head above it: walking into it is no hit from below.
+    const qe::Vec3 middle = box->GetTransform().Position();
+    PutHero({middle.x - 1.2f, middle.y - 0.3f});
     box->OnSensorEnter(HeroBox());
+    EXPECT_EQ(box->HitsLeft(), 2) << "a touch from the side";
+    PutHero({middle.x, 4});
+    box->OnSensorEnter(HeroBox());
+    EXPECT_EQ(box->HitsLeft(), 1) << "a head under it";
     EXPECT_FALSE(box->Broken());
     EXPECT_TRUE(world->FindAll<Coin>().empty());
-    above.SetTag("Sword");
-    box->OnSensorEnter(strayBox);
-    EXPECT_TRUE(box->Broken());
+    // The hero's own swing, the area his sword opens, is what strikes it in play.
+    const std::vector<kit::Blade*> blades = world->FindAll<kit::Blade>();
+    ASSERT_FALSE(blades.empty());
+    ASSERT_NE(blades.front()->Area(), nullptr);
+    kit::BladeArea& swing = *blades.front()->Area();
+    qe::Collider& reach = *swing.Owner().Get<qe::Collider>();
+    swing.Close();
+    box->OnSensorEnter(reach);
+    box->OnSensorStay(reach);
+    EXPECT_FALSE(box->Broken()) << "a sword at rest against it";
+    swing.Open();
+    box->OnSensorStay(reach);
+    EXPECT_TRUE(box->Broken()) << "a swing opened while resting against it";
     Frames(1);
     EXPECT_FALSE(crate) << "the box is gone";
     EXPECT_EQ(world->FindAll<Coin>().size(), 1u) << "its item, once";
+}
+
+TEST_F(TrapTest, TheHerosSwingStrikesASwitchAndItsSignalUnlocksTheDoorNamingIt) {
+    Door* door = First<Door>();
+    ASSERT_NE(door, nullptr);
+    ASSERT_EQ(door->opensWith, "gold");
+    qe::SceneObject& lever = world->CreateObject("Switch");
+    auto& control = lever.Add<PlatformControl>();
+    control.signal = "gold";
+    Frames(1);
+    const std::vector<kit::Blade*> blades = world->FindAll<kit::Blade>();
+    ASSERT_FALSE(blades.empty());
+    ASSERT_NE(blades.front()->Area(), nullptr);
+    kit::BladeArea& swing = *blades.front()->Area();
+    qe::Collider& reach = *swing.Owner().Get<qe::Collider>();
+    EXPECT_FALSE(door->Unlocked());
+    control.OnSensorEnter(HeroBox());
+    swing.Close();
+    control.OnSensorEnter(reach);
+    control.OnSensorStay(reach);
+    EXPECT_FALSE(door->Unlocked()) << "neither the hero's body nor his sword carried past is a strike";
+    swing.Open();
+    control.OnSensorStay(reach);
+    control.OnSensorStay(reach);
+    EXPECT_TRUE(door->Unlocked()) << "the sword's swing";
+    EXPECT_EQ(control.Strikes(), 1) << "once a swing";
+    swing.Close();
+    control.OnSensorStay(reach);
+    swing.Open();
+    control.OnSensorStay(reach);
+    EXPECT_EQ(control.Strikes(), 2) << "the next swing";
 }
 
 TEST_F(TrapTest, AFallThroughTheLineWithHealthLeftReturnsTheHeroAfterASecond) {
