@@ -11,7 +11,7 @@ class SceneManager;
 class ThemeTestScenes final {
 public:
     static constexpr int kFirstIndex = 960;
-    static constexpr std::array<std::string_view, 8> kThemes = {"Meadow", "Forest", "Dusk",  "Cave",
+    static constexpr std::array<std::string_view, 8> kThemes = {"Meadow", "Forest",   "Dusk",  "Cave",
                                                                 "River",  "Treetops", "Night", "Woods"};
     static void Register(qe::SceneManager& scenes);
 };
