@@ -250,7 +250,7 @@ void BackdropVisual::DrawSky(const qe::WorldDrawContext& context, const Backdrop
         }
         case BackdropLook::Light::Moon: {
             const qe::Vec2 moon{std::round(screen.x * 0.8f), std::round(screen.y * 0.2f)};
-            ArtDraw::Disc(list, moon, 1.4f * ppu, light.WithAlpha(0.16f), 1.3f * ppu);
+            ArtDraw::Disc(list, moon, 1.35f * ppu, light.WithAlpha(0.3f), 1.4f * ppu);
             ArtDraw::Disc(list, moon, 1.0f * ppu, light);
             const qe::Color crater = ArtDraw::Shade(light, 0.9f);
             ArtDraw::Disc(list, moon + qe::Vec2{-0.3f, -0.25f} * ppu, 0.22f * ppu, crater);
@@ -524,9 +524,10 @@ void BackdropVisual::DrawMotes(const qe::WorldDrawContext& context, const Backdr
         }
         if (alpha < 0.05f) return;
         const float ppu = context.pixelsPerUnit;
-        ArtDraw::Disc(list, {x, y}, fireflies ? 0.08f : 0.04f, look.moteColor.WithAlpha(0.35f * alpha),
-                      (fireflies ? 0.2f : 0.08f) * ppu);
-        ArtDraw::Disc(list, {x, y}, fireflies ? 0.06f : 0.035f, look.moteColor.WithAlpha(0.3f + 0.7f * alpha));
+        ArtDraw::Disc(list, {x, y}, fireflies ? 0.12f : 0.04f, look.moteColor.WithAlpha(0.5f * alpha),
+                      (fireflies ? 0.25f : 0.08f) * ppu);
+        ArtDraw::Disc(list, {x, y}, fireflies ? 0.075f : 0.035f,
+                      fireflies ? qe::Color{1, 1, 0.85f, alpha} : look.moteColor.WithAlpha(0.3f + 0.7f * alpha));
     });
 }
 
