@@ -13,7 +13,8 @@ qe::Color Rgb(int r, int g, int b) {
 }
 
 BackdropLayer Hills(float parallax, float overHorizon, float overGround, float amplitude, float wavelength,
-                    qe::Color color, int seed, Shape shape = Shape::Rolling, Dressing dressing = Dressing::None) {
+                    qe::Color color, int seed, Shape shape = Shape::Rolling, Dressing dressing = Dressing::None,
+                    float dressingSize = 1) {
     BackdropLayer l;
     l.kind = Kind::Hills;
     l.parallax = parallax;
@@ -25,6 +26,7 @@ BackdropLayer Hills(float parallax, float overHorizon, float overGround, float a
     l.seed = seed;
     l.shape = shape;
     l.dressing = dressing;
+    l.size = dressingSize;
     return l;
 }
 
@@ -184,11 +186,10 @@ BackdropLook Cave() {
     look.glows = {{{0.28f, 0.52f}, 5.5f, Rgb(255, 170, 96)}, {{0.8f, 0.42f}, 4.0f, Rgb(255, 190, 120)}};
     look.clouds = false;
     look.layers = {
-        Hills(0.88f, 3.4f, 7, 2.4f, 19, Rgb(84, 58, 78), 1, Shape::Crags),
-        Ceiling(0.88f, 1.6f, 0.6f, Rgb(74, 52, 70), Style::Rock, 2, 1.3f, 1.2f),
+        Hills(0.88f, 3.2f, 6.8f, 2.0f, 19, Rgb(84, 58, 78), 1, Shape::Crags),
         Crystals(Hills(0.72f, 1.3f, 4.5f, 1.5f, 14, Rgb(124, 86, 94), 4, Shape::Crags, Dressing::Crystals)),
-        Ceiling(0.6f, 1.1f, 0.5f, Rgb(52, 36, 52), Style::Rock, 5, 2.3f, 1.0f),
-        Hills(0.5f, -0.6f, 2.4f, 0.9f, 10, Rgb(82, 58, 74), 7, Shape::Rolling, Dressing::Spires),
+        Ceiling(0.62f, 1.0f, 0.5f, Rgb(56, 40, 56), Style::Rock, 5, 2.0f, 1.05f),
+        Hills(0.5f, -0.6f, 2.4f, 0.9f, 10, Rgb(82, 58, 74), 7, Shape::Rolling, Dressing::Spires, 0.75f),
     };
     look.motes = BackdropLook::Motes::Dust;
     look.moteColor = Rgb(255, 200, 130);

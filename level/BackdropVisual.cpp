@@ -37,6 +37,12 @@ float Skyline(const BackdropLayer& l, float u) {
     return std::clamp(0.5f * Rolling(u, l.wavelength, l.seed) + (0.4f + 0.6f * lift) * peak * 1.2f - 0.6f, -1.0f, 1.0f);
 }
 
+// Where the steps of a skyline start, a little off the unit grid: their edges would otherwise fall
+// exactly on pixel centres at common zooms, where the tiny error of a layer's transform (which differs
+// with the camera) decides which neighbour covers the pixel, and a kept strip would not match one
+// painted afresh.
+constexpr float kPhase = 0.0137f;
+
 float StepOf(const BackdropLayer& l) { return l.shape == Shape::Rolling ? 0.5f : 0.3f; }
 
 // How far what stands on a skyline reaches above it.
@@ -311,7 +317,7 @@ void BackdropVisual::DrawHills(const qe::WorldDrawContext& context, const Layer&
     const float reach = DressingReach(hills) * hills.size;
     DrawStrips(
         context, layer, static_cast<uint64_t>(index + 1), amp + reach, -low, LookOf(index), [&](float u0, float u1) {
-            for (float u = std::floor(u0 / step) * step - step; u < u1 + step; u += step) {
+            for (float u = std::floor(u0 / step) * step - step + kPhase; u < u1 + step; u += step) {
                 const float h0 = river ? 0 : amp * Skyline(hills, u);
                 const float h1 = river ? 0 : amp * Skyline(hills, u + step);
                 const qe::Vec2 quad[4] = {{u, low}, {u + step + 0.01f, low}, {u + step + 0.01f, h1}, {u, h0}};
@@ -403,9 +409,24 @@ void BackdropVisual::DrawCeiling(const qe::WorldDrawContext& context, const Laye
     const qe::Color body = ceiling.color, rim = ArtDraw::Shade(ceiling.color, leaves ? 1.15f : 1.3f);
     const qe::Color top = ArtDraw::Shade(ceiling.color, 0.8f);
     const float step = StepOf(edgeShape);
-    DrawStrips(context, layer, static_cast<uint64_t>(index + 1), 0.6f, hang + amp + drip + 0.3f, LookOf(index),
+    // Rock carries a second, paler row of longer stalactites behind its own: the depth of a second
+    // ceiling without a second layer to copy every frame.
+    const float reach = leaves ? drip : drip * 1.45f;
+    const qe::Color far = ArtDraw::Shade(ceiling.color, 1.45f), farLit = ArtDraw::Shade(ceiling.color, 1.7f);
+    DrawStrips(context, layer, static_cast<uint64_t>(index + 1), 0.6f, hang + amp + reach + 0.3f, LookOf(index),
                [&](float u0, float u1) {
-                   for (float u = std::floor(u0 / step) * step - step; u < u1 + step; u += step) {
+                   if (!leaves)
+                       ForCells(u0, u1, ceiling.spacing * 0.7f, 1.0f, [&](int cell, float x0) {
+                           if (ArtDraw::Hash(cell, ceiling.seed, 75) > 0.7f) return;
+                           const float x = x0 + ArtDraw::Hash(cell, ceiling.seed, 76) * ceiling.spacing * 0.4f;
+                           const float length = reach * (0.45f + 0.55f * ArtDraw::Hash(cell, ceiling.seed, 77));
+                           const float from = edge(x) + 0.3f, w = 0.32f * ceiling.size;
+                           ArtDraw::Quad(list, {x - w, from}, {x + w, from}, {x + 0.05f, from - length},
+                                         {x - 0.05f, from - length}, far);
+                           ArtDraw::Quad(list, {x - w * 0.6f, from}, {x - w * 0.2f, from},
+                                         {x - 0.01f, from - length * 0.8f}, {x - 0.04f, from - length * 0.8f}, farLit);
+                       });
+                   for (float u = std::floor(u0 / step) * step - step + kPhase; u < u1 + step; u += step) {
                        const float e0 = edge(u), e1 = edge(u + step);
                        const qe::Vec2 rimQuad[4] = {
                            {u, e0}, {u + step + 0.01f, e1}, {u + step + 0.01f, e1 + 0.22f}, {u, e0 + 0.22f}};
