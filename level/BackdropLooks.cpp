@@ -188,7 +188,7 @@ BackdropLook Cave() {
     look.layers = {
         Hills(0.88f, 3.2f, 6.8f, 2.0f, 19, Rgb(84, 58, 78), 1, Shape::Crags),
         Crystals(Hills(0.72f, 1.3f, 4.5f, 1.5f, 14, Rgb(124, 86, 94), 4, Shape::Crags, Dressing::Crystals)),
-        Ceiling(0.62f, 1.0f, 0.5f, Rgb(56, 40, 56), Style::Rock, 5, 2.0f, 1.05f),
+        Ceiling(0.62f, 0.7f, 0.45f, Rgb(56, 40, 56), Style::Rock, 5, 2.0f, 1.05f),
         Hills(0.5f, -0.6f, 2.4f, 0.9f, 10, Rgb(82, 58, 74), 7, Shape::Rolling, Dressing::Spires, 0.75f),
     };
     look.motes = BackdropLook::Motes::Dust;

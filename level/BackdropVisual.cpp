@@ -529,7 +529,7 @@ void BackdropVisual::DrawMotes(const qe::WorldDrawContext& context, const Backdr
     const float t = static_cast<float>(qe::Time::Now());
     const float parallax = 0.6f, camX = view.x + view.w * 0.5f, shift = camX * parallax;
     const bool fireflies = look.motes == BackdropLook::Motes::Fireflies;
-    ForCells(view.x - shift, view.Right() - shift, 2.2f, 0.5f, [&](int cell, float u) {
+    ForCells(view.x - shift, view.Right() - shift, 2.6f, 0.5f, [&](int cell, float u) {
         if (ArtDraw::Hash(cell, 1, 95) < 0.35f) return;
         const float phase = ArtDraw::Hash(cell, 2, 95) * 6.28f;
         float x = u + shift + ArtDraw::Hash(cell, 3, 95) * 1.5f, y, alpha;
@@ -544,11 +544,11 @@ void BackdropVisual::DrawMotes(const qe::WorldDrawContext& context, const Backdr
             alpha = 0.6f * std::sin(rise * qe::kPi);
         }
         if (alpha < 0.05f) return;
+        // One shape each: a bright core whose wide feather is its glow.
         const float ppu = context.pixelsPerUnit;
-        ArtDraw::Disc(list, {x, y}, fireflies ? 0.12f : 0.04f, look.moteColor.WithAlpha(0.5f * alpha),
-                      (fireflies ? 0.25f : 0.08f) * ppu);
-        ArtDraw::Disc(list, {x, y}, fireflies ? 0.075f : 0.035f,
-                      fireflies ? qe::Color{1, 1, 0.85f, alpha} : look.moteColor.WithAlpha(0.3f + 0.7f * alpha));
+        ArtDraw::Disc(list, {x, y}, fireflies ? 0.07f : 0.04f,
+                      fireflies ? qe::Color{1, 1, 0.85f, alpha} : look.moteColor.WithAlpha(0.3f + 0.7f * alpha),
+                      (fireflies ? 0.22f : 0.06f) * ppu);
     });
 }
 
