@@ -206,7 +206,6 @@ BackdropLook Treetops() {
     look.layers = {
         Hills(0.92f, -3.2f, -1000, 1.0f, 20, Rgb(168, 220, 200), 1, Shape::Bumpy),
         Trunks(0.85f, Rgb(168, 194, 186), 2, 5.5f, 1.0f, 0.8f),
-        Ceiling(0.85f, 1.4f, 0.6f, Rgb(140, 206, 150), Style::Leaves, 3, 1.5f, 0.9f),
         Trunks(0.65f, Rgb(156, 118, 92), 5, 9, 1.6f, 0.95f),
         Ceiling(0.6f, 0.9f, 0.5f, Rgb(76, 160, 88), Style::Leaves, 6, 2.2f, 1.1f),
     };

@@ -409,58 +409,68 @@ void BackdropVisual::DrawCeiling(const qe::WorldDrawContext& context, const Laye
     const qe::Color body = ceiling.color, rim = ArtDraw::Shade(ceiling.color, leaves ? 1.15f : 1.3f);
     const qe::Color top = ArtDraw::Shade(ceiling.color, 0.8f);
     const float step = StepOf(edgeShape);
-    // Rock carries a second, paler row of longer stalactites behind its own: the depth of a second
-    // ceiling without a second layer to copy every frame.
-    const float reach = leaves ? drip : drip * 1.45f;
-    const qe::Color far = ArtDraw::Shade(ceiling.color, 1.45f), farLit = ArtDraw::Shade(ceiling.color, 1.7f);
-    DrawStrips(context, layer, static_cast<uint64_t>(index + 1), 0.6f, hang + amp + reach + 0.3f, LookOf(index),
-               [&](float u0, float u1) {
-                   if (!leaves)
-                       ForCells(u0, u1, ceiling.spacing * 0.7f, 1.0f, [&](int cell, float x0) {
-                           if (ArtDraw::Hash(cell, ceiling.seed, 75) > 0.7f) return;
-                           const float x = x0 + ArtDraw::Hash(cell, ceiling.seed, 76) * ceiling.spacing * 0.4f;
-                           const float length = reach * (0.45f + 0.55f * ArtDraw::Hash(cell, ceiling.seed, 77));
-                           const float from = edge(x) + 0.3f, w = 0.32f * ceiling.size;
-                           ArtDraw::Quad(list, {x - w, from}, {x + w, from}, {x + 0.05f, from - length},
-                                         {x - 0.05f, from - length}, far);
-                           ArtDraw::Quad(list, {x - w * 0.6f, from}, {x - w * 0.2f, from},
-                                         {x - 0.01f, from - length * 0.8f}, {x - 0.04f, from - length * 0.8f}, farLit);
-                       });
-                   for (float u = std::floor(u0 / step) * step - step + kPhase; u < u1 + step; u += step) {
-                       const float e0 = edge(u), e1 = edge(u + step);
-                       const qe::Vec2 rimQuad[4] = {
-                           {u, e0}, {u + step + 0.01f, e1}, {u + step + 0.01f, e1 + 0.22f}, {u, e0 + 0.22f}};
-                       list.ConvexPolygon(rimQuad, rim, 0);
-                       const qe::Vec2 quad[4] = {
-                           {u, e0 + 0.16f}, {u + step + 0.01f, e1 + 0.16f}, {u + step + 0.01f, 0.6f}, {u, 0.6f}};
-                       const qe::Color colors[4] = {body, body, top, top};
-                       list.ConvexPolygon(quad, colors, 0);
-                   }
-                   ForCells(u0, u1, ceiling.spacing, 0.6f, [&](int cell, float x0) {
-                       if (ArtDraw::Hash(cell, ceiling.seed, 71) > ceiling.chance) return;
-                       const float x = x0 + ArtDraw::Hash(cell, ceiling.seed, 72) * ceiling.spacing * 0.6f;
-                       const float length = drip * (0.3f + 0.7f * ArtDraw::Hash(cell, ceiling.seed, 73));
-                       const float from = edge(x) + 0.12f;
-                       if (leaves) {
-                           // A vine with leaves in pairs down its length.
-                           const qe::Color vine = ArtDraw::Shade(body, 0.85f), leaf = ArtDraw::Shade(body, 1.1f);
-                           list.Line({x, from}, {x + 0.1f, from - length}, 0.06f, vine);
-                           for (float d = 0.3f; d < length; d += 0.42f) {
-                               const float side = static_cast<int>(d / 0.42f) % 2 ? 1.0f : -1.0f;
-                               ArtDraw::Ellipse(list, {x + 0.1f * d / length + 0.13f * side, from - d}, {0.15f, 0.075f},
-                                                leaf, 8);
-                           }
-                           ArtDraw::Disc(list, {x + 0.1f, from - length}, 0.08f, leaf);
-                           return;
-                       }
-                       const float w = (0.2f + 0.22f * ArtDraw::Hash(cell, ceiling.seed, 74)) * ceiling.size;
-                       ArtDraw::Quad(list, {x - w, from}, {x + w, from}, {x + 0.05f, from - length},
-                                     {x - 0.05f, from - length}, body);
-                       ArtDraw::Quad(list, {x - w * 0.55f, from}, {x - w * 0.15f, from},
-                                     {x - 0.01f, from - length * 0.8f}, {x - 0.04f, from - length * 0.8f}, rim);
-                       ArtDraw::Disc(list, {x, from - length}, 0.055f, body);
-                   });
-               });
+    // Rock carries a second, paler row of longer stalactites behind its own, leaves a paler canopy: the
+    // depth of a second ceiling without a second layer to copy every frame.
+    const float reach = leaves ? drip + 0.8f : drip * 1.45f;
+    const qe::Color far = leaves ? ArtDraw::Mix(ceiling.color, qe::Color::FromBytes(200, 236, 220), 0.45f)
+                                 : ArtDraw::Shade(ceiling.color, 1.45f);
+    const qe::Color farLit = ArtDraw::Shade(ceiling.color, 1.7f);
+    DrawStrips(
+        context, layer, static_cast<uint64_t>(index + 1), 0.6f, hang + amp + reach + 0.3f, LookOf(index),
+        [&](float u0, float u1) {
+            if (!leaves)
+                ForCells(u0, u1, ceiling.spacing * 0.7f, 1.0f, [&](int cell, float x0) {
+                    if (ArtDraw::Hash(cell, ceiling.seed, 75) > 0.7f) return;
+                    const float x = x0 + ArtDraw::Hash(cell, ceiling.seed, 76) * ceiling.spacing * 0.4f;
+                    const float length = reach * (0.45f + 0.55f * ArtDraw::Hash(cell, ceiling.seed, 77));
+                    const float from = edge(x) + 0.3f, w = 0.32f * ceiling.size;
+                    ArtDraw::Quad(list, {x - w, from}, {x + w, from}, {x + 0.05f, from - length},
+                                  {x - 0.05f, from - length}, far);
+                    ArtDraw::Quad(list, {x - w * 0.6f, from}, {x - w * 0.2f, from}, {x - 0.01f, from - length * 0.8f},
+                                  {x - 0.04f, from - length * 0.8f}, farLit);
+                });
+            if (leaves)
+                // Leaves carry a paler canopy farther off behind their own edge.
+                for (float u = std::floor(u0 / step) * step - step + kPhase; u < u1 + step; u += step) {
+                    const float e0 = edge(u + 3.7f) - 0.75f, e1 = edge(u + step + 3.7f) - 0.75f;
+                    const qe::Vec2 quad[4] = {{u, e0}, {u + step + 0.01f, e1}, {u + step + 0.01f, 0.6f}, {u, 0.6f}};
+                    list.ConvexPolygon(quad, far, 0);
+                }
+            for (float u = std::floor(u0 / step) * step - step + kPhase; u < u1 + step; u += step) {
+                const float e0 = edge(u), e1 = edge(u + step);
+                const qe::Vec2 rimQuad[4] = {
+                    {u, e0}, {u + step + 0.01f, e1}, {u + step + 0.01f, e1 + 0.22f}, {u, e0 + 0.22f}};
+                list.ConvexPolygon(rimQuad, rim, 0);
+                const qe::Vec2 quad[4] = {
+                    {u, e0 + 0.16f}, {u + step + 0.01f, e1 + 0.16f}, {u + step + 0.01f, 0.6f}, {u, 0.6f}};
+                const qe::Color colors[4] = {body, body, top, top};
+                list.ConvexPolygon(quad, colors, 0);
+            }
+            ForCells(u0, u1, ceiling.spacing, 0.6f, [&](int cell, float x0) {
+                if (ArtDraw::Hash(cell, ceiling.seed, 71) > ceiling.chance) return;
+                const float x = x0 + ArtDraw::Hash(cell, ceiling.seed, 72) * ceiling.spacing * 0.6f;
+                const float length = drip * (0.3f + 0.7f * ArtDraw::Hash(cell, ceiling.seed, 73));
+                const float from = edge(x) + 0.12f;
+                if (leaves) {
+                    // A vine with leaves in pairs down its length.
+                    const qe::Color vine = ArtDraw::Shade(body, 0.85f), leaf = ArtDraw::Shade(body, 1.1f);
+                    list.Line({x, from}, {x + 0.1f, from - length}, 0.06f, vine);
+                    for (float d = 0.3f; d < length; d += 0.42f) {
+                        const float side = static_cast<int>(d / 0.42f) % 2 ? 1.0f : -1.0f;
+                        ArtDraw::Ellipse(list, {x + 0.1f * d / length + 0.13f * side, from - d}, {0.15f, 0.075f}, leaf,
+                                         8);
+                    }
+                    ArtDraw::Disc(list, {x + 0.1f, from - length}, 0.08f, leaf);
+                    return;
+                }
+                const float w = (0.2f + 0.22f * ArtDraw::Hash(cell, ceiling.seed, 74)) * ceiling.size;
+                ArtDraw::Quad(list, {x - w, from}, {x + w, from}, {x + 0.05f, from - length},
+                              {x - 0.05f, from - length}, body);
+                ArtDraw::Quad(list, {x - w * 0.55f, from}, {x - w * 0.15f, from}, {x - 0.01f, from - length * 0.8f},
+                              {x - 0.04f, from - length * 0.8f}, rim);
+                ArtDraw::Disc(list, {x, from - length}, 0.055f, body);
+            });
+        });
 }
 
 void BackdropVisual::DrawTrunks(const qe::WorldDrawContext& context, const Layer& layer, const BackdropLayer& trunks,
@@ -494,7 +504,7 @@ void BackdropVisual::DrawTrunks(const qe::WorldDrawContext& context, const Layer
             list.Rect({x + w * 0.12f, -half, w * 0.16f, 2 * half}, lit);
             for (int k = 0; k < 3; ++k) {
                 const float gx = x - w * 0.2f + w * 0.25f * k, gy = half * (2 * ArtDraw::Hash(cell, k, 88) - 1);
-                list.RoundedRect({gx, gy, 0.06f * trunks.size, 1.2f * trunks.size}, 0.03f, dark);
+                list.Rect({gx, gy, 0.06f * trunks.size, 1.2f * trunks.size}, dark);
             }
             ArtDraw::Ellipse(list, {x - w * 0.1f, half * (2 * ArtDraw::Hash(cell, 5, 88) - 1)},
                              {0.16f * trunks.size, 0.24f * trunks.size}, dark, 12);
