@@ -23,6 +23,7 @@
 #include "level/BuildList.h"
 #include "level/DecorVisual.h"
 #include "level/PickupVisual.h"
+#include "level/ThemeTestScenes.h"
 
 namespace {
 
@@ -61,13 +62,15 @@ struct LevelScene {
     float x = 0, speed = 8;  // the hero's running speed, units per second
     float left = 0, right = 100;
 
-    LevelScene(int level, bool busy, qe::Vec2 viewport) {
+    LevelScene(int level, bool busy, qe::Vec2 viewport)
+        : LevelScene("Level " + std::to_string(level), busy, viewport) {}
+    LevelScene(const std::string& name, bool busy, qe::Vec2 viewport) {
         qe::Resources::SetRoot(QUORREL_SOURCE_ASSETS);
         qe::Store::Use(std::make_unique<qe::MemoryStore>());
         qe::Random::Seed(7);
         RegisterBuildList(world.Scenes());
         qe::RenderSystem::Of(world).SetViewport(viewport);
-        world.Scenes().Load("Level " + std::to_string(level));
+        world.Scenes().Load(name);
         for (int i = 0; i < 90; ++i) world.Tick();  // past the level's opening transition
         if (busy) Crowd(world);
         for (qe::OrthoCamera* c : world.FindAll<qe::OrthoCamera>()) camera = c;
@@ -87,11 +90,12 @@ struct LevelScene {
     }
 };
 
-void CpuFrame(benchmark::State& state, int level, bool busy) {
+void CpuFrame(benchmark::State& state, const std::string& name, bool busy, float right = 100) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     qe::OffscreenTarget target(w, h);
-    LevelScene scene(level, busy, target.Size());
+    LevelScene scene(name, busy, target.Size());
     if (!scene.Valid()) return state.SkipWithError("the level has no camera");
+    scene.right = right;
     auto& graphics = qe::RenderSystem::Of(scene.world);
     // The first frame paints every kept layer in view; what is measured is the scrolling after it.
     scene.Step();
@@ -133,13 +137,24 @@ void GpuFrame(benchmark::State& state, int level, bool busy) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void BM_Level1Cpu(benchmark::State& state) { CpuFrame(state, 1, false); }
-void BM_BusyLevelCpu(benchmark::State& state) { CpuFrame(state, 3, true); }
+void BM_Level1Cpu(benchmark::State& state) { CpuFrame(state, "Level 1", false); }
+void BM_BusyLevelCpu(benchmark::State& state) { CpuFrame(state, "Level 3", true); }
+// The same short map in every theme, so that the looks' costs compare: none should cost more than Forest.
+void BM_ThemeCpu(benchmark::State& state) {
+    const auto theme = ThemeTestScenes::kThemes[static_cast<size_t>(state.range(2))];
+    state.SetLabel(std::string(theme));
+    CpuFrame(state, "Theme " + std::string(theme), false, 47);  // back and forth over the 60-wide map
+}
 void BM_Level1Gpu(benchmark::State& state) { GpuFrame(state, 1, false); }
 void BM_BusyLevelGpu(benchmark::State& state) { GpuFrame(state, 3, true); }
 
 BENCHMARK(BM_Level1Cpu)->Args({1280, 720})->Args({2400, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusyLevelCpu)->Args({1280, 720})->Args({2400, 1080})->Unit(benchmark::kMillisecond);
+// A fixed run, so that every theme ends its scroll at the same place and the counters compare too.
+BENCHMARK(BM_ThemeCpu)
+    ->ArgsProduct({{2400}, {1080}, {0, 1, 2, 3, 4, 5, 6, 7}})
+    ->Iterations(400)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Level1Gpu)->Args({1280, 720})->Args({2400, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusyLevelGpu)->Args({1280, 720})->Args({2400, 1080})->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include "level/ArtDraw.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <vector>
@@ -19,6 +21,22 @@ void ArtDraw::Ellipse(qe::DrawList& list, qe::Vec2 center, qe::Vec2 radii, qe::C
         points.push_back({center.x + std::cos(a) * radii.x, center.y + std::sin(a) * radii.y});
     }
     list.ConvexPolygon(points, c);
+}
+
+float ArtDraw::PixelScale(const qe::DrawList& list) {
+    const qe::Affine2D& m = list.CurrentTransform();
+    return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+}
+
+void ArtDraw::Disc(qe::DrawList& list, qe::Vec2 center, float radius, qe::Color c, float feather) {
+    const float px = radius * PixelScale(list);
+    const int segments = std::clamp(static_cast<int>(px * 0.3f), 10, 48);
+    qe::Vec2 points[48];
+    for (int i = 0; i < segments; ++i) {
+        const float a = 2 * qe::kPi * static_cast<float>(i) / static_cast<float>(segments);
+        points[i] = {center.x + std::cos(a) * radius, center.y + std::sin(a) * radius};
+    }
+    list.ConvexPolygon(std::span<const qe::Vec2>(points, static_cast<size_t>(segments)), c, feather);
 }
 
 void ArtDraw::Quad(qe::DrawList& list, qe::Vec2 a, qe::Vec2 b, qe::Vec2 c, qe::Vec2 d, qe::Color color) {

@@ -15,6 +15,11 @@ public:
     // A rectangle whose colour runs from `high` at its top edge to `low` at its bottom edge.
     static void VGradient(qe::DrawList& list, qe::RectF r, qe::Color high, qe::Color low);
     static void Ellipse(qe::DrawList& list, qe::Vec2 center, qe::Vec2 radii, qe::Color c, int segments = 18);
+    // A circle with only as many sides as it needs to look round at its size on screen (about one per
+    // three pixels of radius): kept art is built again every frame, so its corners count.
+    // How many window pixels one unit of the list's current space spans.
+    static float PixelScale(const qe::DrawList& list);
+    static void Disc(qe::DrawList& list, qe::Vec2 center, float radius, qe::Color c, float feather = 1.0f);
     static void Quad(qe::DrawList& list, qe::Vec2 a, qe::Vec2 b, qe::Vec2 c, qe::Vec2 d, qe::Color color);
     static qe::Color Shade(qe::Color c, float factor);
     static qe::Color Mix(qe::Color a, qe::Color b, float t);

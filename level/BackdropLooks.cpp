@@ -13,7 +13,8 @@ qe::Color Rgb(int r, int g, int b) {
 }
 
 BackdropLayer Hills(float parallax, float overHorizon, float overGround, float amplitude, float wavelength,
-                    qe::Color color, int seed, Shape shape = Shape::Rolling, Dressing dressing = Dressing::None) {
+                    qe::Color color, int seed, Shape shape = Shape::Rolling, Dressing dressing = Dressing::None,
+                    float dressingSize = 1) {
     BackdropLayer l;
     l.kind = Kind::Hills;
     l.parallax = parallax;
@@ -25,6 +26,7 @@ BackdropLayer Hills(float parallax, float overHorizon, float overGround, float a
     l.seed = seed;
     l.shape = shape;
     l.dressing = dressing;
+    l.size = dressingSize;
     return l;
 }
 
@@ -61,15 +63,22 @@ BackdropLayer Ceiling(float parallax, float hang, float amplitude, qe::Color col
     return l;
 }
 
-BackdropLayer Trunks(float parallax, qe::Color color, int seed, float spacing, float size) {
+BackdropLayer Trunks(float parallax, qe::Color color, int seed, float spacing, float size, float chance) {
     BackdropLayer l;
     l.kind = Kind::Trunks;
     l.parallax = parallax;
     l.color = color;
     l.seed = seed;
     l.spacing = spacing;
-    l.chance = 0.7f;
+    l.chance = chance;
     l.size = size;
+    return l;
+}
+
+// Crystals in the far walls: small and few, so they glint rather than crowd.
+BackdropLayer Crystals(BackdropLayer l) {
+    l.size = 0.55f;
+    l.chance = 0.3f;
     return l;
 }
 
@@ -93,9 +102,10 @@ BackdropLook Forest() {
     look.skyBottom = Rgb(200, 236, 220);
     look.lightColor = Rgb(255, 246, 200);
     look.cloud = Rgb(246, 252, 250);
-    look.layers = {
-        Hills(0.85f, 2.2f, 6, 1.6f, 26, Rgb(120, 184, 170), 1), Hills(0.7f, 0.8f, 4, 1.3f, 17, Rgb(72, 148, 120), 4),
-        Trees(0.55f, -0.2f, 3, Rgb(42, 103, 81), Style::Pine), Hills(0.5f, -0.6f, 2.4f, 0.9f, 11, Rgb(46, 112, 88), 7)};
+    look.layers = {Hills(0.85f, 2.2f, 6, 1.6f, 26, Rgb(120, 184, 170), 1),
+                   Hills(0.7f, 0.8f, 4, 1.3f, 17, Rgb(72, 148, 120), 4),
+                   Trees(0.55f, -0.2f, 3, Rgb(42, 103, 81), Style::Pine, 3.0f, 0.8f),
+                   Hills(0.5f, -0.6f, 2.4f, 0.9f, 11, Rgb(46, 112, 88), 7)};
     return look;
 }
 
@@ -143,7 +153,7 @@ BackdropLook Night() {
     look.light = BackdropLook::Light::Moon;
     look.lightColor = Rgb(250, 246, 214);
     look.stars = 150;
-    look.cloud = Rgb(84, 98, 168);
+    look.cloud = Rgb(62, 76, 146);
     look.layers = {
         Hills(0.85f, 2.2f, 6, 1.6f, 26, Rgb(56, 70, 140), 1), Hills(0.7f, 0.8f, 4, 1.3f, 17, Rgb(40, 60, 118), 4),
         Trees(0.55f, -0.2f, 3, Rgb(28, 46, 92), Style::Round), Hills(0.5f, -0.6f, 2.4f, 0.9f, 11, Rgb(30, 50, 96), 7)};
@@ -156,12 +166,12 @@ BackdropLook Night() {
 // on the near one.
 BackdropLook River() {
     BackdropLook look = Meadow();
-    BackdropLayer water = Hills(0.62f, 0.1f, 3.0f, 0.02f, 30, Rgb(120, 200, 240), 3);
+    BackdropLayer water = Hills(0.62f, 1.0f, 4.4f, 0.02f, 30, Rgb(80, 164, 228), 3);
     water.kind = Kind::River;
     look.layers = {Hills(0.85f, 2.2f, 6, 1.6f, 26, Rgb(160, 214, 226), 1),
-                   Hills(0.7f, 1.1f, 4.3f, 1.0f, 17, Rgb(126, 202, 150), 4),
-                   Trees(0.62f, 0.15f, 3.05f, Rgb(96, 176, 118), Style::Round, 3.0f, 0.6f, 0.8f), water,
-                   Hills(0.5f, -1.5f, 1.5f, 0.3f, 13, Rgb(96, 182, 104), 7, Shape::Rolling, Dressing::Reeds)};
+                   Hills(0.7f, 1.8f, 5.6f, 1.0f, 17, Rgb(126, 202, 150), 4),
+                   Trees(0.62f, 1.05f, 4.45f, Rgb(96, 176, 118), Style::Round, 2.4f, 0.75f, 0.85f), water,
+                   Hills(0.5f, -0.4f, 2.9f, 0.35f, 13, Rgb(104, 190, 108), 7, Shape::Rolling, Dressing::Reeds)};
     look.motes = BackdropLook::Motes::Glints;
     look.moteColor = Rgb(255, 255, 255);
     return look;
@@ -176,11 +186,10 @@ BackdropLook Cave() {
     look.glows = {{{0.28f, 0.52f}, 5.5f, Rgb(255, 170, 96)}, {{0.8f, 0.42f}, 4.0f, Rgb(255, 190, 120)}};
     look.clouds = false;
     look.layers = {
-        Hills(0.88f, 3.4f, 7, 2.4f, 19, Rgb(96, 66, 82), 1, Shape::Crags),
-        Ceiling(0.88f, 1.6f, 0.6f, Rgb(74, 52, 70), Style::Rock, 2, 1.3f, 1.2f),
-        Hills(0.72f, 1.3f, 4.5f, 1.5f, 14, Rgb(120, 82, 92), 4, Shape::Crags, Dressing::Crystals),
-        Ceiling(0.6f, 1.1f, 0.5f, Rgb(52, 36, 52), Style::Rock, 5, 1.7f, 1.0f),
-        Hills(0.5f, -0.6f, 2.4f, 0.9f, 10, Rgb(82, 58, 74), 7, Shape::Rolling, Dressing::Spires),
+        Hills(0.88f, 3.2f, 6.8f, 2.0f, 19, Rgb(84, 58, 78), 1, Shape::Crags),
+        Crystals(Hills(0.72f, 1.3f, 4.5f, 1.5f, 14, Rgb(124, 86, 94), 4, Shape::Crags, Dressing::Crystals)),
+        Ceiling(0.62f, 0.7f, 0.45f, Rgb(56, 40, 56), Style::Rock, 5, 2.0f, 1.05f),
+        Hills(0.5f, -0.6f, 2.4f, 0.9f, 10, Rgb(82, 58, 74), 7, Shape::Rolling, Dressing::Spires, 0.75f),
     };
     look.motes = BackdropLook::Motes::Dust;
     look.moteColor = Rgb(255, 200, 130);
@@ -196,9 +205,8 @@ BackdropLook Treetops() {
     look.lowClouds = true;
     look.layers = {
         Hills(0.92f, -3.2f, -1000, 1.0f, 20, Rgb(168, 220, 200), 1, Shape::Bumpy),
-        Trunks(0.85f, Rgb(170, 196, 188), 2, 8, 1.0f),
-        Ceiling(0.85f, 1.4f, 0.6f, Rgb(140, 206, 150), Style::Leaves, 3, 1.5f, 0.9f),
-        Trunks(0.65f, Rgb(150, 108, 80), 5, 13, 1.6f),
+        Trunks(0.85f, Rgb(168, 194, 186), 2, 5.5f, 1.0f, 0.8f),
+        Trunks(0.65f, Rgb(156, 118, 92), 5, 9, 1.6f, 0.95f),
         Ceiling(0.6f, 0.9f, 0.5f, Rgb(76, 160, 88), Style::Leaves, 6, 2.2f, 1.1f),
     };
     return look;

@@ -37,7 +37,13 @@ float Skyline(const BackdropLayer& l, float u) {
     return std::clamp(0.5f * Rolling(u, l.wavelength, l.seed) + (0.4f + 0.6f * lift) * peak * 1.2f - 0.6f, -1.0f, 1.0f);
 }
 
-float StepOf(const BackdropLayer& l) { return l.shape == Shape::Rolling ? 0.5f : 0.2f; }
+// Where the steps of a skyline start, a little off the unit grid: their edges would otherwise fall
+// exactly on pixel centres at common zooms, where the tiny error of a layer's transform (which differs
+// with the camera) decides which neighbour covers the pixel, and a kept strip would not match one
+// painted afresh.
+constexpr float kPhase = 0.0137f;
+
+float StepOf(const BackdropLayer& l) { return l.shape == Shape::Rolling ? 0.5f : 0.3f; }
 
 // How far what stands on a skyline reaches above it.
 float DressingReach(const BackdropLayer& l) {
@@ -64,8 +70,9 @@ void ForCells(float u0, float u1, float spacing, float reach, Each&& each) {
 
 void DrawCrystal(qe::DrawList& list, qe::Vec2 at, float s, bool violet) {
     const qe::Color body = violet ? qe::Color::FromBytes(200, 140, 255) : qe::Color::FromBytes(120, 226, 255);
-    list.Circle(at + qe::Vec2{0, 0.45f * s}, 0.85f * s, body.WithAlpha(0.14f));
-    list.Circle(at + qe::Vec2{0, 0.4f * s}, 0.5f * s, body.WithAlpha(0.22f));
+    // One soft disc for the glow: its feather is the fading halo.
+    ArtDraw::Disc(list, at + qe::Vec2{0, 0.45f * s}, 0.45f * s, body.WithAlpha(0.3f),
+                  0.4f * s * ArtDraw::PixelScale(list));
     const qe::Color light = ArtDraw::Mix(body, qe::Color::White(), 0.5f);
     const float xs[3] = {-0.26f, 0.24f, 0}, hs[3] = {0.55f, 0.65f, 1.0f}, tilt[3] = {-0.14f, 0.16f, 0.02f};
     for (int i = 0; i < 3; ++i) {
@@ -96,7 +103,7 @@ void DrawSpire(qe::DrawList& list, qe::Vec2 at, float s, qe::Color rock) {
                   at + qe::Vec2{-0.06f * s, 1.5f * s}, rock);
     ArtDraw::Quad(list, at + qe::Vec2{-0.26f * s, 0}, at + qe::Vec2{-0.1f * s, 0}, at + qe::Vec2{-0.02f * s, 1.35f * s},
                   at + qe::Vec2{-0.05f * s, 1.35f * s}, lit);
-    list.Circle(at + qe::Vec2{0, 1.5f * s}, 0.065f * s, rock);
+    ArtDraw::Disc(list, at + qe::Vec2{0, 1.5f * s}, 0.065f * s, rock);
 }
 }  // namespace
 
@@ -197,8 +204,8 @@ void BackdropVisual::DrawSky(const qe::WorldDrawContext& context, const Backdrop
     list.GradientRect({-ppu, -ppu, screen.x + 2 * ppu, screen.y + 2 * ppu}, look.skyTop, look.skyBottom);
     for (const BackdropLook::Glow& g : look.glows) {
         const qe::Vec2 at{std::round(screen.x * g.at.x), std::round(screen.y * g.at.y)};
-        for (int ring = 0; ring < 6; ++ring)
-            list.Circle(at, g.radius * ppu * (1 - ring * 0.15f), g.color.WithAlpha(0.07f + 0.01f * ring), 3);
+        // Soft discs whose wide feathers fade them out: a glow in two shapes.
+        ArtDraw::Disc(list, at, g.radius * ppu * 0.45f, g.color.WithAlpha(0.3f), g.radius * ppu * 0.55f);
     }
     for (int i = 0; i < look.shafts; ++i) {
         // Beams of light slanting down from the top, fading out before the ground.
@@ -214,11 +221,19 @@ void BackdropVisual::DrawSky(const qe::WorldDrawContext& context, const Backdrop
         const qe::Vec2 at{std::round(screen.x * ArtDraw::Hash(i, 5, 41)),
                           std::round(screen.y * 0.7f * std::pow(ArtDraw::Hash(i, 6, 41), 1.4f))};
         const float r = ppu * (0.025f + 0.045f * h * h);
-        list.Circle(at, r, qe::Color{1, 1, 0.92f, 0.45f + 0.55f * h});
-        if (h > 0.93f) {
+        const qe::Color star{1, 1, 0.92f, 0.45f + 0.55f * h};
+        // Most stars are a few pixels: a square is as good as a disc there and far cheaper.
+        if (r < 2.5f) {
+            list.Rect({at.x - r, at.y - r, 2 * r, 2 * r}, star);
+        } else {
+            const qe::Vec2 diamond[4] = {
+                {at.x, at.y - 1.3f * r}, {at.x + 1.3f * r, at.y}, {at.x, at.y + 1.3f * r}, {at.x - 1.3f * r, at.y}};
+            list.ConvexPolygon(diamond, star);
+        }
+        if (h > 0.98f) {
             // The brightest few twinkle with a cross of light.
-            list.Rect({at.x - 4 * r, at.y - 0.3f * r, 8 * r, 0.6f * r}, qe::Color{1, 1, 0.92f, 0.5f});
-            list.Rect({at.x - 0.3f * r, at.y - 4 * r, 0.6f * r, 8 * r}, qe::Color{1, 1, 0.92f, 0.5f});
+            list.Rect({at.x - 2.5f * r, at.y - 0.25f * r, 5 * r, 0.5f * r}, qe::Color{1, 1, 0.92f, 0.45f});
+            list.Rect({at.x - 0.25f * r, at.y - 2.5f * r, 0.5f * r, 5 * r}, qe::Color{1, 1, 0.92f, 0.45f});
         }
     }
     const qe::Color light = look.lightColor;
@@ -226,29 +241,27 @@ void BackdropVisual::DrawSky(const qe::WorldDrawContext& context, const Backdrop
         case BackdropLook::Light::Sun: {
             // The sun hangs still, high on the right.
             const qe::Vec2 sun{std::round(screen.x * 0.8f), std::round(screen.y * 0.22f)};
-            list.Circle(sun, 2.2f * ppu, light.WithAlpha(0.18f));
-            list.Circle(sun, 1.5f * ppu, light.WithAlpha(0.35f));
-            list.Circle(sun, 1.0f * ppu, light);
+            ArtDraw::Disc(list, sun, 2.2f * ppu, light.WithAlpha(0.18f));
+            ArtDraw::Disc(list, sun, 1.5f * ppu, light.WithAlpha(0.35f));
+            ArtDraw::Disc(list, sun, 1.0f * ppu, light);
             break;
         }
         case BackdropLook::Light::LowSun: {
             // Low and large, sinking behind the far hills.
             const qe::Vec2 sun{std::round(screen.x * 0.72f), std::round(screen.y * 0.5f)};
-            list.Circle(sun, 3.4f * ppu, light.WithAlpha(0.12f));
-            list.Circle(sun, 2.4f * ppu, light.WithAlpha(0.22f));
-            list.Circle(sun, 1.6f * ppu, light);
-            list.Circle(sun, 1.25f * ppu, ArtDraw::Mix(light, qe::Color::White(), 0.35f));
+            ArtDraw::Disc(list, sun, 2.2f * ppu, light.WithAlpha(0.3f), 1.4f * ppu);
+            ArtDraw::Disc(list, sun, 1.6f * ppu, light);
+            ArtDraw::Disc(list, sun, 1.25f * ppu, ArtDraw::Mix(light, qe::Color::White(), 0.35f));
             break;
         }
         case BackdropLook::Light::Moon: {
             const qe::Vec2 moon{std::round(screen.x * 0.8f), std::round(screen.y * 0.2f)};
-            list.Circle(moon, 2.6f * ppu, light.WithAlpha(0.06f));
-            list.Circle(moon, 1.7f * ppu, light.WithAlpha(0.12f));
-            list.Circle(moon, 1.0f * ppu, light);
+            ArtDraw::Disc(list, moon, 1.35f * ppu, light.WithAlpha(0.3f), 1.4f * ppu);
+            ArtDraw::Disc(list, moon, 1.0f * ppu, light);
             const qe::Color crater = ArtDraw::Shade(light, 0.9f);
-            list.Circle(moon + qe::Vec2{-0.3f, -0.25f} * ppu, 0.22f * ppu, crater);
-            list.Circle(moon + qe::Vec2{0.35f, 0.1f} * ppu, 0.15f * ppu, crater);
-            list.Circle(moon + qe::Vec2{-0.05f, 0.45f} * ppu, 0.12f * ppu, crater);
+            ArtDraw::Disc(list, moon + qe::Vec2{-0.3f, -0.25f} * ppu, 0.22f * ppu, crater);
+            ArtDraw::Disc(list, moon + qe::Vec2{0.35f, 0.1f} * ppu, 0.15f * ppu, crater);
+            ArtDraw::Disc(list, moon + qe::Vec2{-0.05f, 0.45f} * ppu, 0.12f * ppu, crater);
             break;
         }
         case BackdropLook::Light::None:
@@ -304,7 +317,7 @@ void BackdropVisual::DrawHills(const qe::WorldDrawContext& context, const Layer&
     const float reach = DressingReach(hills) * hills.size;
     DrawStrips(
         context, layer, static_cast<uint64_t>(index + 1), amp + reach, -low, LookOf(index), [&](float u0, float u1) {
-            for (float u = std::floor(u0 / step) * step - step; u < u1 + step; u += step) {
+            for (float u = std::floor(u0 / step) * step - step + kPhase; u < u1 + step; u += step) {
                 const float h0 = river ? 0 : amp * Skyline(hills, u);
                 const float h1 = river ? 0 : amp * Skyline(hills, u + step);
                 const qe::Vec2 quad[4] = {{u, low}, {u + step + 0.01f, low}, {u + step + 0.01f, h1}, {u, h0}};
@@ -357,30 +370,31 @@ void BackdropVisual::DrawTrees(const qe::WorldDrawContext& context, const Layer&
     qe::DrawList& list = context.list;
     const float spacing = trees.spacing, size = trees.size;
     const qe::Color color = trees.color;
-    DrawStrips(context, layer, static_cast<uint64_t>(index + 1), 4.4f * size, 0.4f, LookOf(index),
-               [&](float u0, float u1) {
-                   ForCells(u0, u1, spacing, 2.0f * size, [&](int cell, float x0) {
-                       if (ArtDraw::Hash(cell, 3, 9) < 1 - trees.chance) return;
-                       const float x = x0 + ArtDraw::Hash(cell, 4, 9) * spacing * 0.43f;
-                       const float h = (1.6f + ArtDraw::Hash(cell, 5, 9) * 1.4f) * size;
-                       const float y = 0.3f;
-                       list.Rect({x - 0.08f * size, y - 0.5f, 0.16f * size, h * 0.7f}, ArtDraw::Shade(color, 0.8f));
-                       if (trees.style == Style::Pine) {
-                           // Stacked pine tiers.
-                           for (int tier = 0; tier < 3; ++tier) {
-                               const float tierBase = y + h * (0.15f + tier * 0.28f),
-                                           width = (0.75f - tier * 0.18f) * (0.8f + 0.15f * h / size) * size;
-                               ArtDraw::Quad(list, {x - width, tierBase}, {x + width, tierBase},
-                                             {x + 0.02f, tierBase + h * 0.42f}, {x - 0.02f, tierBase + h * 0.42f},
-                                             ArtDraw::Shade(color, 1.0f - tier * 0.04f));
-                           }
-                           return;
-                       }
-                       list.Circle({x, y + h * 0.55f}, 0.42f * size + 0.1f * h, color);
-                       list.Circle({x - 0.3f * size, y + h * 0.4f}, 0.3f * size + 0.06f * h, color);
-                       list.Circle({x + 0.32f * size, y + h * 0.42f}, 0.3f * size + 0.06f * h, color);
-                   });
-               });
+    DrawStrips(
+        context, layer, static_cast<uint64_t>(index + 1), 4.4f * size, 2.3f, LookOf(index), [&](float u0, float u1) {
+            ForCells(u0, u1, spacing, 2.0f * size, [&](int cell, float x0) {
+                if (ArtDraw::Hash(cell, 3, 9) < 1 - trees.chance) return;
+                const float x = x0 + ArtDraw::Hash(cell, 4, 9) * spacing * 0.43f;
+                const float h = (1.6f + ArtDraw::Hash(cell, 5, 9) * 1.4f) * size;
+                const float y = 0.3f;
+                // The trunk reaches well down, behind whatever layer stands in front of the row.
+                list.Rect({x - 0.08f * size, y - 2.2f, 0.16f * size, h * 0.7f + 1.7f}, ArtDraw::Shade(color, 0.8f));
+                if (trees.style == Style::Pine) {
+                    // Stacked pine tiers.
+                    for (int tier = 0; tier < 3; ++tier) {
+                        const float tierBase = y + h * (0.15f + tier * 0.28f),
+                                    width = (0.75f - tier * 0.18f) * (0.8f + 0.15f * h / size) * size;
+                        ArtDraw::Quad(list, {x - width, tierBase}, {x + width, tierBase},
+                                      {x + 0.02f, tierBase + h * 0.42f}, {x - 0.02f, tierBase + h * 0.42f},
+                                      ArtDraw::Shade(color, 1.0f - tier * 0.04f));
+                    }
+                    return;
+                }
+                ArtDraw::Disc(list, {x, y + h * 0.55f}, 0.42f * size + 0.1f * h, color);
+                ArtDraw::Disc(list, {x - 0.3f * size, y + h * 0.4f}, 0.3f * size + 0.06f * h, color);
+                ArtDraw::Disc(list, {x + 0.32f * size, y + h * 0.42f}, 0.3f * size + 0.06f * h, color);
+            });
+        });
 }
 
 void BackdropVisual::DrawCeiling(const qe::WorldDrawContext& context, const Layer& layer, const BackdropLayer& ceiling,
@@ -395,43 +409,68 @@ void BackdropVisual::DrawCeiling(const qe::WorldDrawContext& context, const Laye
     const qe::Color body = ceiling.color, rim = ArtDraw::Shade(ceiling.color, leaves ? 1.15f : 1.3f);
     const qe::Color top = ArtDraw::Shade(ceiling.color, 0.8f);
     const float step = StepOf(edgeShape);
-    DrawStrips(context, layer, static_cast<uint64_t>(index + 1), 0.6f, hang + amp + drip + 0.3f, LookOf(index),
-               [&](float u0, float u1) {
-                   for (float u = std::floor(u0 / step) * step - step; u < u1 + step; u += step) {
-                       const float e0 = edge(u), e1 = edge(u + step);
-                       const qe::Vec2 rimQuad[4] = {
-                           {u, e0}, {u + step + 0.01f, e1}, {u + step + 0.01f, e1 + 0.22f}, {u, e0 + 0.22f}};
-                       list.ConvexPolygon(rimQuad, rim, 0);
-                       const qe::Vec2 quad[4] = {
-                           {u, e0 + 0.16f}, {u + step + 0.01f, e1 + 0.16f}, {u + step + 0.01f, 0.6f}, {u, 0.6f}};
-                       const qe::Color colors[4] = {body, body, top, top};
-                       list.ConvexPolygon(quad, colors, 0);
-                   }
-                   ForCells(u0, u1, ceiling.spacing, 0.6f, [&](int cell, float x0) {
-                       if (ArtDraw::Hash(cell, ceiling.seed, 71) > ceiling.chance) return;
-                       const float x = x0 + ArtDraw::Hash(cell, ceiling.seed, 72) * ceiling.spacing * 0.6f;
-                       const float length = drip * (0.3f + 0.7f * ArtDraw::Hash(cell, ceiling.seed, 73));
-                       const float from = edge(x) + 0.12f;
-                       if (leaves) {
-                           // A vine with leaves in pairs down its length.
-                           const qe::Color vine = ArtDraw::Shade(body, 0.85f), leaf = ArtDraw::Shade(body, 1.1f);
-                           list.Line({x, from}, {x + 0.1f, from - length}, 0.06f, vine);
-                           for (float d = 0.3f; d < length; d += 0.32f) {
-                               const float side = static_cast<int>(d / 0.32f) % 2 ? 1.0f : -1.0f;
-                               ArtDraw::Ellipse(list, {x + 0.1f * d / length + 0.13f * side, from - d}, {0.14f, 0.07f},
-                                                leaf, 10);
-                           }
-                           list.Circle({x + 0.1f, from - length}, 0.08f, leaf);
-                           return;
-                       }
-                       const float w = (0.2f + 0.22f * ArtDraw::Hash(cell, ceiling.seed, 74)) * ceiling.size;
-                       ArtDraw::Quad(list, {x - w, from}, {x + w, from}, {x + 0.05f, from - length},
-                                     {x - 0.05f, from - length}, body);
-                       ArtDraw::Quad(list, {x - w * 0.55f, from}, {x - w * 0.15f, from},
-                                     {x - 0.01f, from - length * 0.8f}, {x - 0.04f, from - length * 0.8f}, rim);
-                       list.Circle({x, from - length}, 0.055f, body);
-                   });
-               });
+    // Rock carries a second, paler row of longer stalactites behind its own, leaves a paler canopy: the
+    // depth of a second ceiling without a second layer to copy every frame.
+    const float reach = leaves ? drip + 0.8f : drip * 1.45f;
+    const qe::Color far = leaves ? ArtDraw::Mix(ceiling.color, qe::Color::FromBytes(200, 236, 220), 0.45f)
+                                 : ArtDraw::Shade(ceiling.color, 1.45f);
+    const qe::Color farLit = ArtDraw::Shade(ceiling.color, 1.7f);
+    DrawStrips(
+        context, layer, static_cast<uint64_t>(index + 1), 0.6f, hang + amp + reach + 0.3f, LookOf(index),
+        [&](float u0, float u1) {
+            if (!leaves)
+                ForCells(u0, u1, ceiling.spacing * 0.7f, 1.0f, [&](int cell, float x0) {
+                    if (ArtDraw::Hash(cell, ceiling.seed, 75) > 0.7f) return;
+                    const float x = x0 + ArtDraw::Hash(cell, ceiling.seed, 76) * ceiling.spacing * 0.4f;
+                    const float length = reach * (0.45f + 0.55f * ArtDraw::Hash(cell, ceiling.seed, 77));
+                    const float from = edge(x) + 0.3f, w = 0.32f * ceiling.size;
+                    ArtDraw::Quad(list, {x - w, from}, {x + w, from}, {x + 0.05f, from - length},
+                                  {x - 0.05f, from - length}, far);
+                    ArtDraw::Quad(list, {x - w * 0.6f, from}, {x - w * 0.2f, from}, {x - 0.01f, from - length * 0.8f},
+                                  {x - 0.04f, from - length * 0.8f}, farLit);
+                });
+            if (leaves)
+                // Leaves carry a paler canopy farther off behind their own edge.
+                for (float u = std::floor(u0 / step) * step - step + kPhase; u < u1 + step; u += step) {
+                    const float e0 = edge(u + 3.7f) - 0.75f, e1 = edge(u + step + 3.7f) - 0.75f;
+                    const qe::Vec2 quad[4] = {{u, e0}, {u + step + 0.01f, e1}, {u + step + 0.01f, 0.6f}, {u, 0.6f}};
+                    list.ConvexPolygon(quad, far, 0);
+                }
+            for (float u = std::floor(u0 / step) * step - step + kPhase; u < u1 + step; u += step) {
+                const float e0 = edge(u), e1 = edge(u + step);
+                const qe::Vec2 rimQuad[4] = {
+                    {u, e0}, {u + step + 0.01f, e1}, {u + step + 0.01f, e1 + 0.22f}, {u, e0 + 0.22f}};
+                list.ConvexPolygon(rimQuad, rim, 0);
+                const qe::Vec2 quad[4] = {
+                    {u, e0 + 0.16f}, {u + step + 0.01f, e1 + 0.16f}, {u + step + 0.01f, 0.6f}, {u, 0.6f}};
+                const qe::Color colors[4] = {body, body, top, top};
+                list.ConvexPolygon(quad, colors, 0);
+            }
+            ForCells(u0, u1, ceiling.spacing, 0.6f, [&](int cell, float x0) {
+                if (ArtDraw::Hash(cell, ceiling.seed, 71) > ceiling.chance) return;
+                const float x = x0 + ArtDraw::Hash(cell, ceiling.seed, 72) * ceiling.spacing * 0.6f;
+                const float length = drip * (0.3f + 0.7f * ArtDraw::Hash(cell, ceiling.seed, 73));
+                const float from = edge(x) + 0.12f;
+                if (leaves) {
+                    // A vine with leaves in pairs down its length.
+                    const qe::Color vine = ArtDraw::Shade(body, 0.85f), leaf = ArtDraw::Shade(body, 1.1f);
+                    list.Line({x, from}, {x + 0.1f, from - length}, 0.06f, vine);
+                    for (float d = 0.3f; d < length; d += 0.42f) {
+                        const float side = static_cast<int>(d / 0.42f) % 2 ? 1.0f : -1.0f;
+                        ArtDraw::Ellipse(list, {x + 0.1f * d / length + 0.13f * side, from - d}, {0.15f, 0.075f}, leaf,
+                                         8);
+                    }
+                    ArtDraw::Disc(list, {x + 0.1f, from - length}, 0.08f, leaf);
+                    return;
+                }
+                const float w = (0.2f + 0.22f * ArtDraw::Hash(cell, ceiling.seed, 74)) * ceiling.size;
+                ArtDraw::Quad(list, {x - w, from}, {x + w, from}, {x + 0.05f, from - length},
+                              {x - 0.05f, from - length}, body);
+                ArtDraw::Quad(list, {x - w * 0.55f, from}, {x - w * 0.15f, from}, {x - 0.01f, from - length * 0.8f},
+                              {x - 0.04f, from - length * 0.8f}, rim);
+                ArtDraw::Disc(list, {x, from - length}, 0.055f, body);
+            });
+        });
 }
 
 void BackdropVisual::DrawTrunks(const qe::WorldDrawContext& context, const Layer& layer, const BackdropLayer& trunks,
@@ -456,16 +495,16 @@ void BackdropVisual::DrawTrunks(const qe::WorldDrawContext& context, const Layer
                 ArtDraw::Quad(list, {x, y - 0.22f * trunks.size}, {x, y + 0.3f * trunks.size}, tip + qe::Vec2{0, 0.05f},
                               tip - qe::Vec2{0, 0.05f}, bark);
                 const float r = 0.45f * trunks.size;
-                list.Circle(tip + qe::Vec2{-side * 0.3f * r, 0.1f}, r * 1.2f, ArtDraw::Shade(leaf, 0.9f));
-                list.Circle(tip + qe::Vec2{side * 0.5f * r, 0.35f * r}, r, leaf);
-                list.Circle(tip + qe::Vec2{-side * 1.2f * r, 0.5f * r}, r * 0.8f, leaf);
+                ArtDraw::Disc(list, tip + qe::Vec2{-side * 0.3f * r, 0.1f}, r * 1.2f, ArtDraw::Shade(leaf, 0.9f));
+                ArtDraw::Disc(list, tip + qe::Vec2{side * 0.5f * r, 0.35f * r}, r, leaf);
+                ArtDraw::Disc(list, tip + qe::Vec2{-side * 1.2f * r, 0.5f * r}, r * 0.8f, leaf);
             }
             list.Rect({x - w * 0.5f, -half, w, 2 * half}, bark);
             list.Rect({x - w * 0.5f, -half, w * 0.22f, 2 * half}, dark);
             list.Rect({x + w * 0.12f, -half, w * 0.16f, 2 * half}, lit);
             for (int k = 0; k < 3; ++k) {
                 const float gx = x - w * 0.2f + w * 0.25f * k, gy = half * (2 * ArtDraw::Hash(cell, k, 88) - 1);
-                list.RoundedRect({gx, gy, 0.06f * trunks.size, 1.2f * trunks.size}, 0.03f, dark);
+                list.Rect({gx, gy, 0.06f * trunks.size, 1.2f * trunks.size}, dark);
             }
             ArtDraw::Ellipse(list, {x - w * 0.1f, half * (2 * ArtDraw::Hash(cell, 5, 88) - 1)},
                              {0.16f * trunks.size, 0.24f * trunks.size}, dark, 12);
@@ -500,7 +539,7 @@ void BackdropVisual::DrawMotes(const qe::WorldDrawContext& context, const Backdr
     const float t = static_cast<float>(qe::Time::Now());
     const float parallax = 0.6f, camX = view.x + view.w * 0.5f, shift = camX * parallax;
     const bool fireflies = look.motes == BackdropLook::Motes::Fireflies;
-    ForCells(view.x - shift, view.Right() - shift, 1.8f, 0.5f, [&](int cell, float u) {
+    ForCells(view.x - shift, view.Right() - shift, 2.6f, 0.5f, [&](int cell, float u) {
         if (ArtDraw::Hash(cell, 1, 95) < 0.35f) return;
         const float phase = ArtDraw::Hash(cell, 2, 95) * 6.28f;
         float x = u + shift + ArtDraw::Hash(cell, 3, 95) * 1.5f, y, alpha;
@@ -515,8 +554,11 @@ void BackdropVisual::DrawMotes(const qe::WorldDrawContext& context, const Backdr
             alpha = 0.6f * std::sin(rise * qe::kPi);
         }
         if (alpha < 0.05f) return;
-        list.Circle({x, y}, fireflies ? 0.22f : 0.12f, look.moteColor.WithAlpha(0.22f * alpha));
-        list.Circle({x, y}, fireflies ? 0.065f : 0.04f, look.moteColor.WithAlpha(alpha));
+        // One shape each: a bright core whose wide feather is its glow.
+        const float ppu = context.pixelsPerUnit;
+        ArtDraw::Disc(list, {x, y}, fireflies ? 0.07f : 0.04f,
+                      fireflies ? qe::Color{1, 1, 0.85f, alpha} : look.moteColor.WithAlpha(0.3f + 0.7f * alpha),
+                      (fireflies ? 0.22f : 0.06f) * ppu);
     });
 }
 
@@ -545,9 +587,9 @@ void BackdropVisual::DrawClouds(const qe::WorldDrawContext& context, const Backd
         list.PushTransform(context.worldToPixels.Inverse() * qe::Affine2D{ppu, 0, 0, -ppu, ox, oy});
         const qe::Color shade = ArtDraw::Mix(look.cloud, look.skyTop, 0.25f);
         ArtDraw::Ellipse(list, {0, -0.12f * s}, {1.5f * s, 0.45f * s}, shade.WithAlpha(0.9f));
-        list.Circle({-0.6f * s, 0.1f * s}, 0.55f * s, look.cloud);
-        list.Circle({0.1f * s, 0.35f * s}, 0.75f * s, look.cloud);
-        list.Circle({0.8f * s, 0.05f * s}, 0.5f * s, look.cloud);
+        ArtDraw::Disc(list, {-0.6f * s, 0.1f * s}, 0.55f * s, look.cloud);
+        ArtDraw::Disc(list, {0.1f * s, 0.35f * s}, 0.75f * s, look.cloud);
+        ArtDraw::Disc(list, {0.8f * s, 0.05f * s}, 0.5f * s, look.cloud);
         ArtDraw::Ellipse(list, {0, 0}, {1.45f * s, 0.38f * s}, look.cloud);
         list.PopTransform();
         list.EndCached();

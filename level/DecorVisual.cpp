@@ -35,11 +35,11 @@ Reach ReachOf(DecorVisual::Kind kind) {
         case DecorVisual::Kind::Mushroom:
             return {0.45f, 0.1f, 0.7f};
         case DecorVisual::Kind::Lantern:
-            return {0.7f, 0.1f, 2.3f};
+            return {1.1f, 0.1f, 2.3f};
         case DecorVisual::Kind::Reeds:
             return {0.7f, 0.1f, 1.6f};
         case DecorVisual::Kind::Crystal:
-            return {0.9f, 0.1f, 1.3f};
+            return {1.0f, 0.1f, 1.5f};
         case DecorVisual::Kind::Stalagmite:
             return {0.8f, 0.1f, 1.9f};
         case DecorVisual::Kind::Vine:
@@ -249,8 +249,7 @@ void DecorVisual::DrawLantern(qe::DrawList& list, qe::Vec2 at) const {
     const qe::Color wood = qe::Color::FromBytes(120, 80, 52), metal = qe::Color::FromBytes(70, 62, 72);
     const qe::Color glow = qe::Color::FromBytes(255, 214, 120);
     const qe::Vec2 lamp = at + qe::Vec2{0.36f, 1.45f};
-    list.Circle(lamp, 0.65f, glow.WithAlpha(0.16f));
-    list.Circle(lamp, 0.42f, glow.WithAlpha(0.24f));
+    ArtDraw::Disc(list, lamp, 0.3f, glow.WithAlpha(0.3f), 0.35f * ArtDraw::PixelScale(list));
     list.RoundedRect({at.x - 0.09f, at.y, 0.18f, 2.0f}, 0.06f, wood);
     list.RoundedRect({at.x - 0.2f, at.y, 0.4f, 0.16f}, 0.06f, ArtDraw::Shade(wood, 0.8f));
     list.Rect({at.x - 0.02f, at.y + 1.86f, 0.4f, 0.08f}, wood);
@@ -285,8 +284,7 @@ void DecorVisual::DrawCrystal(qe::DrawList& list, qe::Vec2 at) const {
     const bool violet = ArtDraw::Hash(static_cast<int>(GetTransform().Position().x * 10), 5) > 0.5f;
     const qe::Color body = violet ? qe::Color::FromBytes(196, 130, 255) : qe::Color::FromBytes(110, 220, 255);
     const qe::Color light = ArtDraw::Mix(body, qe::Color::White(), 0.55f), dark = ArtDraw::Shade(body, 0.7f);
-    list.Circle(at + qe::Vec2{0, 0.55f}, 0.95f, body.WithAlpha(0.12f));
-    list.Circle(at + qe::Vec2{0, 0.5f}, 0.6f, body.WithAlpha(0.18f));
+    ArtDraw::Disc(list, at + qe::Vec2{0, 0.5f}, 0.45f, body.WithAlpha(0.3f), 0.5f * ArtDraw::PixelScale(list));
     struct Point {
         float x, w, h, tilt;
     };

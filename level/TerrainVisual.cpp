@@ -177,7 +177,11 @@ void TerrainVisual::DrawPlatform(qe::DrawList& list, int x, int y, TerrainMateri
     list.RoundedRect({left, top - 0.4f, right - left, 0.4f}, leftEnd || rightEnd ? 0.1f : 0.0f, dark);
     list.RoundedRect({left, top - 0.3f, right - left, 0.3f}, leftEnd || rightEnd ? 0.08f : 0.0f, face);
     list.Rect({left + 0.04f, top - 0.07f, right - left - 0.08f, 0.05f}, ArtDraw::Shade(face, 1.15f));
-    if (wood) {
+    if (wood && _palette.grain) {
+        // A bough of bark: grain running along it, a knot now and then.
+        list.Rect({left + 0.02f, top - 0.2f, right - left - 0.04f, 0.03f}, dark);
+        if (ArtDraw::Hash(x, y, 6) > 0.7f) ArtDraw::Ellipse(list, {fx + 0.5f, top - 0.14f}, {0.1f, 0.05f}, dark, 10);
+    } else if (wood) {
         list.Line({fx + 0.5f, top - 0.28f}, {fx + 0.5f, top - 0.04f}, 0.03f, dark);
         list.Circle({fx + 0.25f, top - 0.16f}, 0.03f, dark);
     }

@@ -19,13 +19,15 @@ namespace {
 // A scrolling level shows its ground, backdrop and decorations from images kept frames ago. After the
 // camera has moved, a frame drawn from those images must look like the same frame painted from
 // scratch: chunks and strips land where they belong, and no seam opens between them.
-class KeptLevelArtTest : public ::testing::Test {
+// Every theme's backdrop is checked: each has its own kinds of kept layers (ceilings and trunks tied to
+// the screen, rivers, crests with things standing on them).
+class KeptLevelArtTest : public ::testing::TestWithParam<LevelTheme> {
 protected:
     KeptLevelArtTest() {
         qe::RenderSystem::Of(world).SetViewport({kW, kH});
         camera = &world.CreateObject("Camera").Add<qe::OrthoCamera>();
         camera->halfHeight = 3.0f;
-        world.CreateObject("Backdrop").Add<BackdropVisual>();
+        world.CreateObject("Backdrop").Add<BackdropVisual>().theme = GetParam();
         // Ground with a step, a pit, a stone block and a plank, wider than the screen.
         constexpr int w = 40, h = 8;
         std::vector<TerrainMaterial> materials(w * h, TerrainMaterial::None);
@@ -37,7 +39,9 @@ protected:
                 kinds[y * w + x] = qe::TileKind::Solid;
             }
         for (int x = 16; x < 19; ++x) materials[4 * w + x] = TerrainMaterial::Wood;
-        world.CreateObject("Ground").Add<TerrainVisual>().SetCells(w, h, materials, kinds);
+        auto& ground = world.CreateObject("Ground").Add<TerrainVisual>();
+        ground.SetTheme(GetParam());
+        ground.SetCells(w, h, materials, kinds);
         for (const float x : {5.0f, 9.5f, 23.0f}) {
             qe::SceneObject& o = world.CreateObject("Decor");
             o.GetTransform().pos = {x, 2, 0};
@@ -58,7 +62,7 @@ protected:
     qe::DrawList list;
 };
 
-TEST_F(KeptLevelArtTest, AScrolledFrameFromKeptImagesLooksLikeOnePaintedAfresh) {
+TEST_P(KeptLevelArtTest, AScrolledFrameFromKeptImagesLooksLikeOnePaintedAfresh) {
     qe::OffscreenTarget scrolling(kW, kH);
     // Steps of odd sizes, so that chunks and strips come to rest at every kind of pixel offset.
     for (const float x : {8.0f, 8.37f, 9.91f, 12.2f, 15.05f}) {
@@ -76,6 +80,14 @@ TEST_F(KeptLevelArtTest, AScrolledFrameFromKeptImagesLooksLikeOnePaintedAfresh) 
         }
     EXPECT_EQ(differ, 0) << "pixels unlike a frame painted afresh";
 }
+
+INSTANTIATE_TEST_SUITE_P(Themes, KeptLevelArtTest,
+                         ::testing::Values(LevelTheme::Meadow, LevelTheme::Forest, LevelTheme::Dusk, LevelTheme::Cave,
+                                           LevelTheme::River, LevelTheme::Treetops, LevelTheme::Night,
+                                           LevelTheme::Woods),
+                         [](const ::testing::TestParamInfo<LevelTheme>& info) {
+                             return std::to_string(static_cast<int>(info.param));
+                         });
 
 }  // namespace
 }  // namespace game::test

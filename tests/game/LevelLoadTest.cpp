@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMap{"HugeCamera", WithMapFloat(Map(""), "cameraSize", "1e30"), "cameraSize"},
                       BadMap{"WideCamera", WithMapFloat(Map(""), "cameraSize", "100"), "'cameraSize' must lie"},
                       BadMap{"HugeDecor", Map(Object(24, "Decor", R"({"name":"scale","type":"float","value":5000})")),
-                             "24"}),
+                             "24"},
+                      BadMap{"WaterAsAPoint", Map(Object(25, "Water", "", R"(,"point":true)")), "25"}),
     [](const ::testing::TestParamInfo<BadMap>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -56,39 +56,45 @@ def pond(L, x0, x1, surface, depth=1.0):
     return water(L, x0, x1, surface - depth, surface - 0.15)
 
 
-# What each gallery map scatters: suited to its place.
+# What each gallery map scatters: suited to its place. (kind, x, scale); the first screen spans x 0..21.
 GALLERY_DECOR = {
-    "Meadow": [("Tree", 3, 1.1), ("Flower", 6.5, 1), ("Bush", 9, 1), ("Fence", 31, 1), ("Grass", 36, 1),
-               ("Flower", 44, 1)],
-    "Forest": [("Tree", 3, 1.2), ("Mushroom", 7, 1), ("Log", 10, 1), ("Bush", 33, 1), ("Tree", 45, 1.1)],
-    "Woods": [("Tree", 3, 1.3), ("Log", 8, 1), ("Mushroom", 11, 1), ("Mushroom", 11.6, 0.7), ("Bush", 33, 1),
-              ("Tree", 45, 1.2)],
-    "Dusk": [("Tree", 3, 1.1), ("Lantern", 8, 1), ("Fence", 11, 1), ("Flower", 33, 1), ("Lantern", 44, 1)],
-    "Cave": [("Stalagmite", 3, 1.2), ("Crystal", 7, 1), ("Lantern", 10.5, 1), ("Mushroom", 15.5, 1),
-             ("Stalagmite", 34, 0.9), ("Crystal", 44, 1.2), ("Rock", 47, 1)],
-    "River": [("Tree", 4, 1.1), ("Log", 9, 1), ("Reeds", 15.6, 1), ("Reeds", 26.6, 1.1), ("Flower", 33, 1),
-              ("Reeds", 44, 0.9)],
-    "Treetops": [("Lantern", 5, 1), ("Bush", 9, 0.9), ("Log", 34, 0.9), ("Lantern", 44, 1)],
-    "Night": [("Tree", 3, 1.1), ("Lantern", 8, 1), ("Mushroom", 11, 1), ("Fence", 33, 1), ("Grass", 44, 1)],
+    "Meadow": [("Tree", 1.6, 1.1), ("Flower", 3.6, 1), ("Bush", 7.6, 1), ("Grass", 16.2, 1), ("Fence", 22.8, 1),
+               ("Flower", 26, 1), ("Tree", 31, 1.1)],
+    "Forest": [("Tree", 1.6, 1.2), ("Mushroom", 3.6, 1), ("Bush", 7.6, 1), ("Log", 16.8, 0.8), ("Mushroom", 22.6, 1),
+               ("Rock", 26, 1), ("Tree", 31, 1.1)],
+    "Woods": [("Tree", 1.6, 1.3), ("Mushroom", 3.6, 1), ("Mushroom", 4.2, 0.7), ("Log", 16.8, 0.8),
+              ("Bush", 22.6, 1), ("Mushroom", 26, 1), ("Tree", 31, 1.2)],
+    "Dusk": [("Tree", 1.6, 1.1), ("Flower", 3.6, 1), ("Lantern", 7.6, 1), ("Fence", 17.6, 1), ("Flower", 22.6, 1),
+             ("Lantern", 26, 1), ("Tree", 31, 1.1)],
+    "Cave": [("Stalagmite", 1.6, 1.2), ("Crystal", 3.4, 1), ("Lantern", 7.6, 1), ("Mushroom", 16.3, 1),
+             ("Crystal", 22.6, 0.8), ("Stalagmite", 26, 0.8), ("Rock", 31, 1)],
+    "River": [("Tree", 1.6, 1.1), ("Flower", 3.6, 1), ("Reeds", 8.4, 1), ("Reeds", 15.5, 1.1), ("Log", 22.4, 0.8),
+              ("Flower", 26, 1), ("Reeds", 31, 0.9)],
+    "Treetops": [("Lantern", 1.6, 1), ("Bush", 3.6, 0.8), ("Flower", 7.6, 1), ("Bush", 16.4, 0.8),
+                 ("Lantern", 22.8, 1), ("Flower", 26, 1), ("Log", 31, 0.8)],
+    "Night": [("Tree", 1.6, 1.1), ("Mushroom", 3.6, 1), ("Lantern", 7.6, 1), ("Grass", 16.2, 1), ("Fence", 22.8, 1),
+              ("Mushroom", 26, 1), ("Tree", 31, 1.1)],
 }
 
 
 def theme_gallery(theme):
-    """The same short stretch in every theme: ground, a water pit, a stone step, planks, decorations."""
+    """The same short stretch in every theme, all of it on the first screen: ground, a water pit, a
+    plank with a vine under it, a stone block, decorations; more ground to scroll along after it."""
     L = make_levels.Level(60, 16, theme)
     top = 4
-    L.ground(0, 17, top)
-    L.ground(27, 60, top)
-    L.ground(30, 33, top + 2, STONE)
-    L.plank(36, 41, top + 3, WOOD)
-    water_pit(L, 17, 27, (15, top))
-    L.spawn(13, top)
-    L.coins(18.5, top + 2.5, 7, 1.2, 0)
+    L.ground(0, 9, top)
+    L.ground(15, 60, top)
+    L.ground(25, 27, top + 1, STONE)
+    L.plank(18, 22, top + 3, WOOD)
+    water_pit(L, 9, 15, (7, top))
+    L.spawn(5, top)
+    L.coins(9.8, top + 2.2, 5, 1.1, 0)
+    L.coins(18.5, top + 4, 4, 1.0, 0)
     for kind, x, scale in GALLERY_DECOR[theme]:
-        L.decor(kind, x, top + 2 if 30 <= x < 33 else top, scale)
-    L.decor("Vine", 38.5, top + 2.6, 0.7)
+        L.decor(kind, x, top + 1 if 25 <= x < 27 else top, scale)
+    L.decor("Vine", 21.2, top + 2.6, 0.7)
+    L.star(20, top + 5.6)
     L.victory(55, top)
-    L.star(38.5, top + 4.5)
     return L
 
 
