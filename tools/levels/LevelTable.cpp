@@ -81,6 +81,13 @@ std::vector<std::string> LevelTable::Warnings(const std::vector<LevelReport>& re
             placed[piece.id].push_back(r.name + " (object " + std::to_string(piece.objectId) + ")");
         if (InFirstArea(r)) pieces += static_cast<int>(r.handPieces.size());
     }
+    for (const LevelReport& r : reports) {
+        const int held = r.objectiveType == 1 ? r.coins : r.objectiveType == 2 ? r.enemies : -1;
+        if (held < 0 || held >= r.objectiveAmount) continue;
+        warnings.push_back(r.name + ": the objective \"" + r.objective + "\" needs " +
+                           std::to_string(r.objectiveAmount) + (r.objectiveType == 1 ? " coins" : " enemies") +
+                           ", the map holds " + std::to_string(held));
+    }
     for (const auto& [id, where] : placed) {
         if (where.size() < 2) continue;
         std::string list;

@@ -4,8 +4,8 @@
 
 #include "tools/levels/LevelReport.h"
 
-// The checker's table: one row per map, a total row, and the warnings about the world as a whole (hand pieces
-// that share an Id, too few pieces in levels 1 to 19 to open the next area).
+// The checker's table: one row per map, a total row, and the warnings about the world as a whole: an objective
+// the map cannot meet, hand pieces that share an Id, too few pieces in levels 1 to 19 to open the next area.
 class LevelTable final {
 public:
     // The pieces levels 1 to 19 must hold between them for the area after level 20 to open.
