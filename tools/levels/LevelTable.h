@@ -12,5 +12,6 @@ public:
     static constexpr int kPiecesForNextArea = 10;
 
     static std::string Format(const std::vector<LevelReport>& reports);
-    static std::vector<std::string> Warnings(const std::vector<LevelReport>& reports);
+    // `wholeWorld` when the reports are every map, so that the pieces of levels 1 to 19 can be counted up.
+    static std::vector<std::string> Warnings(const std::vector<LevelReport>& reports, bool wholeWorld = true);
 };
