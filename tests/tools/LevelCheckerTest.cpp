@@ -104,6 +104,8 @@ TEST_F(LevelCheckerTest, CountsWhatTheLevelHolds) {
     EXPECT_EQ(report.handPieces[0].id, 6);
     EXPECT_TRUE(report.victoryPoint);
     EXPECT_FALSE(report.boss);
+    EXPECT_EQ(report.objectiveType, 1) << "level 7's row of the shipped level table";
+    EXPECT_GT(report.objectiveAmount, 0);
 }
 
 struct Fault {
@@ -190,7 +192,8 @@ TEST_F(LevelCheckerTest, ALevelInBothFormsIsAFaultAndTheXmlOneIsChecked) {
     EXPECT_TRUE(reports[1].Ok());
 }
 
-// The table's rows and total, and the warnings about the world: pieces sharing an Id, too few pieces.
+// The table's rows and total, and the warnings about the world: an objective the map cannot meet, pieces
+// sharing an Id, too few pieces.
 TEST(LevelTableTest, RowsTotalAndHandPieceWarnings) {
     LevelReport a;
     a.name = "level03";
@@ -209,6 +212,13 @@ TEST(LevelTableTest, RowsTotalAndHandPieceWarnings) {
     LevelReport yard = a;
     yard.name = "pickup_yard";
     yard.level = 0;
+    b.objective = "Defeat 5 enemies";
+    b.objectiveType = 2;
+    b.objectiveAmount = 5;
+    b.enemies = 4;
+    a.objective = "Collect 27 coins";
+    a.objectiveType = 1;
+    a.objectiveAmount = 27;
     yard.handPieces = {{5, 9}};
     const std::string table = LevelTable::Format({a, b, yard});
     EXPECT_NE(table.find("level03      Dusk Rafts"), std::string::npos) << table;
@@ -220,10 +230,11 @@ TEST(LevelTableTest, RowsTotalAndHandPieceWarnings) {
     EXPECT_NE(total.find("3 in levels 1-19"), std::string::npos) << total;
 
     const std::vector<std::string> warnings = LevelTable::Warnings({a, b, yard});
-    ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_EQ(warnings[0].rfind("hand piece Id 4 is placed 2 times: level03 (object 20), level05 (object 31)", 0), 0u)
-        << warnings[0];
-    EXPECT_EQ(warnings[1], "levels 1-19 hold 3 hand pieces; the area after level 20 opens with 10");
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(warnings[0], "level05: the objective \"Defeat 5 enemies\" needs 5 enemies, the map holds 4");
+    EXPECT_EQ(warnings[1].rfind("hand piece Id 4 is placed 2 times: level03 (object 20), level05 (object 31)", 0), 0u)
+        << warnings[1];
+    EXPECT_EQ(warnings[2], "levels 1-19 hold 3 hand pieces; the area after level 20 opens with 10");
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <set>
 
 #include "core/DelegateManager.h"
+#include "core/TableFile.h"
+#include "core/TableRecords.h"
+#include "core/TableRow.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/tiled/TiledProjectTypes.h"
@@ -72,6 +75,7 @@ LevelReport LevelChecker::Check(std::string_view mapFile) {
     report.name = NameOf(mapFile);
     report.level = LevelNumber(report.name);
     ReadReplay(report);
+    ReadObjective(report);
     auto loaded = LevelScene::LoadMap(mapFile);
     if (!loaded) {
         report.faults.push_back(loaded.Error().message);
@@ -200,6 +204,28 @@ void LevelChecker::ReadReplay(LevelReport& report) {
         return;
     }
     report.runSeconds = static_cast<double>(loaded->frames.size()) / 60.0;
+}
+
+void LevelChecker::ReadObjective(LevelReport& report) {
+    if (report.level < 1) return;
+    static const std::vector<LevelData> rows = [] {
+        std::vector<LevelData> read;
+        // A broken table stops the game at start-up and its own tests name it; here it only means no objectives.
+        try {
+            const nlohmann::json table = TableFile::LoadArray("Json/Level");
+            for (size_t i = 0; i < table.size(); ++i)
+                read.push_back(TableRecords::ReadLevelData(TableRow(table[i], "Json/Level", i)));
+        } catch (const std::exception&) {
+            read.clear();
+        }
+        return read;
+    }();
+    for (const LevelData& row : rows) {
+        if (row.id != report.level) continue;
+        report.objective = row.mission3;
+        report.objectiveType = row.type;
+        report.objectiveAmount = row.amount_mission3;
+    }
 }
 
 std::vector<LevelReport> LevelChecker::CheckFolder(std::string_view folder) {

@@ -31,5 +31,6 @@ private:
     static void CheckProperties(LevelReport& report, const qe::TiledMap& map, const qe::TiledProjectTypes& types);
     static void CheckBuild(LevelReport& report);
     static void ReadReplay(LevelReport& report);
+    static void ReadObjective(LevelReport& report);
     static std::string At(const LevelReport& report, const qe::TiledObject& object);
 };

@@ -29,6 +29,10 @@ struct LevelReport {
     int otherPickups = 0;
     std::vector<HandPiece> handPieces;
     int checkpoints = 0;
+    // The third star's objective from the level table (type 1 coins, 2 enemies), for a normal level.
+    std::string objective;
+    int objectiveType = 0;
+    int objectiveAmount = 0;
     bool victoryPoint = false;
     bool boss = false;
     std::vector<std::string> faults;

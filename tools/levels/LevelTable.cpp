@@ -49,10 +49,11 @@ std::string LevelTable::Format(const std::vector<LevelReport>& reports) {
         runTotal += r.runSeconds.value_or(0);
         if (InFirstArea(r)) firstAreaPieces += static_cast<int>(r.handPieces.size());
     }
-    rows.push_back({"total", std::to_string(reports.size()) + " maps", std::to_string(total.widthTiles) + " tiles",
-                    Seconds(runTotal), std::to_string(total.coins), std::to_string(total.enemies),
-                    std::to_string(total.stars), std::to_string(total.knives), std::to_string(total.otherPickups), "",
-                    std::to_string(firstAreaPieces) + " in levels 1-19", std::to_string(total.checkpoints)});
+    rows.push_back({"total", std::to_string(reports.size()) + (reports.size() == 1 ? " map" : " maps"),
+                    std::to_string(total.widthTiles) + " tiles", Seconds(runTotal), std::to_string(total.coins),
+                    std::to_string(total.enemies), std::to_string(total.stars), std::to_string(total.knives),
+                    std::to_string(total.otherPickups), "", std::to_string(firstAreaPieces) + " in levels 1-19",
+                    std::to_string(total.checkpoints)});
     std::vector<size_t> widths(rows.front().size(), 0);
     for (const Row& row : rows)
         for (size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
@@ -71,7 +72,7 @@ std::string LevelTable::Format(const std::vector<LevelReport>& reports) {
     return out;
 }
 
-std::vector<std::string> LevelTable::Warnings(const std::vector<LevelReport>& reports) {
+std::vector<std::string> LevelTable::Warnings(const std::vector<LevelReport>& reports, bool wholeWorld) {
     std::vector<std::string> warnings;
     std::map<int, std::vector<std::string>> placed;
     int pieces = 0;
@@ -81,6 +82,13 @@ std::vector<std::string> LevelTable::Warnings(const std::vector<LevelReport>& re
             placed[piece.id].push_back(r.name + " (object " + std::to_string(piece.objectId) + ")");
         if (InFirstArea(r)) pieces += static_cast<int>(r.handPieces.size());
     }
+    for (const LevelReport& r : reports) {
+        const int held = r.objectiveType == 1 ? r.coins : r.objectiveType == 2 ? r.enemies : -1;
+        if (held < 0 || held >= r.objectiveAmount) continue;
+        warnings.push_back(r.name + ": the objective \"" + r.objective + "\" needs " +
+                           std::to_string(r.objectiveAmount) + (r.objectiveType == 1 ? " coins" : " enemies") +
+                           ", the map holds " + std::to_string(held));
+    }
     for (const auto& [id, where] : placed) {
         if (where.size() < 2) continue;
         std::string list;
@@ -88,7 +96,7 @@ std::vector<std::string> LevelTable::Warnings(const std::vector<LevelReport>& re
         warnings.push_back("hand piece Id " + std::to_string(id) + " is placed " + std::to_string(where.size()) +
                            " times: " + list + "; a piece of an Id already held adds nothing");
     }
-    if (pieces < kPiecesForNextArea)
+    if (wholeWorld && pieces < kPiecesForNextArea)
         warnings.push_back("levels 1-19 hold " + std::to_string(pieces) +
                            " hand pieces; the area after level 20 "
                            "opens with " +

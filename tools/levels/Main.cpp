@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
         for (const std::string& map : maps) reports.push_back(LevelChecker::Check(map));
     }
     std::cout << LevelTable::Format(reports);
-    for (const std::string& warning : LevelTable::Warnings(reports)) std::cout << "warning: " << warning << "\n";
+    for (const std::string& warning : LevelTable::Warnings(reports, maps.empty()))
+        std::cout << "warning: " << warning << "\n";
     int faults = 0;
     for (const LevelReport& report : reports)
         for (const std::string& fault : report.faults) {
@@ -52,9 +53,10 @@ int main(int argc, char** argv) {
             ++faults;
         }
     if (faults == 0) {
-        std::cout << reports.size() << " maps checked, no faults\n";
+        std::cout << reports.size() << (reports.size() == 1 ? " map" : " maps") << " checked, no faults\n";
         return 0;
     }
-    std::cerr << faults << " fault" << (faults == 1 ? "" : "s") << " in " << reports.size() << " maps checked\n";
+    std::cerr << faults << (faults == 1 ? " fault in " : " faults in ") << reports.size()
+              << (reports.size() == 1 ? " map" : " maps") << " checked\n";
     return 1;
 }
