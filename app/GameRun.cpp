@@ -66,6 +66,7 @@ int RunWorld(const AppOptions& options) {
     }
     AppOptions run = options;
     std::optional<ReplayHandOver> handOver;
+    std::optional<int> heroLevel;
     if (options.touchReplay) {
         // The touched run starts like the recorded one: its level, its seed, its hand-over values.
         std::string error;
@@ -79,13 +80,19 @@ int RunWorld(const AppOptions& options) {
         run.seedGiven = true;
         LevelReplay::ApplyHandOver(*touched);
         handOver = touched->handOver;
+        heroLevel = touched->heroLevel;
         world.AddSystem<TouchReplay>(std::move(*touched));
     }
     ReplayRecording recording(run, world);
-    recording.SetHandOver(handOver);
+    recording.SetHandOver(handOver, heroLevel);
     if (!world.Scenes().Load(run.scene)) {
         std::cerr << "quorrel: unknown scene '" << options.scene << "'\n";
         return 2;
+    }
+    if (heroLevel) {
+        ReplayFile hero;
+        hero.heroLevel = heroLevel;
+        LevelReplay::ApplyHero(hero);
     }
     const int code = run.screenshot ? RunScreenshot(run, world)
                      : run.headless ? RunHeadless(run, world)

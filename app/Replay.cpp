@@ -51,8 +51,10 @@ ReplayRecording::ReplayRecording(const AppOptions& options, qe::World& world) {
     qe::Random::Seed(_recorder->replay.seed);
 }
 
-void ReplayRecording::SetHandOver(const std::optional<ReplayHandOver>& handOver) {
-    if (_recorder) _recorder->replay.handOver = handOver;
+void ReplayRecording::SetHandOver(const std::optional<ReplayHandOver>& handOver, std::optional<int> heroLevel) {
+    if (!_recorder) return;
+    _recorder->replay.handOver = handOver;
+    _recorder->replay.heroLevel = heroLevel;
 }
 
 ReplayRecording::~ReplayRecording() {

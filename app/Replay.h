@@ -19,8 +19,8 @@ class ReplayRecording final {
 public:
     ReplayRecording(const AppOptions& options, qe::World& world);
     ~ReplayRecording();
-    // The map's hand-over values the run started with, written into the recording.
-    void SetHandOver(const std::optional<ReplayHandOver>& handOver);
+    // The map's hand-over values and the hero's level the run started with, written into the recording.
+    void SetHandOver(const std::optional<ReplayHandOver>& handOver, std::optional<int> heroLevel);
     ReplayRecording(const ReplayRecording&) = delete;
     ReplayRecording& operator=(const ReplayRecording&) = delete;
 

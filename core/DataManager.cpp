@@ -70,10 +70,14 @@ void DataManager::LoadPlayerData() {
 
 void DataManager::SavePlayerData() { Store::SetString(UtilsLocal::SAVEDPLAYERDATA, playerData.ToJson()); }
 
-void DataManager::LoadHeroData() {
+::HeroDataSave DataManager::FreshHero() const {
     const HeroDetail& base = ListHeroDetails.empty() ? HeroDetail{} : ListHeroDetails.front();
     const int healthBase = Store::GetInt(UtilsLocal::PlayerHPBase);
-    const ::HeroDataSave fresh{1, base.Attack, healthBase != 0 ? healthBase : 40, base.Defense};
+    return {1, base.Attack, healthBase != 0 ? healthBase : 40, base.Defense};
+}
+
+void DataManager::LoadHeroData() {
+    const ::HeroDataSave fresh = FreshHero();
     const std::string text = Store::GetString(UtilsLocal::HERO_DATA_SAVE);
     std::vector<std::string> damaged;
     const std::optional<::HeroDataSave> loaded =

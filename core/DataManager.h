@@ -54,5 +54,7 @@ public:
     void LoadPlayerData();
     void SavePlayerData();
     void LoadHeroData();
+    // The map hero of a new profile.
+    ::HeroDataSave FreshHero() const;
     void SaveHero();
 };

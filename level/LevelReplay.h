@@ -40,6 +40,9 @@ class LevelReplay final {
 public:
     static ReplayOutcome Play(qe::World& world, const ReplayFile& replay, int graceFrames = 300, int maxFrames = -1,
                               int popupFrames = 0);
-    // Puts the map's hand-over values of the recording back, when it has them, before its level loads.
+    // Puts the map's hand-over values and the hero's level of the recording back, when it has them, before
+    // its level loads.
     static void ApplyHandOver(const ReplayFile& replay);
+    // The hero's level alone (it needs the game's data objects; applied again once the level is loaded).
+    static void ApplyHero(const ReplayFile& replay);
 };

@@ -88,6 +88,7 @@ std::string ReplayFile::ToText() const {
     if (handOver)
         out << "handover " << handOver->level << ' ' << handOver->gold << ' ' << handOver->gem << ' '
             << handOver->reward << ' ' << (handOver->replay ? 1 : 0) << "\n";
+    if (heroLevel) out << "hero " << *heroLevel << "\n";
     out << "frames " << frames.size() << "\n";
     for (size_t i = 0; i < frames.size();) {
         size_t j = i;
@@ -135,6 +136,11 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string* 
             if (words.size() != 5 || !level || !gold || !gem || !reward || !replay || *replay < 0 || *replay > 1)
                 return bad("a handover line is <level> <gold> <gem> <reward> <replay 0 or 1>, whole numbers");
             file.handOver = ReplayHandOver{*level, *gold, *gem, *reward, *replay == 1};
+        } else if (line.starts_with("hero ")) {
+            const auto level = Whole<int>(line.substr(5));
+            if (!level || *level < 1 || *level > kMaxHeroLevel)
+                return bad("the hero's level is not a whole number from 1 to " + std::to_string(kMaxHeroLevel));
+            file.heroLevel = *level;
         } else if (line.starts_with("frames ")) {
             declared = Whole<size_t>(line.substr(7));
             if (!declared || *declared > kMaxFrames)

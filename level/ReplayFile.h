@@ -28,7 +28,8 @@ struct ReplayHandOver {
 
 // A recorded run: the scene, the random seed and the input of every frame. As text, runs of equal frames
 // share a line: "<count> <horizontal> <vertical> <buttons>" where buttons are letters J A T P or "-".
-// An optional "handover <level> <gold> <gem> <reward> <0|1>" line keeps the map's hand-over values.
+// An optional "handover <level> <gold> <gem> <reward> <0|1>" line keeps the map's hand-over values, and an
+// optional "hero <level>" line the map hero's level (its attack, health and defence follow from it).
 struct ReplayFile {
     // Two hours of play at 60 frames a second; a file or a frame line that would hold more is refused.
     static constexpr size_t kMaxFrames = 2 * 60 * 60 * 60;
@@ -37,6 +38,9 @@ struct ReplayFile {
     std::string scene;
     uint32_t seed = 1;
     std::optional<ReplayHandOver> handOver;
+    // The map hero's level the run was played with ("hero <level>"): a fresh hero upgraded that far.
+    std::optional<int> heroLevel;
+    static constexpr int kMaxHeroLevel = 50;
     std::vector<ReplayFrame> frames;
 
     std::string ToText() const;

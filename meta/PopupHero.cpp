@@ -55,6 +55,15 @@ int PopupHero::HpGain(int hpUp, int L) { return hpUp + L - (L % 5); }
 
 int PopupHero::StatGain(int up, int L) { return up + L / 5; }
 
+::HeroDataSave PopupHero::Upgraded(::HeroDataSave hero, const HeroDetail& d, int hpUp) {
+    const int L = hero.Level;
+    hero.Health += HpGain(hpUp, L);
+    hero.Attack += StatGain(d.Attack_Up, L);
+    hero.Defense += StatGain(d.Defense_Up, L);
+    hero.Level += 1;
+    return hero;
+}
+
 int PopupHero::HpUp() {
     const int stored = qe::Store::GetInt(UtilsLocal::PlayerHPUp);
     return stored == 0 ? kHpUpDefault : stored;
@@ -135,10 +144,7 @@ void PopupHero::ButtonUpgrade() {
         return;
     }
     if (data.playerData.gold > 0) DelegateManager::Instance()->OnUpdateGold(price, false);
-    hero.Health += HpGain(HpUp(), L);
-    hero.Attack += StatGain(d.Attack_Up, L);
-    hero.Defense += StatGain(d.Defense_Up, L);
-    hero.Level += 1;
+    hero = Upgraded(hero, d, HpUp());
     data.SaveHero();
     if (qe::SceneObject* blocker = ScreenNot.Get()) blocker->SetLive(true);
     StartRoutine(UpgradeEffect());

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "core/HeroDataSave.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -38,6 +39,8 @@ public:
     // Attack or defence gained from level L for that stat's step.
     static int StatGain(int up, int L);
     static int HpUp();
+    // The hero after one upgrade from its level (what the upgrade button buys).
+    static ::HeroDataSave Upgraded(::HeroDataSave hero, const HeroDetail& d, int hpUp);
     // The next upgrade's price of the map hero as it is now (0 without a hero table).
     static int CurrentPrice();
 

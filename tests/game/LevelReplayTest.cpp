@@ -62,6 +62,30 @@ TEST_P(TouchRunTest, TheRunPlayedWithTheTouchButtonsWins) {
 
 INSTANTIATE_TEST_SUITE_P(TouchRuns, TouchRunTest, ::testing::ValuesIn(TouchRuns()));
 
+class ReplayHeroTest : public LevelWorld {};
+
+// "hero 6" plays the run with the map hero a player has after five upgrades from a new profile.
+TEST_F(ReplayHeroTest, TheHerosLevelLineSetsTheHeroTheRunIsPlayedWith) {
+    const auto replay = ReplayFile::Parse("quorrel-replay 1\nscene Level 1\nseed 3\nhero 6\nframes 2\n2 0 0 -\n");
+    ASSERT_TRUE(replay);
+    ASSERT_EQ(replay->heroLevel, 6);
+    EXPECT_NE(replay->ToText().find("\nhero 6\n"), std::string::npos);
+    const ReplayOutcome outcome = LevelReplay::Play(*world, *replay, 0, 2);
+    const ::HeroDataSave& hero = DataManager::Instance()->HeroDataSave;
+    EXPECT_EQ(hero.Level, 6);
+    EXPECT_EQ(hero.Health, 95);  // 40, then +10 four times and +15 on the fifth upgrade
+    EXPECT_EQ(hero.Attack, 21);
+    EXPECT_EQ(hero.Defense, 8);
+    EXPECT_FLOAT_EQ(outcome.maximumHealth, 95) << "the level's hero has the upgraded health";
+    std::string error;
+    for (const char* bad : {"hero 0", "hero 51", "hero x"}) {
+        EXPECT_FALSE(
+            ReplayFile::Parse(std::string("quorrel-replay 1\nscene Level 1\n") + bad + "\nframes 1\n1 0 0 -\n", &error))
+            << bad;
+        EXPECT_NE(error.find("line 3: the hero's level"), std::string::npos) << error;
+    }
+}
+
 TEST(ReplayFileTest, TextRoundTripsExactlyAndBadTextIsRefused) {
     ReplayFile replay;
     replay.scene = "Level 2";

@@ -10,7 +10,10 @@ whose hero got furthest without dying, hurt least and fought most. It stops at t
     tools/levels/find_run.py "Level 6" assets/levels/level06.replay
     tools/levels/find_run.py "Level 6" out.replay --prefix start.replay   # go on from a hand-made start
 
-The result is checked by playing it in full, the way the tests do, before it is written.
+The result is checked by playing it in full, the way the tests do, before it is written. A numbered level
+is played with the hand-over values the map gives it (a `handover` line: the level number sets how strong
+its enemies are) and the hero of a player who upgraded once a level (`hero N`), so the run holds when the
+level is started from the map.
 """
 import argparse
 import concurrent.futures
@@ -80,9 +83,25 @@ def encode(inputs):
     return lines
 
 
+def hand_over(scene):
+    """What the map hands a level it starts (PopupLevel's first-win values): the level number sets the
+    enemies' strength, so a run must be found against it to hold when the level is played from the map."""
+    words = scene.split()
+    if len(words) != 2 or words[0] != "Level" or not words[1].isdigit():
+        return None
+    n = int(words[1])
+    # The hero of a player who bought one upgrade a level on the way (what the campaign scenario does).
+    return f"handover {n} {n * 50 + 50} {n + 5 - n % 5} 0 0\nhero {n}"
+
+
+HANDOVER = True
+
+
 def replay_text(scene, seed, inputs):
-    return "\n".join(["quorrel-replay 1", f"scene {scene}", f"seed {seed}", f"frames {len(inputs)}"]
-                     + encode(inputs)) + "\n"
+    head = ["quorrel-replay 1", f"scene {scene}", f"seed {seed}"]
+    if HANDOVER and hand_over(scene):
+        head.append(hand_over(scene))
+    return "\n".join(head + [f"frames {len(inputs)}"] + encode(inputs)) + "\n"
 
 
 def read_prefix(path):
@@ -148,9 +167,13 @@ def main():
     ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) - 1))
     ap.add_argument("--max-seconds", type=float, default=240, help="give up past this much simulated time")
     ap.add_argument("--binary", default=os.path.join(ROOT, "build", "release", "quorrel"))
+    ap.add_argument("--no-handover", action="store_true",
+                    help="play the level as started by its scene, not from the map (no hand-over line)")
     ap.add_argument("--moves", help="comma-separated subset of: " + ",".join(MOVES))
     args = ap.parse_args()
 
+    global HANDOVER
+    HANDOVER = not args.no_handover
     game = Game(args.binary, args.scene, args.seed)
     moves = {k: MOVES[k] for k in args.moves.split(",")} if args.moves else MOVES
     start = read_prefix(args.prefix) if args.prefix else []
