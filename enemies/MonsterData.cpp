@@ -1,5 +1,7 @@
 #include "enemies/MonsterData.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include "core/DataManager.h"
@@ -22,7 +24,9 @@ int MonsterData::HeroDefense() {
     return DataManager::Instance()->HeroDataSave.Defense;
 }
 
-int MonsterData::HealthAt(int hpBase, int l, bool isBoss) { return isBoss ? hpBase : hpBase + 5 * l - 5; }
+// A low HPBase in the first level would leave an enemy at no health at all, which then never takes a hit
+// and never dies: an enemy always has at least 1.
+int MonsterData::HealthAt(int hpBase, int l, bool isBoss) { return isBoss ? hpBase : std::max(1, hpBase + 5 * l - 5); }
 
 int MonsterData::AttackAt(int attackBase, int l, int defense, bool isBoss) {
     if (isBoss) {

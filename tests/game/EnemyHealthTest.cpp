@@ -29,6 +29,7 @@ TEST(MonsterDataTest, HealthAndTouchDamageScaleWithTheLevelAndTheHerosDefence) {
     const Case cases[] = {
         {1, 20, 10, 2, false, 15, 5},     {1, 20, 10, 20, false, 15, 10},  {20, 20, 10, 2, false, 110, 62},
         {20, 20, 10, 80, false, 110, 10}, {1, 300, 30, 40, true, 300, 20}, {20, 300, 30, 5, true, 300, 25},
+        {1, 5, 10, 2, false, 1, 5},  // HPBase 5 in the first level: 1, not 0 (an enemy that could never die)
     };
     for (const Case& c : cases) {
         const int l = c.level - 1;
