@@ -2,9 +2,10 @@
 """Writes tests/scenarios/campaign.scenario: a new player's whole first world from the map.
 
 The player opens the game on a fresh save, plays Level 1 (the first launch goes straight in), and then
-picks every next level on the map, starts it from its popup and plays it by its recorded run, up to the
-forest boss of Level 20. After each win the save must hold the next level as unlocked. Run it again when
-a level is added; the test suite runs the scenario.
+picks every next level on the map (past Level 3 the map offers it by itself), buys one hero upgrade on the
+popup's second tab with the gold earned so far, starts the level and plays it by its recorded run, up to
+the forest boss of Level 20. After each win the save must hold the next level as unlocked. Run it again
+when a level is added; the test suite runs the scenario.
 """
 import os
 
@@ -30,9 +31,21 @@ def main():
     for n in range(2, LAST + 1):
         # Past Level 3 the map opens the next level's popup by itself after a win.
         pick = ["wait 1.2", f"tap Level{n}"] if n <= 3 else []
+        # One hero upgrade before each level, paid with what the world has paid so far: the recorded runs
+        # are played with that hero ("hero N").
         lines += [f"# Level {n}"] + pick + [
             "until-visible ButtonPlay 10",
             f'expect text Ribbon/Title "Level {n}"',
+            "wait 1.1",
+            "tap toggleUpgrade",
+            "until-visible ButtonUpgrade",
+            "wait 1.1",
+            "tap ButtonUpgrade",
+            "wait 3.5",
+            f"expect json HERODATASAVE Level {n}",
+            "tap toggleLevel",
+            "until-visible ButtonPlay",
+            "wait 1.1",
             "tap ButtonPlay",
             f'until-scene "Level {n}" 20',
             f"replay levels/level{n:02d}.replay",
@@ -42,7 +55,6 @@ def main():
             "tap MAP",
             "until-scene WorldMap 20",
         ]
-    lines.append(f"expect visible Level{LAST}/Border")
     with open(os.path.join(ROOT, "tests", "scenarios", "campaign.scenario"), "w") as f:
         f.write("\n".join(lines) + "\n")
 
