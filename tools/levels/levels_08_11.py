@@ -120,7 +120,7 @@ class Map(Level):
 def level8():
     """River: rafts that rise and sink (ping-pong platforms) and the first flyers, bats on their rounds
     and hornets that chase; combined with the rafts, walkers and springs taught before."""
-    L = Map(252, 22, "River", camera=7.0)
+    L = Map(300, 22, "River", camera=7.0)
     b = 5
     L.ground(0, 22, b)
     L.spawn(3, b)
@@ -198,21 +198,30 @@ def level8():
     L.platform(207, b + 6, 3, [(207, b + 6), (225, b + 3)], 3.0)
     L.bat([(211, b + 9), (221, b + 9)], speed=2.5, flips="1")
     L.coins(210, b + 7.5, 8, 1.8, -0.3)
-    L.ground(228, 252, b)
-    L.walker(237, b, AttackBase=6)
-    L.flyer("EnemyFly", 246, b + 4, Speed=2.5, sleepDistance=10.0)
-    L.knife(232, b + 0.8)
-    L.star(242.5, b + 1.2)
-    L.victory(247, b)
-    L.decor("Tree", 250, b, 1.2)
+    L.ground(228, 250, b)
+    L.checkpoint(231, b, 4)
+    L.walker(240, b, AttackBase=6)
+    L.knife(234, b + 0.8)
     L.decor("Grass", 229.5, b, front=True)
+    # The last test: a bobbing raft, a long raft and a hornet over the widest water.
+    L.river(250, 278, 247, b)
+    L.pingpong(253, b, 3, 3.0, 1.6)
+    L.platform(259, b + 3, 3, [(259, b + 3), (273, b + 3)], 3.0)
+    L.flyer("EnemyFly", 268, b + 8, Speed=2.5, sleepDistance=10.0)
+    L.coins(253, b + 4.5, 1)
+    L.coins(260, b + 5, 8, 1.6)
+    L.ground(278, 300, b)
+    L.walker(286, b, AttackBase=6)
+    L.star(290.5, b + 1.2)
+    L.victory(294, b)
+    L.decor("Tree", 298, b, 1.2)
     L.write("level08.tmj", "River Rafts")
 
 
 def level9():
     """Cave: gates opened by keys, loose stones that drop from the roof, gunner worms in low
     tunnels; Red hand piece 5 waits in a hidden nook under the floor, reached by dropping through."""
-    L = Map(252, 22, "Cave", camera=6.5)
+    L = Map(296, 22, "Cave", camera=6.5)
     base = 5
     L.ground(0, 30, base, STONE)
     L.ceiling(0, 30, base + 7)
@@ -250,6 +259,8 @@ def level9():
     L.plank(81, 85, base + 6)
     L.coins(76.5, base + 4, 3)
     L.key(83, base + 7.2, "gold")
+    # A star for a jump off the top plank toward the roof.
+    L.star(79, base + 9.5)
     L.coins(86, base + 8, 3, 1.0, -0.8)
     L.stone(90, base + 10, distance=3.0)
     L.door(94, base, "gold")
@@ -286,7 +297,8 @@ def level9():
     L.ceiling(164, 176, base + 12)
     L.ceiling(176, 206, base + 8)
     L.ceiling(206, 226, base + 10)
-    L.ceiling(240, 252, base + 8)
+    L.ceiling(240, 263, base + 11)
+    L.ceiling(282, 296, base + 8)
     L.coins(166, base + 3, 3, 1.0, -0.8)
     L.door(174, base, "exit")
     L.ceiling(173, 175, base + 3)
@@ -307,21 +319,35 @@ def level9():
     L.stone(216, base + 7, distance=2.5)
     L.coins(208.5, base + 3, 3)
     L.coins(214.5, base + 4, 3)
-    L.ground(222, 252, base, STONE)
+    L.ground(222, 296, base, STONE)
     L.ceiling(226, 240, base + 3)
     L.walker(230, base, AttackBase=6)
     L.enemy("WormGun", 237, base, w=1.1, h=0.9, AttackBase=6, ViewDistance=8.0)
     L.coins(227, base + 1, 3)
     L.coins(233, base + 1, 3)
-    L.victory(246, base)
-    L.decor("Rock", 250, base, 1.2)
+    L.checkpoint(243, base, 3)
+    # The last gate: its key lies up on the planks under loose stones.
+    L.plank(248, 252, base + 3)
+    L.plank(253, 258, base + 6)
+    L.stone(251, base + 9.5, distance=2.5)
+    L.key(256, base + 7.2, "last")
+    L.coins(248.5, base + 4, 3)
+    L.coins(259, base + 6, 3, 1.0, -1.0)
+    L.door(264, base, "last")
+    L.ceiling(263, 266, base + 3)
+    L.ceiling(266, 282, base + 3)
+    L.walker(271, base, AttackBase=6)
+    L.enemy("WormGun", 279, base, w=1.1, h=0.9, AttackBase=6, ViewDistance=8.0)
+    L.coins(268, base + 1, 3)
+    L.victory(290, base)
+    L.decor("Rock", 294, base, 1.2)
     L.write("level09.tmj", "Keys of the Cave")
 
 
 def level10():
     """Dusk: laser gates in low passages that must be timed (they cannot be jumped), crumbling bridges
     over spiked pits, blinking platforms that only warn; wizards and guards between."""
-    L = Map(250, 20, "Dusk", camera=6.5)
+    L = Map(294, 20, "Dusk", camera=6.5)
     base = 5
     L.ground(0, 26, base)
     L.spawn(3, base)
@@ -397,19 +423,31 @@ def level10():
     L.spike_pit(208, 226, floor=5)
     L.crumble(208, 226, base + 3)
     L.laser(217, base + 3, h=3, on=1.0, off=1.0)
+    L.star(217, base + 7.5)
     L.coins(209, base + 5, 4, 1.5)
     L.coins(220, base + 5, 4, 1.5)
-    L.ground(226, 250, base + 3)
-    L.enemy("EnemyWalk", 232, base + 3, h=0.7, AttackBase=5)
-    L.victory(243, base + 3)
-    L.decor("Tree", 248, base + 3, 1.1)
+    L.ground(226, 294, base + 3)
+    L.checkpoint(229, base + 3, 3)
+    L.enemy("EnemyWalk", 234, base + 3, h=0.7, AttackBase=5)
+    # Three gates out of step in one last passage, a guard waiting between the second and third.
+    L.ceiling(240, 268, base + 6)
+    L.laser(244, base + 3, h=3, on=0.8, off=1.2)
+    L.laser(250, base + 3, h=3, on=1.2, off=0.8)
+    L.coins(246, base + 4, 3)
+    L.walker(256, base + 3, AttackBase=6)
+    L.laser(263, base + 3, h=3, on=1.0, off=1.0)
+    L.coins(265, base + 4, 2)
+    L.enemy("Wizard", 278, base + 3, h=1.6, AttackBase=6, ViewDistance=8.0)
+    L.coins(272, base + 4, 4)
+    L.victory(287, base + 3)
+    L.decor("Tree", 292, base + 3, 1.1)
     L.write("level10.tmj", "Dusk Gates")
 
 
 def level11():
     """Treetops: a climb up through the branches on planks and lifts, bats and hornets in the canopy;
     Blue hand piece 6 on a high branch off the path."""
-    L = Map(204, 44, "Treetops", camera=7.5)
+    L = Map(240, 44, "Treetops", camera=7.5)
     L.ground(0, 24, 4)
     L.spawn(3, 4)
     L.decor("Tree", 1.5, 4, 1.2)
@@ -490,12 +528,23 @@ def level11():
     L.platform(178, 8, 3, [(178, 8), (178, 19)], 2.2)
     L.coins(178, 11, 3, 0, 2.5)
     L.fill(180, 184, 0, 19, DIRT)
-    L.plank(180, 204, 19)
-    L.fill(199, 202, 0, 19, DIRT)
-    L.bat([(184, 22.5), (192, 22.5)], flips="1")
-    L.coins(185, 20, 4)
-    L.victory(197, 19)
-    L.decor("Bush", 201.5, 19, 1.1)
+    L.plank(180, 198, 19)
+    L.checkpoint(186, 19, 3)
+    L.fill(194, 197, 0, 19, DIRT)
+    L.bat([(188, 22.5), (196, 22.5)], flips="1")
+    L.coins(189, 20, 4)
+    # From the treehouse over to the last crown on a raft, a hornet on the way.
+    L.platform(201, 19, 3, [(201, 19), (213, 23)], 2.5)
+    L.flyer("EnemyFly", 210, 28, Speed=2.5, sleepDistance=10.0)
+    L.star(207, 25.5)
+    L.coins(202, 21.5, 6, 2.0, 0.7)
+    L.fill(216, 219, 0, 23, DIRT)
+    L.plank(216, 240, 23)
+    L.fill(236, 239, 0, 23, DIRT)
+    L.walker(225, 23, AttackBase=6)
+    L.coins(220, 24, 3)
+    L.victory(232, 23)
+    L.decor("Bush", 238, 23, 1.1)
     L.decor("Bush", 148, 8, front=True)
     L.write("level11.tmj", "Treetop Climb")
 
@@ -503,18 +552,27 @@ def level11():
 LEVELS = {8: level8, 9: level9, 10: level10, 11: level11}
 
 
+HURT = 3.0
+
+
 def fighting_score(s, length):
-    """find_run's score weighted toward a good player's run: a hit taken costs about as much as three
-    tiles of progress and a guard beaten is worth twelve, so the search waits for a guard and fights him
-    instead of barging through."""
+    """find_run's score weighted toward a good player's run: a point of health lost costs HURT tenths of a
+    tile of progress (a hit about three tiles) and a guard beaten is worth twelve, so the search waits for
+    a guard and fights him instead of barging through."""
     health, _ = s["health"].split("/")
-    return (float(s["x"]) * 10 + float(health) * 3 + int(s["kills"]) * 120 + int(s["coins"]) * 0.8
+    return (float(s["x"]) * 10 + float(health) * HURT + int(s["kills"]) * 120 + int(s["coins"]) * 0.8
             + int(s["stars"]) * 6 - length * 0.004)
 
 
 def search(argv):
-    """`levels_08_11.py --search "Level 8" out.replay [find_run options]`: find_run with fighting_score."""
+    """`levels_08_11.py --search "Level 8" out.replay [--hurt W] [find_run options]`: find_run with
+    fighting_score; a larger --hurt makes it wait out lasers rather than run through them."""
+    global HURT
     import find_run
+    if "--hurt" in argv:
+        i = argv.index("--hurt")
+        HURT = float(argv[i + 1])
+        argv = argv[:i] + argv[i + 2:]
     find_run.score = fighting_score
     sys.argv = ["find_run.py"] + argv
     return find_run.main()
