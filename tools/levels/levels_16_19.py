@@ -110,11 +110,9 @@ class Builder(Level):
         self.obj("PlatformControl", x - 0.5, floor, 1, 1.4, props=[prop("signal", "string", signal)])
 
     def ride(self, x, y, w, points, speed=2.0):
-        """A platform that is back at its first point whenever the hero respawns at a flag."""
-        points = [(px, py - 0.25) for px, py in points]
-        pid = self.path(points)
-        self.obj("MovingPlatformResetPosition", x - w / 2, y - 0.5, w, 0.5, props=[
-            prop("Path", "object", pid), prop("Speed", "float", speed), prop("Loop", "bool", False)])
+        """A raft going back and forth along its points for as long as the level runs, so that a hero who
+        comes late only waits for it."""
+        self.platform(x, y, w, points, speed)
 
     def lift(self, x, y, w, rise, seconds=2.0):
         """A platform going up `rise` tiles from y and back down, forever."""
