@@ -518,7 +518,6 @@ def level19():
     L.plank(207, 212, 13)
     L.coins(214.5, 11, 3)
     L.hill(219, 256, 16)
-    L.fill(206, 207, 4, 14, DIRT)
     L.spikes(226, 228, 16)
     L.plank(231, 235, 19)
     L.enemy("Squirrel", 233, 19)
