@@ -110,11 +110,9 @@ class Builder(Level):
         self.obj("PlatformControl", x - 0.5, floor, 1, 1.4, props=[prop("signal", "string", signal)])
 
     def ride(self, x, y, w, points, speed=2.0):
-        """A platform that is back at its first point whenever the hero respawns at a flag."""
-        points = [(px, py - 0.25) for px, py in points]
-        pid = self.path(points)
-        self.obj("MovingPlatformResetPosition", x - w / 2, y - 0.5, w, 0.5, props=[
-            prop("Path", "object", pid), prop("Speed", "float", speed), prop("Loop", "bool", False)])
+        """A raft going back and forth along its points for as long as the level runs, so that a hero who
+        comes late only waits for it."""
+        self.platform(x, y, w, points, speed)
 
     def lift(self, x, y, w, rise, seconds=2.0):
         """A platform going up `rise` tiles from y and back down, forever."""
@@ -221,7 +219,7 @@ def level16():
     L.coins(244, 9, 3)
     L.star(250, 15)
     L.decor("Sign", 257, 8, 0.9, "Lasers blink: wait for the gap")
-    L.tunnel(262, 282, 8, 21)
+    L.tunnel(262, 282, 8, 24)
     L.laser(268, 8, 1.0, 1.0, height=2)
     L.laser(276, 8, 1.2, 0.9, height=2)
     L.coins(270, 8.8, 4)
@@ -398,8 +396,10 @@ def level18():
     L.star(107.5, 10)
     # A lift up to the high ground: a squirrel on its branch, a guard and a wizard.
     L.ground(124, 134, 4)
-    L.lift(129, 4, 3, 6.5, 2.0)
-    L.coins(129, 6, 4, 0, 1.5)
+    # The lift stands in a shallow well at the foot of the cliff: walk onto it and ride.
+    L.carve(131, 134, 2, 4)
+    L.lift(132.5, 4, 3, 6.5, 2.0)
+    L.coins(132.5, 6, 4, 0, 1.5)
     L.hill(134, 172, 14)
     L.plank(146, 150, 17)
     L.enemy("Squirrel", 148, 17)
@@ -412,7 +412,7 @@ def level18():
     L.hill(172, 178, 6)
     L.checkpoint(175, 6, 2)
     # A tunnel: a guard, a tortoise to time, a crate, a guard.
-    L.tunnel(178, 214, 6, 19)
+    L.tunnel(178, 214, 6, 24)
     L.guard(184, 6, 12)
     L.enemy("TortoiseThorn", 192, 6, w=1.4, h=0.8)
     L.crate(200, 6)
@@ -518,7 +518,6 @@ def level19():
     L.plank(207, 212, 13)
     L.coins(214.5, 11, 3)
     L.hill(219, 256, 16)
-    L.fill(206, 207, 4, 14, DIRT)
     L.spikes(226, 228, 16)
     L.plank(231, 235, 19)
     L.enemy("Squirrel", 233, 19)
