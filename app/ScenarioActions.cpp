@@ -22,6 +22,7 @@
 #include "engine/ui/UiHit.h"
 #include "engine/ui/UiSelectable.h"
 #include "kit/InputManager.h"
+#include "core/DataManager.h"
 #include "level/LevelReplay.h"
 #include "level/ReplayFile.h"
 #include "level/ReplayInput.h"
@@ -156,9 +157,11 @@ bool ScenarioRunner::Replay(const std::string& name, std::string& seen) {
         seen = error;
         return false;
     }
-    // As the recording began: the level loaded afresh with the recorded seed and hand-over values.
+    // As the recording began: the level loaded afresh with the recorded seed. A level the scenario started
+    // from the map keeps what the map handed over and the hero the scenario's player has; otherwise the
+    // recording's hand-over values and hero stand in for them.
     _replay = std::make_unique<ReplayFile>(std::move(*replay));
-    LevelReplay::ApplyHandOver(*_replay);
+    if (DataManager::LevelSelect == 0) LevelReplay::ApplyHandOver(*_replay);
     _replayInput = std::make_unique<ReplayInput>(_replay->frames);
     kit::InputManager::SetSourceOverride(_replayInput.get());
     qe::Random::Seed(_replay->seed);

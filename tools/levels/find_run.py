@@ -12,11 +12,12 @@ whose hero got furthest without dying, hurt least and fought most. It stops at t
 
 The result is checked by playing it in full, the way the tests do, before it is written. A numbered level
 is played with the hand-over values the map gives it (a `handover` line: the level number sets how strong
-its enemies are) and the hero of a player who upgraded once a level (`hero N`), so the run holds when the
-level is started from the map.
+its enemies are) and the hero of a new player who bought every upgrade the map gold afforded on the way
+(`hero N`), so the run holds when the level is started from the map in the campaign scenario.
 """
 import argparse
 import concurrent.futures
+import json
 import os
 import subprocess
 import sys
@@ -83,6 +84,29 @@ def encode(inputs):
     return lines
 
 
+def upgrade_price(detail, level):
+    """What the map hero's next upgrade costs at its level (the hero popup's price)."""
+    return detail["Gold"] + detail["Gold_Upgrade"] * (level - 1) + (level // 5) * 200
+
+
+def campaign_heroes(last=20):
+    """For each level 2..last, (hero level played with, upgrades bought just before it) of a new player who
+    buys every upgrade the map gold affords on the way: the first launch pays 100, each first win of level
+    n pays 50 n + 50, and nothing else is spent."""
+    with open(os.path.join(ROOT, "assets", "Json", "HeroDetail.json")) as f:
+        detail = json.load(f)[0]
+    gold, hero, plan = 100, 1, {}
+    for n in range(2, last + 1):
+        bought = 0
+        while gold >= upgrade_price(detail, hero):
+            gold -= upgrade_price(detail, hero)
+            hero += 1
+            bought += 1
+        plan[n] = (hero, bought)
+        gold += n * 50 + 50
+    return plan
+
+
 def hand_over(scene):
     """What the map hands a level it starts (PopupLevel's first-win values): the level number sets the
     enemies' strength, so a run must be found against it to hold when the level is played from the map."""
@@ -90,8 +114,9 @@ def hand_over(scene):
     if len(words) != 2 or words[0] != "Level" or not words[1].isdigit():
         return None
     n = int(words[1])
-    # The hero of a player who bought one upgrade a level on the way (what the campaign scenario does).
-    return f"handover {n} {n * 50 + 50} {n + 5 - n % 5} 0 0\nhero {n}"
+    # The hero of a player who bought every upgrade the map gold afforded (what the campaign scenario does).
+    hero = campaign_heroes(max(n, 2))[n][0] if n >= 2 else 1
+    return f"handover {n} {n * 50 + 50} {n + 5 - n % 5} 0 0\nhero {hero}"
 
 
 HANDOVER = True
@@ -131,14 +156,18 @@ class Game:
             out = subprocess.run([self.binary, "--headless", "--mute", "--data-dir", data, "--play-replay", path,
                                   "--frames", str(len(inputs))], capture_output=True, text=True, env=env,
                                  timeout=120).stdout
+            for line in out.splitlines():
+                if line.startswith("state "):
+                    w = line.split()
+                    return {w[i]: w[i + 1] for i in range(1, len(w) - 1, 2)}
+            # A try the game could not play is kept for a look and counted as a dead end.
+            kept = os.path.join(tempfile.gettempdir(), "find-run-failed.replay")
+            subprocess.run(["cp", path, kept])
+            print(f"the game printed no state for a try (kept as {kept})", file=sys.stderr)
+            return {"deaths": "1", "reached": "0"}
         finally:
             os.unlink(path)
             subprocess.run(["rm", "-rf", data])
-        for line in out.splitlines():
-            if line.startswith("state "):
-                w = line.split()
-                return {w[i]: w[i + 1] for i in range(1, len(w) - 1, 2)}
-        raise RuntimeError("the game printed no state:\n" + out)
 
     def full_run(self, inputs):
         path = os.path.join(self.home, "final.replay")

@@ -2,12 +2,16 @@
 """Writes tests/scenarios/campaign.scenario: a new player's whole first world from the map.
 
 The player opens the game on a fresh save, plays Level 1 (the first launch goes straight in), and then
-picks every next level on the map (past Level 3 the map offers it by itself), buys one hero upgrade on the
-popup's second tab with the gold earned so far, starts the level and plays it by its recorded run, up to
+picks every next level on the map (past Level 3 the map offers it by itself), buys every hero upgrade the
+gold earned so far affords on the popup's second tab, starts the level and plays it by its recorded run, up to
 the forest boss of Level 20. After each win the save must hold the next level as unlocked. Run it again
 when a level is added; the test suite runs the scenario.
 """
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from find_run import campaign_heroes  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -28,23 +32,22 @@ def main():
         "tap MAP",
         "until-scene WorldMap 20",
     ]
+    heroes = campaign_heroes(LAST)
     for n in range(2, LAST + 1):
         # Past Level 3 the map opens the next level's popup by itself after a win.
         pick = ["wait 1.2", f"tap Level{n}"] if n <= 3 else []
-        # One hero upgrade before each level, paid with what the world has paid so far: the recorded runs
-        # are played with that hero ("hero N").
+        # Every hero upgrade the map gold affords is bought on the popup's second tab before the level: the
+        # recorded runs are played with that hero ("hero N").
+        hero, bought = heroes[n]
+        upgrade = []
+        if bought:
+            upgrade = ["wait 1.1", "tap toggleUpgrade", "until-visible ButtonUpgrade"]
+            upgrade += ["wait 1.1", "tap ButtonUpgrade", "wait 3.5"] * bought
+            upgrade += [f"expect json HERODATASAVE Level {hero}", "tap toggleLevel", "until-visible ButtonPlay"]
         lines += [f"# Level {n}"] + pick + [
             "until-visible ButtonPlay 10",
             f'expect text Ribbon/Title "Level {n}"',
-            "wait 1.1",
-            "tap toggleUpgrade",
-            "until-visible ButtonUpgrade",
-            "wait 1.1",
-            "tap ButtonUpgrade",
-            "wait 3.5",
-            f"expect json HERODATASAVE Level {n}",
-            "tap toggleLevel",
-            "until-visible ButtonPlay",
+        ] + upgrade + [
             "wait 1.1",
             "tap ButtonPlay",
             f'until-scene "Level {n}" 20',
