@@ -16,7 +16,8 @@ static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, t] : _textures) SDL_DestroyTexture(t.texture);
-    for (auto& [key, k] : _kept) SDL_DestroyTexture(k.texture);
+    for (Page& page : _pages)
+        if (page.texture) SDL_DestroyTexture(page.texture);
 }
 
 SDL_Texture* SdlRenderBackend::TextureFor(TextureId id, const TextureBank& textures) {
@@ -81,33 +82,126 @@ void SdlRenderBackend::SetClip(const SDL_Rect* rect) {
     if (on) _clip = *rect;
 }
 
+bool SdlRenderBackend::Allocate(int w, int h, int& pageIndex, SDL_Rect& slot) {
+    const auto newPage = [&](int pw, int ph) -> Page* {
+        SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
+        if (!texture) return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        auto unused = std::find_if(_pages.begin(), _pages.end(), [](const Page& p) { return !p.texture; });
+        if (unused == _pages.end()) unused = _pages.insert(_pages.end(), Page{});
+        *unused = Page{};
+        unused->texture = texture;
+        unused->width = pw;
+        unused->height = ph;
+        pageIndex = static_cast<int>(unused - _pages.begin());
+        return &*unused;
+    };
+    // Layers as large as half a page get a texture of their own.
+    if (w > kPageSize / 2 || h > kPageSize / 2) {
+        Page* page = newPage(w, h);
+        if (!page) return false;
+        page->own = true;
+        page->used = 1;
+        slot = {0, 0, w, h};
+        return true;
+    }
+    // Shelves of one height class each; a freed slot is taken again by a layer as wide or narrower.
+    const int shelfH = (h + 15) / 16 * 16;
+    const auto take = [&](Page& page, Page::Shelf& shelf) {
+        for (auto gap = shelf.gaps.begin(); gap != shelf.gaps.end(); ++gap)
+            if (gap->second >= w) {
+                slot = {gap->first, shelf.y, w, h};
+                gap->first += w;
+                gap->second -= w;
+                if (gap->second == 0) shelf.gaps.erase(gap);
+                ++page.used;
+                return true;
+            }
+        if (shelf.end + w > page.width) return false;
+        slot = {shelf.end, shelf.y, w, h};
+        shelf.end += w;
+        ++page.used;
+        return true;
+    };
+    for (size_t i = 0; i < _pages.size(); ++i) {
+        Page& page = _pages[i];
+        if (!page.texture || page.own) continue;
+        for (Page::Shelf& shelf : page.shelves)
+            if (shelf.height == shelfH && take(page, shelf)) return pageIndex = static_cast<int>(i), true;
+        if (page.top + shelfH <= page.height) {
+            page.shelves.push_back({page.top, shelfH, 0, {}});
+            page.top += shelfH;
+            pageIndex = static_cast<int>(i);
+            return take(page, page.shelves.back());
+        }
+    }
+    Page* page = newPage(kPageSize, kPageSize);
+    if (!page) return false;
+    page->shelves.push_back({0, shelfH, 0, {}});
+    page->top = shelfH;
+    return take(*page, page->shelves.back());
+}
+
+void SdlRenderBackend::Release(Kept& kept) {
+    if (kept.page < 0) return;
+    Page& page = _pages[static_cast<size_t>(kept.page)];
+    kept.page = -1;
+    if (!page.own)
+        for (Page::Shelf& shelf : page.shelves) {
+            if (shelf.y != kept.slot.y) continue;
+            auto& gaps = shelf.gaps;
+            gaps.push_back({kept.slot.x, kept.slot.w});
+            std::sort(gaps.begin(), gaps.end());
+            // Neighbouring gaps join; one that reaches the shelf's end gives the room back.
+            size_t out = 0;
+            for (size_t i = 1; i < gaps.size(); ++i) {
+                if (gaps[out].first + gaps[out].second == gaps[i].first)
+                    gaps[out].second += gaps[i].second;
+                else
+                    gaps[++out] = gaps[i];
+            }
+            gaps.resize(out + 1);
+            if (gaps.back().first + gaps.back().second == shelf.end) {
+                shelf.end = gaps.back().first;
+                gaps.pop_back();
+            }
+            break;
+        }
+    if (--page.used > 0) return;
+    SDL_DestroyTexture(page.texture);
+    page = Page{};
+}
+
 SdlRenderBackend::Kept* SdlRenderBackend::Prepare(const DrawList& list, const TextureBank& textures,
                                                   const DrawCache& cache) {
     const int w = static_cast<int>(std::ceil(cache.bounds.w)), h = static_cast<int>(std::ceil(cache.bounds.h));
     if (w <= 0 || h <= 0) return nullptr;
     Kept& kept = _kept[cache.key];
     kept.lastFrame = _frame;
-    // A little slack in the size: bounds that wobble by a fraction of a pixel must not remake the texture.
+    // A little slack in the size: bounds that wobble by a fraction of a pixel must not remake the slot.
     const bool fits =
-        kept.texture && kept.width >= w && kept.height >= h && kept.width <= w + 32 && kept.height <= h + 32;
+        kept.page >= 0 && kept.slot.w >= w && kept.slot.h >= h && kept.slot.w <= w + 32 && kept.slot.h <= h + 32;
     if (!fits) {
-        if (kept.texture) SDL_DestroyTexture(kept.texture);
-        kept.width = w + 8;
-        kept.height = h + 8;
-        kept.texture =
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kept.width, kept.height);
+        Release(kept);
+        if (!Allocate(w + 8, h + 8, kept.page, kept.slot)) {
+            kept.page = -1;
+            return nullptr;
+        }
         kept.version = cache.version + 1;
     }
-    if (!kept.texture) return nullptr;
     if (kept.version != cache.version) {
         ++_cacheRedraws;
-        SDL_SetRenderTarget(_renderer, kept.texture);
+        SDL_SetRenderTarget(_renderer, _pages[static_cast<size_t>(kept.page)].texture);
+        // Drawn into its slot of the page: the viewport keeps the layer's drawing inside it.
+        SDL_RenderSetViewport(_renderer, &kept.slot);
         ForgetClip();
+        SetClip(nullptr);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-        SDL_RenderClear(_renderer);
+        const SDL_Rect whole{0, 0, kept.slot.w, kept.slot.h};
+        SDL_RenderFillRect(_renderer, &whole);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        // The cache's vertices, moved so that its bounds start at the texture's origin.
+        // The cache's vertices, moved so that its bounds start at the slot's origin.
         const auto* all = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
         std::vector<SDL_Vertex> moved(all + cache.firstVertex, all + cache.endVertex);
         for (SDL_Vertex& v : moved) {
@@ -120,6 +214,7 @@ SdlRenderBackend::Kept* SdlRenderBackend::Prepare(const DrawList& list, const Te
                             {cache.bounds.x, cache.bounds.y}};
         for (uint32_t b = cache.firstBatch; b < cache.endBatch; ++b) DrawBatch(list, textures, b, target);
         SetClip(nullptr);
+        SDL_RenderSetViewport(_renderer, nullptr);
         if (_cullHidden) Classify(kept, cache);
         SDL_SetRenderTarget(_renderer, nullptr);
         ForgetClip();
@@ -129,8 +224,8 @@ SdlRenderBackend::Kept* SdlRenderBackend::Prepare(const DrawList& list, const Te
 }
 
 void SdlRenderBackend::Classify(Kept& kept, const DrawCache& cache) {
-    const int w = std::min(kept.width, static_cast<int>(std::ceil(cache.bounds.w)));
-    const int h = std::min(kept.height, static_cast<int>(std::ceil(cache.bounds.h)));
+    const int w = std::min(kept.slot.w, static_cast<int>(std::ceil(cache.bounds.w)));
+    const int h = std::min(kept.slot.h, static_cast<int>(std::ceil(cache.bounds.h)));
     kept.usedW = w;
     kept.usedH = h;
     kept.cols = (w + kTile - 1) / kTile;
@@ -141,7 +236,7 @@ void SdlRenderBackend::Classify(Kept& kept, const DrawCache& cache) {
         return;
     }
     _readback.resize(static_cast<size_t>(w) * h);
-    const SDL_Rect area{0, 0, w, h};
+    const SDL_Rect area{kept.slot.x, kept.slot.y, w, h};
     // Unread, every tile stays mixed: drawn blended as before.
     if (SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_ARGB8888, _readback.data(), w * 4) != 0) return;
     for (int ty = 0; ty < kept.rows; ++ty)
@@ -163,48 +258,65 @@ void SdlRenderBackend::Classify(Kept& kept, const DrawCache& cache) {
         }
 }
 
-void SdlRenderBackend::DrawCached(const DrawCache& cache, Kept& kept) {
-    SetClip(nullptr);
-    if (_cullHidden && !kept.tiles.empty()) return DrawTiles(cache, kept);
-    SDL_SetTextureBlendMode(kept.texture, cache.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_FRect dst{cache.bounds.x, cache.bounds.y, static_cast<float>(kept.width),
-                        static_cast<float>(kept.height)};
-    SDL_RenderCopyF(_renderer, kept.texture, nullptr, &dst);
+void SdlRenderBackend::Queue(SDL_Texture* texture, SDL_BlendMode blend, float x0, float y0, float x1, float y1,
+                             float u0, float v0, float u1, float v1) {
+    // Every change of texture or blending costs the emulated GL a draw of its own: kept layers share
+    // pages, and what follows on one page with one blending goes out as one draw.
+    if (texture != _queuedTexture || blend != _queuedBlend) {
+        FlushQueue();
+        _queuedTexture = texture;
+        _queuedBlend = blend;
+    }
+    const int base = static_cast<int>(_geometry.size());
+    const SDL_Color white{255, 255, 255, 255};
+    _geometry.push_back({{x0, y0}, white, {u0, v0}});
+    _geometry.push_back({{x1, y0}, white, {u1, v0}});
+    _geometry.push_back({{x1, y1}, white, {u1, v1}});
+    _geometry.push_back({{x0, y1}, white, {u0, v1}});
+    for (const int i : {0, 1, 2, 0, 2, 3}) _geometryIndices.push_back(base + i);
 }
 
-void SdlRenderBackend::DrawTiles(const DrawCache& cache, Kept& kept) {
-    // Runs of shown tiles of one kind along each row become one quad each; the opaque ones go unblended.
-    const float iw = 1.0f / static_cast<float>(kept.width), ih = 1.0f / static_cast<float>(kept.height);
-    for (const uint8_t kind : {kOpaque, kMixed}) {
-        _geometry.clear();
-        _geometryIndices.clear();
-        for (int ty = 0; ty < kept.rows; ++ty) {
-            const size_t row = static_cast<size_t>(ty) * kept.cols;
-            for (int tx = 0; tx < kept.cols;) {
-                if (!kept.shown[row + tx] || kept.tiles[row + tx] != kind) {
-                    ++tx;
-                    continue;
-                }
-                int end = tx + 1;
-                while (end < kept.cols && kept.shown[row + end] && kept.tiles[row + end] == kind) ++end;
-                const float u0 = static_cast<float>(tx * kTile), v0 = static_cast<float>(ty * kTile);
-                const float u1 = static_cast<float>(std::min(kept.usedW, end * kTile));
-                const float v1 = static_cast<float>(std::min(kept.usedH, (ty + 1) * kTile));
-                const int base = static_cast<int>(_geometry.size());
-                const SDL_Color white{255, 255, 255, 255};
-                _geometry.push_back({{cache.bounds.x + u0, cache.bounds.y + v0}, white, {u0 * iw, v0 * ih}});
-                _geometry.push_back({{cache.bounds.x + u1, cache.bounds.y + v0}, white, {u1 * iw, v0 * ih}});
-                _geometry.push_back({{cache.bounds.x + u1, cache.bounds.y + v1}, white, {u1 * iw, v1 * ih}});
-                _geometry.push_back({{cache.bounds.x + u0, cache.bounds.y + v1}, white, {u0 * iw, v1 * ih}});
-                for (const int i : {0, 1, 2, 0, 2, 3}) _geometryIndices.push_back(base + i);
-                _shadedPixels += (u1 - u0) * (v1 - v0);
-                tx = end;
-            }
-        }
-        if (_geometryIndices.empty()) continue;
-        SDL_SetTextureBlendMode(kept.texture, kind == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(_renderer, kept.texture, _geometry.data(), static_cast<int>(_geometry.size()),
+void SdlRenderBackend::FlushQueue() {
+    if (!_geometryIndices.empty()) {
+        SetClip(nullptr);
+        SDL_SetTextureBlendMode(_queuedTexture, _queuedBlend);
+        SDL_RenderGeometry(_renderer, _queuedTexture, _geometry.data(), static_cast<int>(_geometry.size()),
                            _geometryIndices.data(), static_cast<int>(_geometryIndices.size()));
+    }
+    _geometry.clear();
+    _geometryIndices.clear();
+    _queuedTexture = nullptr;
+}
+
+void SdlRenderBackend::DrawCached(const DrawCache& cache, Kept& kept) {
+    const Page& page = _pages[static_cast<size_t>(kept.page)];
+    const float iw = 1.0f / static_cast<float>(page.width), ih = 1.0f / static_cast<float>(page.height);
+    const float sx = static_cast<float>(kept.slot.x), sy = static_cast<float>(kept.slot.y);
+    const float bx = cache.bounds.x, by = cache.bounds.y;
+    const SDL_BlendMode blend = cache.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (!_cullHidden || kept.tiles.empty()) {
+        const float w = static_cast<float>(kept.slot.w), h = static_cast<float>(kept.slot.h);
+        Queue(page.texture, blend, bx, by, bx + w, by + h, sx * iw, sy * ih, (sx + w) * iw, (sy + h) * ih);
+        return;
+    }
+    // Runs of shown tiles along each row become one quad each.
+    for (int ty = 0; ty < kept.rows; ++ty) {
+        const size_t row = static_cast<size_t>(ty) * kept.cols;
+        for (int tx = 0; tx < kept.cols;) {
+            if (!kept.shown[row + tx]) {
+                ++tx;
+                continue;
+            }
+            int end = tx + 1;
+            while (end < kept.cols && kept.shown[row + end]) ++end;
+            const float u0 = static_cast<float>(tx * kTile), v0 = static_cast<float>(ty * kTile);
+            const float u1 = static_cast<float>(std::min(kept.usedW, end * kTile));
+            const float v1 = static_cast<float>(std::min(kept.usedH, (ty + 1) * kTile));
+            Queue(page.texture, blend, bx + u0, by + v0, bx + u1, by + v1, (sx + u0) * iw, (sy + v0) * ih,
+                  (sx + u1) * iw, (sy + v1) * ih);
+            _shadedPixels += (u1 - u0) * (v1 - v0);
+            tx = end;
+        }
     }
 }
 
@@ -371,6 +483,7 @@ void SdlRenderBackend::FindHidden(const DrawList& list) {
 }
 
 void SdlRenderBackend::DrawUncovered(const DrawList& list, uint32_t index, const std::vector<uint8_t>& before) {
+    FlushQueue();
     // Each rectangle goes out as the runs of cells nothing in front of it covers.
     const qe::DrawBatch& batch = list.Batches()[index];
     const auto& v = list.Vertices();
@@ -417,13 +530,15 @@ void SdlRenderBackend::DrawUncovered(const DrawList& list, uint32_t index, const
     SDL_RenderGeometry(_renderer, nullptr, _geometry.data(), static_cast<int>(_geometry.size()),
                        _geometryIndices.data(), static_cast<int>(_geometryIndices.size()));
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _geometry.clear();
+    _geometryIndices.clear();
 }
 
 void SdlRenderBackend::Evict() {
     // Kept textures unused for two seconds go: their screen is gone.
     for (auto it = _kept.begin(); it != _kept.end();) {
         if (_frame - it->second.lastFrame > 120) {
-            SDL_DestroyTexture(it->second.texture);
+            Release(it->second);
             it = _kept.erase(it);
         } else {
             ++it;
@@ -460,10 +575,12 @@ void SdlRenderBackend::Draw(const DrawList& list, const TextureBank& textures, C
             // Found front to back, so listed back to front.
             DrawUncovered(list, b, _coverBefore[--before].second);
         } else if (fate != kHidden) {
+            FlushQueue();
             DrawBatch(list, textures, b, screen, fate == kOpaqueBatch);
         }
         ++b;
     }
+    FlushQueue();
     SetClip(nullptr);
     Evict();
 }

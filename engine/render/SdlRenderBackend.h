@@ -58,7 +58,13 @@ private:
     Kept* Prepare(const DrawList& list, const TextureBank& textures, const DrawCache& cache);
     void Classify(Kept& kept, const DrawCache& cache);
     void DrawCached(const DrawCache& cache, Kept& kept);
-    void DrawTiles(const DrawCache& cache, Kept& kept);
+    // A slot of w x h pixels on a page of kept layers.
+    bool Allocate(int w, int h, int& page, SDL_Rect& slot);
+    void Release(Kept& kept);
+    // Kept-layer quads wait here and go out together while texture and blending stay the same.
+    void Queue(SDL_Texture* texture, SDL_BlendMode blend, float x0, float y0, float x1, float y1, float u0, float v0,
+               float u1, float v1);
+    void FlushQueue();
     // Front to back over the frame: which batches and kept tiles are hidden behind opaque ones.
     void FindHidden(const DrawList& list);
     bool Covered(RectF r) const;  // every screen cell r touches is covered
@@ -76,10 +82,23 @@ private:
         uint32_t version = 0;
     };
     enum Tile : uint8_t { kClear, kMixed, kOpaque };
-    struct Kept {
-        SDL_Texture* texture = nullptr;
-        uint32_t version = 0;
+    // A texture that kept layers share, in shelves of one height each (or one large layer alone).
+    struct Page {
+        SDL_Texture* texture = nullptr;  // nullptr: free
         int width = 0, height = 0;
+        bool own = false;
+        int used = 0;  // slots taken
+        struct Shelf {
+            int y = 0, height = 0, end = 0;
+            std::vector<std::pair<int, int>> gaps;  // freed x, width before end
+        };
+        std::vector<Shelf> shelves;
+        int top = 0;  // below the last shelf
+    };
+    struct Kept {
+        int page = -1;
+        SDL_Rect slot{};
+        uint32_t version = 0;
         uint64_t lastFrame = 0;
         int cols = 0, rows = 0;      // tiles over the painted area, kTile pixels square (the last ones cut)
         int usedW = 0, usedH = 0;    // the painted area
@@ -88,11 +107,15 @@ private:
     };
     // What the front-to-back walk decided for each batch outside the kept layers.
     enum BatchFate : uint8_t { kDraw, kHidden, kOpaqueBatch, kOpaqueRects };
-    static constexpr int kTile = 16;  // kept-texture tiles and screen cells, pixels
+    static constexpr int kTile = 16;        // kept-texture tiles and screen cells, pixels
+    static constexpr int kPageSize = 2048;  // of a shared page of kept layers
     SDL_Renderer* _renderer;
     bool _cullHidden;
     std::unordered_map<TextureId, Uploaded> _textures;
     std::unordered_map<uint64_t, Kept> _kept;
+    std::vector<Page> _pages;
+    SDL_Texture* _queuedTexture = nullptr;
+    SDL_BlendMode _queuedBlend = SDL_BLENDMODE_BLEND;
     std::vector<int> _indexScratch;
     std::vector<Kept*> _frameKept;                                        // per cache of the list being drawn
     std::vector<uint8_t> _fates;                                          // BatchFate per batch of the list being drawn
