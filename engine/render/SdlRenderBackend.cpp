@@ -340,6 +340,7 @@ bool QuadRect(const DrawList& list, uint32_t i, RectF& out) {
     const DrawVertex &a = v[static_cast<size_t>(ix[i])], &b = v[static_cast<size_t>(ix[i + 1])],
                      &c = v[static_cast<size_t>(ix[i + 2])], &d = v[static_cast<size_t>(ix[i + 5])];
     if (a.y != b.y || b.x != c.x || c.y != d.y || d.x != a.x || a.x >= b.x || a.y >= d.y) return false;
+    if (a.a != 255 || b.a != 255 || c.a != 255 || d.a != 255) return false;
     out = {a.x, a.y, b.x - a.x, d.y - a.y};
     return true;
 }
@@ -365,17 +366,6 @@ bool SdlRenderBackend::Covered(RectF r) const {
     return true;
 }
 
-void SdlRenderBackend::Cover(RectF r) {
-    // Cells cut by the screen's right or bottom edge count whole when the part on screen is covered.
-    const float w = static_cast<float>(_screenW), h = static_cast<float>(_screenH);
-    const int x0 = static_cast<int>(std::ceil(std::max(0.0f, r.x) / kTile));
-    const int y0 = static_cast<int>(std::ceil(std::max(0.0f, r.y) / kTile));
-    const int x1 = r.Right() >= w ? _cellCols : static_cast<int>(std::floor(r.Right() / kTile));
-    const int y1 = r.Bottom() >= h ? _cellRows : static_cast<int>(std::floor(r.Bottom() / kTile));
-    for (int cy = y0; cy < y1; ++cy)
-        for (int cx = x0; cx < x1; ++cx) _covered[static_cast<size_t>(cy) * _cellCols + cx] = 1;
-}
-
 void SdlRenderBackend::FindHidden(const DrawList& list) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
@@ -387,18 +377,9 @@ void SdlRenderBackend::FindHidden(const DrawList& list) {
     const auto& batches = list.Batches();
     const auto& caches = list.Caches();
     _fates.assign(batches.size(), kDraw);
+    _rectPrefix.assign(batches.size(), 0);
     _coverBefore.resize(0);
-    // The frame's items in drawing order (a kept layer or a batch), then walked from the front.
-    _items.clear();
-    size_t next = 0;
-    for (uint32_t b = 0; b < batches.size();) {
-        if (next < caches.size() && caches[next].firstBatch == b) {
-            _items.push_back(-1 - static_cast<int64_t>(next));
-            b = caches[next++].endBatch;
-            continue;
-        }
-        _items.push_back(b++);
-    }
+    _spans.assign(static_cast<size_t>(w), {1e30f, -1e30f});
     for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
         if (*item < 0) {
             const size_t c = static_cast<size_t>(-1 - *item);
@@ -463,26 +444,83 @@ void SdlRenderBackend::FindHidden(const DrawList& list) {
                              &r = v[static_cast<size_t>(ix[i + 2])];
             _shadedPixels += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5;
         }
-        if (!OpaqueColour(list, batch)) continue;
-        _fates[b] = kOpaqueBatch;
-        if (batch.clipped || batch.indexCount % 6 != 0) continue;
-        bool rects = true;
+        const bool opaque = OpaqueColour(list, batch);
+        if (opaque) _fates[b] = kOpaqueBatch;
+        // Solid rectangles leading the batch (a sky, the ground under hills) are drawn by cells.
+        uint32_t prefix = 0;
         RectF r;
-        for (uint32_t i = batch.firstIndex; rects && i < batch.firstIndex + batch.indexCount; i += 6)
-            rects = QuadRect(list, i, r);
-        if (!rects) continue;
-        _fates[b] = kOpaqueRects;
-        _shadedPixels -= box.w * box.h;  // counted by the cells it is drawn in
-        // What lay in front of it: the batch is drawn where that leaves it showing.
-        _coverBefore.push_back({b, _covered});
-        for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
-            QuadRect(list, i, r);
-            Cover(r);
+        while (!batch.clipped && batch.texture == kNoTexture && prefix + 6 <= batch.indexCount &&
+               QuadRect(list, batch.firstIndex + prefix, r)) {
+            _shadedPixels -= r.w * r.h;  // counted by the cells it is drawn in
+            prefix += 6;
         }
+        if (prefix > 0) {
+            _fates[b] = opaque ? kOpaqueRects : kRectsFirst;
+            _rectPrefix[b] = prefix;
+            // What lay in front of it: the rectangles are drawn where that leaves them showing.
+            _coverBefore.push_back({b, _covered});
+        }
+        if (batch.texture == kNoTexture) CoverTriangles(list, batch);
     }
 }
 
-void SdlRenderBackend::DrawUncovered(const DrawList& list, uint32_t index, const std::vector<uint8_t>& before) {
+void SdlRenderBackend::CoverTriangles(const DrawList& list, const qe::DrawBatch& batch) {
+    // Each pixel column's run filled by the batch's solid triangles (pixel centres, as GL fills them);
+    // touching runs join, so that the two halves of a quad or the slices of a hill cover as one.
+    const auto& v = list.Vertices();
+    const auto& ix = list.Indices();
+    RectF limit{0, 0, static_cast<float>(_screenW), static_cast<float>(_screenH)};
+    if (batch.clipped) limit = RectF::Intersect(limit, batch.clip);
+    int lo = _screenW, hi = -1;
+    for (uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+        const DrawVertex* p[3] = {&v[static_cast<size_t>(ix[i])], &v[static_cast<size_t>(ix[i + 1])],
+                                  &v[static_cast<size_t>(ix[i + 2])]};
+        if (p[0]->a != 255 || p[1]->a != 255 || p[2]->a != 255) continue;
+        const float minX = std::max(limit.x, std::min({p[0]->x, p[1]->x, p[2]->x}));
+        const float maxX = std::min(limit.Right(), std::max({p[0]->x, p[1]->x, p[2]->x}));
+        for (int x = static_cast<int>(std::ceil(minX - 0.5f)); x + 0.5f < maxX; ++x) {
+            const float cx = static_cast<float>(x) + 0.5f;
+            float top = 1e30f, bottom = -1e30f;
+            for (int e = 0; e < 3; ++e) {
+                const DrawVertex &a = *p[e], &c = *p[(e + 1) % 3];
+                if ((a.x - cx) * (c.x - cx) > 0 || a.x == c.x) continue;
+                const float y = a.y + (c.y - a.y) * (cx - a.x) / (c.x - a.x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            top = std::max(top, limit.y);
+            bottom = std::min(bottom, limit.Bottom());
+            if (bottom <= top) continue;
+            auto& span = _spans[static_cast<size_t>(x)];
+            if (top <= span.second + 0.01f && bottom >= span.first - 0.01f)
+                span = {std::min(span.first, top), std::max(span.second, bottom)};
+            else if (bottom - top > span.second - span.first)
+                span = {top, bottom};
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+    }
+    if (hi < lo) return;
+    // A cell is covered when every one of its columns is filled over all its rows' centres.
+    for (int cx = lo / kTile; cx <= hi / kTile; ++cx) {
+        const int x0 = cx * kTile, x1 = std::min(_screenW, x0 + kTile);
+        float top = -1e30f, bottom = 1e30f;
+        for (int x = x0; x < x1; ++x) {
+            top = std::max(top, _spans[static_cast<size_t>(x)].first);
+            bottom = std::min(bottom, _spans[static_cast<size_t>(x)].second);
+        }
+        for (int cy = std::max(0, static_cast<int>(std::floor(top / kTile))); cy < _cellRows; ++cy) {
+            const float y0 = static_cast<float>(cy * kTile) + 0.5f;
+            const float y1 = static_cast<float>(std::min(_screenH, (cy + 1) * kTile)) - 0.5f;
+            if (y1 > bottom) break;
+            if (y0 >= top) _covered[static_cast<size_t>(cy) * _cellCols + cx] = 1;
+        }
+    }
+    for (int x = lo; x <= hi; ++x) _spans[static_cast<size_t>(x)] = {1e30f, -1e30f};
+}
+
+void SdlRenderBackend::DrawUncovered(const DrawList& list, uint32_t index, const std::vector<uint8_t>& before,
+                                     bool restOpaque) {
     FlushQueue();
     // Each rectangle goes out as the runs of cells nothing in front of it covers.
     const qe::DrawBatch& batch = list.Batches()[index];
@@ -490,7 +528,8 @@ void SdlRenderBackend::DrawUncovered(const DrawList& list, uint32_t index, const
     const auto& ix = list.Indices();
     _geometry.clear();
     _geometryIndices.clear();
-    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
+    const uint32_t prefix = _rectPrefix[index];
+    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + prefix; i += 6) {
         RectF r;
         QuadRect(list, i, r);
         const DrawVertex& top = v[static_cast<size_t>(ix[i])];
@@ -524,12 +563,21 @@ void SdlRenderBackend::DrawUncovered(const DrawList& list, uint32_t index, const
             }
         }
     }
-    if (_geometryIndices.empty()) return;
     SetClip(nullptr);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(_renderer, nullptr, _geometry.data(), static_cast<int>(_geometry.size()),
-                       _geometryIndices.data(), static_cast<int>(_geometryIndices.size()));
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (!_geometryIndices.empty()) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(_renderer, nullptr, _geometry.data(), static_cast<int>(_geometry.size()),
+                           _geometryIndices.data(), static_cast<int>(_geometryIndices.size()));
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
+    // The rest of the batch as it stands.
+    if (prefix < batch.indexCount) {
+        if (restOpaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(_renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(v.data()),
+                           static_cast<int>(v.size()), ix.data() + batch.firstIndex + prefix,
+                           static_cast<int>(batch.indexCount - prefix));
+        if (restOpaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
     _geometry.clear();
     _geometryIndices.clear();
 }
@@ -550,9 +598,45 @@ void SdlRenderBackend::Draw(const DrawList& list, const TextureBank& textures, C
     ++_frame;
     _shadedPixels = 0;
     const auto& caches = list.Caches();
+    const auto& batches = list.Batches();
+    // The frame's items in drawing order: a kept layer (-1 - its index) or a batch. On emulated GL a
+    // kept layer of a few plain-coloured triangles is drawn as it stands: filling costs it less than
+    // copying a texture, and its solid parts then hide what lies behind them.
+    _items.clear();
+    _frameKept.assign(caches.size(), nullptr);
+    size_t next = 0;
+    for (uint32_t b = 0; b < batches.size();) {
+        if (next < caches.size() && caches[next].firstBatch == b) {
+            const DrawCache& cache = caches[next];
+            bool plain = _cullHidden && cache.endBatch > cache.firstBatch, solid = true;
+            uint32_t triangles = 0;
+            for (uint32_t c = cache.firstBatch; plain && c < cache.endBatch; ++c) {
+                plain = batches[c].texture == kNoTexture;
+                solid = solid && OpaqueColour(list, batches[c]);
+                triangles += batches[c].indexCount / 3;
+            }
+            // Solid all through, or a backdrop starting with a solid rectangle (drawn by cells); soft-edged
+            // shapes of many triangles stay kept.
+            RectF first;
+            const bool backdrop = plain && batches[cache.firstBatch].indexCount >= 6 &&
+                                  !batches[cache.firstBatch].clipped &&
+                                  QuadRect(list, batches[cache.firstBatch].firstIndex, first);
+            if (plain && (solid || backdrop) && triangles <= kPlainTriangles) {
+                ++next;
+                continue;  // its batches follow as batches
+            }
+            _items.push_back(-1 - static_cast<int64_t>(next));
+            b = caches[next++].endBatch;
+            continue;
+        }
+        _items.push_back(b++);
+    }
     // Kept layers are painted before the frame starts, so that reading one back waits only for itself.
-    _frameKept.resize(caches.size());
-    for (size_t i = 0; i < caches.size(); ++i) _frameKept[i] = Prepare(list, textures, caches[i]);
+    for (const int64_t item : _items)
+        if (item < 0) {
+            const size_t c = static_cast<size_t>(-1 - item);
+            _frameKept[c] = Prepare(list, textures, caches[c]);
+        }
     if (_cullHidden) FindHidden(list);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),
@@ -562,23 +646,22 @@ void SdlRenderBackend::Draw(const DrawList& list, const TextureBank& textures, C
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     const Target screen{
         reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()), static_cast<int>(list.Vertices().size()), 0, {}};
-    size_t next = 0, before = _coverBefore.size();
-    const uint32_t count = static_cast<uint32_t>(list.Batches().size());
-    for (uint32_t b = 0; b < count;) {
-        if (next < caches.size() && caches[next].firstBatch == b) {
-            if (Kept* kept = _frameKept[next]) DrawCached(caches[next], *kept);
-            b = caches[next++].endBatch;
+    size_t before = _coverBefore.size();
+    for (const int64_t item : _items) {
+        if (item < 0) {
+            const size_t c = static_cast<size_t>(-1 - item);
+            if (Kept* kept = _frameKept[c]) DrawCached(caches[c], *kept);
             continue;
         }
+        const uint32_t b = static_cast<uint32_t>(item);
         const uint8_t fate = _cullHidden ? _fates[b] : static_cast<uint8_t>(kDraw);
-        if (fate == kOpaqueRects) {
+        if (fate == kOpaqueRects || fate == kRectsFirst) {
             // Found front to back, so listed back to front.
-            DrawUncovered(list, b, _coverBefore[--before].second);
+            DrawUncovered(list, b, _coverBefore[--before].second, fate == kOpaqueRects);
         } else if (fate != kHidden) {
             FlushQueue();
             DrawBatch(list, textures, b, screen, fate == kOpaqueBatch);
         }
-        ++b;
     }
     FlushQueue();
     SetClip(nullptr);

@@ -18,6 +18,7 @@ namespace qe {
 
 class DrawList;
 struct DrawCache;
+struct DrawBatch;
 
 // Draws a DrawList through an SDL renderer: the window's accelerated one or the software renderer
 // of an offscreen surface. Uploads textures from the bank when they are new or changed.
@@ -68,9 +69,10 @@ private:
     // Front to back over the frame: which batches and kept tiles are hidden behind opaque ones.
     void FindHidden(const DrawList& list);
     bool Covered(RectF r) const;  // every screen cell r touches is covered
-    void Cover(RectF r);          // marks the cells lying wholly inside r
-    // An opaque batch of rectangles, by the runs of cells that were not covered in front of it.
-    void DrawUncovered(const DrawList& list, uint32_t batch, const std::vector<uint8_t>& before);
+    // Marks the cells that the batch's plain, fully opaque triangles fill.
+    void CoverTriangles(const DrawList& list, const qe::DrawBatch& batch);
+    // The solid rectangles leading a batch by the runs of cells not covered in front of them, then the rest.
+    void DrawUncovered(const DrawList& list, uint32_t batch, const std::vector<uint8_t>& before, bool restOpaque);
     void Evict();
     // The renderer's clip, set only when it changes: on a GPU emulated by the CPU every change splits
     // the frame into another draw and costs tens of microseconds.
@@ -106,9 +108,11 @@ private:
         std::vector<uint8_t> shown;  // this frame: the tile is drawn
     };
     // What the front-to-back walk decided for each batch outside the kept layers.
-    enum BatchFate : uint8_t { kDraw, kHidden, kOpaqueBatch, kOpaqueRects };
-    static constexpr int kTile = 16;        // kept-texture tiles and screen cells, pixels
-    static constexpr int kPageSize = 2048;  // of a shared page of kept layers
+    // kOpaqueRects / kRectsFirst: solid rectangles lead the batch, the rest is opaque / is not.
+    enum BatchFate : uint8_t { kDraw, kHidden, kOpaqueBatch, kOpaqueRects, kRectsFirst };
+    static constexpr int kTile = 16;                  // kept-texture tiles and screen cells, pixels
+    static constexpr int kPageSize = 2048;            // of a shared page of kept layers
+    static constexpr uint32_t kPlainTriangles = 600;  // a plain kept layer up to this is drawn directly
     SDL_Renderer* _renderer;
     bool _cullHidden;
     std::unordered_map<TextureId, Uploaded> _textures;
@@ -117,10 +121,12 @@ private:
     SDL_Texture* _queuedTexture = nullptr;
     SDL_BlendMode _queuedBlend = SDL_BLENDMODE_BLEND;
     std::vector<int> _indexScratch;
-    std::vector<Kept*> _frameKept;                                        // per cache of the list being drawn
-    std::vector<uint8_t> _fates;                                          // BatchFate per batch of the list being drawn
-    std::vector<uint8_t> _covered;                                        // screen cells, rows top to bottom
-    std::vector<int64_t> _items;                                          // batch index, or -1 - cache index
+    std::vector<Kept*> _frameKept;                // per cache of the list being drawn
+    std::vector<uint8_t> _fates;                  // BatchFate per batch of the list being drawn
+    std::vector<uint32_t> _rectPrefix;            // per batch: indices of the solid rectangles leading it
+    std::vector<uint8_t> _covered;                // screen cells, rows top to bottom
+    std::vector<std::pair<float, float>> _spans;  // per pixel column: rows filled, for CoverTriangles
+    std::vector<int64_t> _items;                  // batch index, or -1 - cache index
     std::vector<std::pair<uint32_t, std::vector<uint8_t>>> _coverBefore;  // per kOpaqueRects batch
     int _cellCols = 0, _cellRows = 0, _screenW = 0, _screenH = 0;
     std::vector<uint32_t> _readback;
