@@ -509,6 +509,7 @@ void SdlRenderBackend::CoverTriangles(const DrawList& list, const qe::DrawBatch&
             top = std::max(top, _spans[static_cast<size_t>(x)].first);
             bottom = std::min(bottom, _spans[static_cast<size_t>(x)].second);
         }
+        if (top >= bottom) continue;  // some column is not filled at all
         for (int cy = std::max(0, static_cast<int>(std::floor(top / kTile))); cy < _cellRows; ++cy) {
             const float y0 = static_cast<float>(cy * kTile) + 0.5f;
             const float y1 = static_cast<float>(std::min(_screenH, (cy + 1) * kTile)) - 0.5f;
