@@ -14,6 +14,16 @@ static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
+namespace {
+
+// A batch's clip on whole pixels, each edge rounded to the nearest.
+RectF PixelClip(RectF clip, Vec2 offset) {
+    const float l = std::round(clip.x - offset.x), t = std::round(clip.y - offset.y);
+    return {l, t, std::round(clip.Right() - offset.x) - l, std::round(clip.Bottom() - offset.y) - t};
+}
+
+}  // namespace
+
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, t] : _textures) SDL_DestroyTexture(t.texture);
     for (Page& page : _pages)
@@ -49,9 +59,9 @@ void SdlRenderBackend::DrawBatch(const DrawList& list, const TextureBank& textur
     const qe::DrawBatch& batch = list.Batches()[index];
     if (batch.indexCount == 0) return;
     if (batch.clipped) {
-        const SDL_Rect r{static_cast<int>(batch.clip.x - target.offset.x),
-                         static_cast<int>(batch.clip.y - target.offset.y), static_cast<int>(batch.clip.w + 0.5f),
-                         static_cast<int>(batch.clip.h + 0.5f)};
+        // Edges rounded as the CPU path rounds them: clips that meet (strips side by side) leave no gap.
+        const RectF c = PixelClip(batch.clip, target.offset);
+        const SDL_Rect r{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
         if (r.w <= 0 || r.h <= 0) return;
         SetClip(&r);
     } else {
@@ -434,7 +444,7 @@ void SdlRenderBackend::FindHidden(const DrawList& list) {
             y1 = std::max(y1, p.y);
         }
         RectF box{x0, y0, x1 - x0, y1 - y0};
-        if (batch.clipped) box = RectF::Intersect(box, batch.clip);
+        if (batch.clipped) box = RectF::Intersect(box, PixelClip(batch.clip, {}));
         if (Covered(box)) {
             _fates[b] = kHidden;
             continue;
@@ -470,7 +480,7 @@ void SdlRenderBackend::CoverTriangles(const DrawList& list, const qe::DrawBatch&
     const auto& v = list.Vertices();
     const auto& ix = list.Indices();
     RectF limit{0, 0, static_cast<float>(_screenW), static_cast<float>(_screenH)};
-    if (batch.clipped) limit = RectF::Intersect(limit, batch.clip);
+    if (batch.clipped) limit = RectF::Intersect(limit, PixelClip(batch.clip, {}));
     int lo = _screenW, hi = -1;
     for (uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
         const DrawVertex* p[3] = {&v[static_cast<size_t>(ix[i])], &v[static_cast<size_t>(ix[i + 1])],
