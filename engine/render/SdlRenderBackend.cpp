@@ -309,6 +309,10 @@ void SdlRenderBackend::DrawCached(const DrawCache& cache, Kept& kept) {
         Queue(page.texture, blend, bx, by, bx + w, by + h, sx * iw, sy * ih, (sx + w) * iw, (sy + h) * ih);
         return;
     }
+    // A layer whose every shown tile is opaque goes unblended.
+    bool solid = true;
+    for (size_t t = 0; solid && t < kept.tiles.size(); ++t) solid = !kept.shown[t] || kept.tiles[t] == kOpaque;
+    const SDL_BlendMode tileBlend = solid ? SDL_BLENDMODE_NONE : blend;
     // Runs of shown tiles along each row become one quad each.
     for (int ty = 0; ty < kept.rows; ++ty) {
         const size_t row = static_cast<size_t>(ty) * kept.cols;
@@ -322,7 +326,7 @@ void SdlRenderBackend::DrawCached(const DrawCache& cache, Kept& kept) {
             const float u0 = static_cast<float>(tx * kTile), v0 = static_cast<float>(ty * kTile);
             const float u1 = static_cast<float>(std::min(kept.usedW, end * kTile));
             const float v1 = static_cast<float>(std::min(kept.usedH, (ty + 1) * kTile));
-            Queue(page.texture, blend, bx + u0, by + v0, bx + u1, by + v1, (sx + u0) * iw, (sy + v0) * ih,
+            Queue(page.texture, tileBlend, bx + u0, by + v0, bx + u1, by + v1, (sx + u0) * iw, (sy + v0) * ih,
                   (sx + u1) * iw, (sy + v1) * ih);
             _shadedPixels += (u1 - u0) * (v1 - v0);
             tx = end;
