@@ -34,7 +34,9 @@ std::unique_ptr<GpuPresenter> GpuPresenter::Create(SDL_Window* window, bool allo
 }
 
 GpuPresenter::GpuPresenter(SDL_Renderer* renderer, bool emulated)
-    : _renderer(renderer), _emulated(emulated), _backend(std::make_unique<qe::SdlRenderBackend>(renderer)) {}
+    : _renderer(renderer),
+      _emulated(emulated),
+      _backend(std::make_unique<qe::SdlRenderBackend>(renderer, /*cullHidden=*/emulated)) {}
 
 GpuPresenter::~GpuPresenter() {
     _backend.reset();  // its textures belong to the renderer

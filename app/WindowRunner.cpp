@@ -22,6 +22,7 @@
 #include "engine/audio/MixerAudio.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameThread.h"
 #include "engine/render/RenderSystem.h"
 
 namespace {
@@ -161,6 +162,7 @@ void Pace(const WindowState& state, double frameStart, double& nextFrame) {
 }
 
 void RunLoop(const AppOptions& options, WindowState& state, qe::World& world) {
+    qe::MarkFrameThread();
     auto& graphics = qe::RenderSystem::Of(world);
     qe::DrawList list;
     StatsWindow stats;

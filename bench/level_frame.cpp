@@ -123,14 +123,19 @@ void GpuFrame(benchmark::State& state, int level, bool busy) {
         return state.SkipWithError("no GL renderer");
     }
     {
-        qe::SdlRenderBackend backend(renderer);
+        qe::SdlRenderBackend backend(renderer, /*cullHidden=*/true);
         LevelScene scene(level, busy, {static_cast<float>(w), static_cast<float>(h)});
         auto& graphics = qe::RenderSystem::Of(scene.world);
+        double shaded = 0;
         for (auto _ : state) {
             scene.Step();
             backend.Draw(scene.list, graphics.Textures(), graphics.FrameClearColor(scene.world));
             SDL_RenderPresent(renderer);
+            shaded += backend.ShadedPixels();
         }
+        // Of the pixels that reach the renderer outside kept layers' painting, as screens a frame.
+        state.counters["shaded/screen"] =
+            benchmark::Counter(shaded / (static_cast<double>(w) * h), benchmark::Counter::kAvgIterations);
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

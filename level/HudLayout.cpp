@@ -8,6 +8,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiIcon.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiKeep.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTheme.h"
@@ -35,6 +36,8 @@ qe::SceneObject& Pill(qe::SceneObject& parent, const char* name, Vec2 anchor, Ve
     pill.outlineWidth = 3;
     pill.shadowColor = qe::Color::Clear();
     pill.takesPointer = false;
+    // Kept as one image with its icon and count: redrawn only when the count changes.
+    pill.Owner().Add<qe::UiKeep>().margin = 8;
     return pill.Owner();
 }
 

@@ -7,11 +7,16 @@
 namespace qe {
 
 FontFace::FontFace(TextureBank& textures, int pixelSize) : _textures(textures), _pixelSize(pixelSize) {
-    // Room for a few glyphs at first (a title's huge letters are a handful), growing as it fills: a page
+    // Room for a few glyphs a page (a title's huge letters are a handful), more pages as they fill: a page
     // sized for dozens of glyphs of a 300-pixel font alone was 16 MB.
-    while (_pageWidth < 2048 && _pageWidth < pixelSize * 2 + 4) _pageWidth *= 2;
-    _pageHeight = _pageWidth;
-    _texture = _textures.Add(PixelImage(_pageWidth, _pageHeight));
+    while (_pageSize < 2048 && _pageSize < pixelSize * 2 + 4) _pageSize *= 2;
+    AddPage();
+}
+
+void FontFace::AddPage() {
+    _page = _textures.Add(PixelImage(_pageSize, _pageSize));
+    _cursorX = _cursorY = 1;
+    _rowHeight = 0;
 }
 
 const Glyph& FontFace::GlyphFor(char32_t codepoint) {
@@ -24,40 +29,27 @@ const Glyph& FontFace::Insert(char32_t codepoint) {
     PixelImage image;
     Glyph glyph;
     if (!Render(codepoint, image, glyph)) image = PixelImage();
+    if (image.width + 2 > _pageSize || image.height + 2 > _pageSize) {
+        Log::Warning("glyph larger than its page; it is drawn blank");
+        image = PixelImage();
+    }
     if (image.width > 0) {
-        if (_cursorX + image.width + 1 > _pageWidth) {
+        if (_cursorX + image.width + 1 > _pageSize) {
             _cursorX = 1;
             _cursorY += _rowHeight + 2;
             _rowHeight = 0;
         }
-        while (_cursorY + image.height + 1 > _pageHeight && _pageHeight < 4096) Grow();
-        if (_cursorY + image.height + 1 > _pageHeight) {
-            Log::Warning("glyph page full; a glyph is drawn blank");
-            image = PixelImage();
-        }
-    }
-    if (image.width > 0) {
-        _textures.Edit(_texture).Blit(image, _cursorX, _cursorY);
-        const float sw = static_cast<float>(_pageWidth), sh = static_cast<float>(_pageHeight);
-        glyph.uv = {_cursorX / sw, _cursorY / sh, image.width / sw, image.height / sh};
+        if (_cursorY + image.height + 1 > _pageSize) AddPage();
+        _textures.Edit(_page).Blit(image, _cursorX, _cursorY);
+        const float size = static_cast<float>(_pageSize);
+        glyph.texture = _page;
+        glyph.uv = {_cursorX / size, _cursorY / size, image.width / size, image.height / size};
         glyph.width = static_cast<float>(image.width);
         glyph.height = static_cast<float>(image.height);
         _cursorX += image.width + 2;
         _rowHeight = std::max(_rowHeight, image.height);
     }
     return _glyphs.emplace(codepoint, glyph).first->second;
-}
-
-void FontFace::Grow() {
-    // Taller only: the rows already laid out keep their places and the new half is all new rows, so a
-    // page is at least half used once it has grown.
-    const int old = _pageHeight;
-    _pageHeight *= 2;
-    PixelImage bigger(_pageWidth, _pageHeight);
-    bigger.Blit(_textures.Get(_texture)->image, 0, 0);
-    _textures.Update(_texture, std::move(bigger));
-    const float k = static_cast<float>(old) / static_cast<float>(_pageHeight);
-    for (auto& [cp, g] : _glyphs) g.uv = {g.uv.x, g.uv.y * k, g.uv.w, g.uv.h * k};
 }
 
 }  // namespace qe

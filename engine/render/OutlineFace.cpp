@@ -15,7 +15,7 @@ bool OutlineFace::Render(char32_t codepoint, PixelImage& out, Glyph& metrics) {
     const Glyph& g = _plain.GlyphFor(codepoint);
     metrics = g;
     if (g.width <= 0) return false;
-    const PixelImage& page = _bank.Get(_plain.Texture())->image;
+    const PixelImage& page = _bank.Get(g.texture)->image;
     const int gw = static_cast<int>(g.width), gh = static_cast<int>(g.height);
     const int sx = static_cast<int>(std::lround(g.uv.x * page.width)),
               sy = static_cast<int>(std::lround(g.uv.y * page.height));

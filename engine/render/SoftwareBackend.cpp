@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameThread.h"
 
 #if defined(__linux__)
 #include <sched.h>
@@ -42,7 +43,11 @@ struct SoftwareBackend::Pool {
     bool stop = false;
 
     explicit Pool(int threads) {
-        for (int i = 1; i < threads; ++i) workers.emplace_back([this] { Work(); });
+        for (int i = 1; i < threads; ++i)
+            workers.emplace_back([this] {
+                MarkFrameThread();  // the frame waits for its band
+                Work();
+            });
     }
     ~Pool() {
         {

@@ -67,6 +67,33 @@ std::vector<Line> BreakLines(FontFace& face, const std::vector<Char>& chars, boo
     return lines;
 }
 
+// Glyph quads, handed to the list a page at a time: glyphs that follow on one page share one batch.
+struct GlyphQuads {
+    DrawList& list;
+    TextureId texture = kNoTexture;
+    std::vector<DrawVertex> v;
+    std::vector<int> idx;
+
+    void Add(TextureId page, RectF d, RectF uv, Color top, Color bottom) {
+        if (page != texture) {
+            Flush();
+            texture = page;
+        }
+        const int k = static_cast<int>(v.size());
+        v.push_back(MakeVertex({d.x, d.y}, top, {uv.x, uv.y}));
+        v.push_back(MakeVertex({d.Right(), d.y}, top, {uv.Right(), uv.y}));
+        v.push_back(MakeVertex({d.Right(), d.Bottom()}, bottom, {uv.Right(), uv.Bottom()}));
+        v.push_back(MakeVertex({d.x, d.Bottom()}, bottom, {uv.x, uv.Bottom()}));
+        idx.insert(idx.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
+    }
+    void Flush() {
+        if (!idx.empty()) list.Triangles(texture, v, idx);
+        v.clear();
+        idx.clear();
+    }
+    ~GlyphQuads() { Flush(); }
+};
+
 }  // namespace
 
 char32_t NextCodepoint(std::string_view s, size_t& i) {
@@ -97,7 +124,6 @@ TextBlock TextLayout::Layout(FontCache& fonts, std::span<const TextRun> runs, co
     FontFace& face = fonts.Face(static_cast<int>(std::lround(style.pixelSize)), style.weight);
     const auto lines = BreakLines(face, Flatten(runs), style.wrap, box.x);
     TextBlock block;
-    block.texture = face.Texture();
     block.lineCount = static_cast<int>(lines.size());
     const float lineHeight = face.LineHeight() * style.lineSpacing;
     const float height = face.LineHeight() + lineHeight * static_cast<float>(lines.size() - 1);
@@ -116,7 +142,8 @@ TextBlock TextLayout::Layout(FontCache& fonts, std::span<const TextRun> runs, co
         for (const Char& ch : line.chars) {
             const Glyph& g = face.GlyphFor(ch.cp);
             if (g.width > 0)
-                block.glyphs.push_back({ch.cp, {x + g.offsetX, y + g.offsetY, g.width, g.height}, g.uv, ch.color});
+                block.glyphs.push_back(
+                    {ch.cp, g.texture, {x + g.offsetX, y + g.offsetY, g.width, g.height}, g.uv, ch.color});
             x += g.advance;
         }
     }
@@ -134,45 +161,27 @@ Vec2 TextLayout::Measure(FontCache& fonts, std::span<const TextRun> runs, const 
 }
 
 void TextLayout::Draw(DrawList& list, const TextBlock& block, Vec2 origin, Color tint, const Color* overrideColor) {
-    if (block.glyphs.empty()) return;
-    std::vector<DrawVertex> v;
-    std::vector<int> idx;
-    v.reserve(block.glyphs.size() * 4);
-    idx.reserve(block.glyphs.size() * 6);
+    GlyphQuads quads{list};
     for (const PlacedGlyph& g : block.glyphs) {
         const Color base = overrideColor ? *overrideColor : g.color;
         const Color c{base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
-        const RectF d = g.dst.Offset(origin);
-        const int k = static_cast<int>(v.size());
-        v.push_back(MakeVertex({d.x, d.y}, c, {g.uv.x, g.uv.y}));
-        v.push_back(MakeVertex({d.Right(), d.y}, c, {g.uv.Right(), g.uv.y}));
-        v.push_back(MakeVertex({d.Right(), d.Bottom()}, c, {g.uv.Right(), g.uv.Bottom()}));
-        v.push_back(MakeVertex({d.x, d.Bottom()}, c, {g.uv.x, g.uv.Bottom()}));
-        idx.insert(idx.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
+        quads.Add(g.texture, g.dst.Offset(origin), g.uv, c, c);
     }
-    list.Triangles(block.texture, v, idx);
 }
 
 void TextLayout::DrawOutline(DrawList& list, FontCache& fonts, const TextBlock& block, const TextStyle& style,
                              int outline, Vec2 origin, Color color) {
     if (block.glyphs.empty() || outline <= 0) return;
     FontFace& face = fonts.Face(static_cast<int>(std::lround(style.pixelSize)), style.weight, outline);
-    std::vector<DrawVertex> v;
-    std::vector<int> idx;
+    GlyphQuads quads{list};
     for (const PlacedGlyph& p : block.glyphs) {
         const Glyph& g = face.GlyphFor(p.codepoint);
         if (g.width <= 0) continue;
         // The grown glyph sits `outline` pixels up and left of the plain one.
         const float x = origin.x + p.dst.x - static_cast<float>(outline);
         const float y = origin.y + p.dst.y - static_cast<float>(outline);
-        const int k = static_cast<int>(v.size());
-        v.push_back(MakeVertex({x, y}, color, {g.uv.x, g.uv.y}));
-        v.push_back(MakeVertex({x + g.width, y}, color, {g.uv.Right(), g.uv.y}));
-        v.push_back(MakeVertex({x + g.width, y + g.height}, color, {g.uv.Right(), g.uv.Bottom()}));
-        v.push_back(MakeVertex({x, y + g.height}, color, {g.uv.x, g.uv.Bottom()}));
-        idx.insert(idx.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
+        quads.Add(g.texture, {x, y, g.width, g.height}, g.uv, color, color);
     }
-    list.Triangles(face.Texture(), v, idx);
 }
 
 void TextLayout::DrawGradient(DrawList& list, const TextBlock& block, Vec2 origin, Color top, Color bottom) {
@@ -183,19 +192,9 @@ void TextLayout::DrawGradient(DrawList& list, const TextBlock& block, Vec2 origi
         y1 = std::max(y1, g.dst.Bottom());
     }
     const auto at = [&](float y) { return Lerp(top, bottom, Clamp01((y - y0) / std::max(1.0f, y1 - y0))); };
-    std::vector<DrawVertex> v;
-    std::vector<int> idx;
-    for (const PlacedGlyph& g : block.glyphs) {
-        const RectF d = g.dst.Offset(origin);
-        const Color ct = at(g.dst.y), cb = at(g.dst.Bottom());
-        const int k = static_cast<int>(v.size());
-        v.push_back(MakeVertex({d.x, d.y}, ct, {g.uv.x, g.uv.y}));
-        v.push_back(MakeVertex({d.Right(), d.y}, ct, {g.uv.Right(), g.uv.y}));
-        v.push_back(MakeVertex({d.Right(), d.Bottom()}, cb, {g.uv.Right(), g.uv.Bottom()}));
-        v.push_back(MakeVertex({d.x, d.Bottom()}, cb, {g.uv.x, g.uv.Bottom()}));
-        idx.insert(idx.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
-    }
-    list.Triangles(block.texture, v, idx);
+    GlyphQuads quads{list};
+    for (const PlacedGlyph& g : block.glyphs)
+        quads.Add(g.texture, g.dst.Offset(origin), g.uv, at(g.dst.y), at(g.dst.Bottom()));
 }
 
 }  // namespace qe

@@ -32,14 +32,14 @@ struct TextStyle {
 
 struct PlacedGlyph {
     char32_t codepoint = 0;
-    RectF dst;  // pixels relative to the box's top-left
+    TextureId texture = kNoTexture;  // its glyph page
+    RectF dst;                       // pixels relative to the box's top-left
     RectF uv;
     Color color;
 };
 
-// Text laid out into a box (pixels, y down): glyph quads, all from one face's page.
+// Text laid out into a box (pixels, y down): glyph quads from one face's pages.
 struct TextBlock {
-    TextureId texture = kNoTexture;
     std::vector<PlacedGlyph> glyphs;
     Vec2 size;  // extent of the laid-out lines
     int lineCount = 0;

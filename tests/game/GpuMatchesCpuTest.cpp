@@ -6,6 +6,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/OrthoCamera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "tests/game/LevelFixture.h"
@@ -66,39 +67,54 @@ TEST_F(GpuMatchesCpuTest, ALevelFrameLooksTheSameOnBothPaths) {
     auto& graphics = qe::RenderSystem::Of(*world);
     graphics.SetViewport({kW, kH});
     Frames(30);
-    qe::DrawList list;
-    graphics.BuildFrame(*world, list);
-    const qe::Color clear = graphics.FrameClearColor(*world);
+    qe::OrthoCamera* camera = nullptr;
+    for (qe::OrthoCamera* c : world->FindAll<qe::OrthoCamera>()) camera = c;
+    ASSERT_NE(camera, nullptr);
+    const qe::Vec3 start = camera->GetTransform().pos;
+    // A few camera places, so that the backdrop's strips meet at uneven pixel positions.
+    for (const float shift : {0.0f, 0.37f, 1.29f, 2.61f})
+        // Both ways the GPU path draws: everything, and only what the frame does not hide (on emulated GL).
+        for (const bool cullHidden : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (cullHidden ? "hidden parts left out" : "everything drawn")
+                                            << ", camera " << shift << " units along");
+            camera->GetTransform().pos = {start.x + shift, start.y, start.z};
+            qe::DrawList list;
+            graphics.BuildFrame(*world, list);
+            const qe::Color clear = graphics.FrameClearColor(*world);
+            qe::OffscreenTarget cpu(kW, kH);
+            cpu.Draw(list, graphics.Textures(), clear);
+            std::vector<uint32_t> pixels(static_cast<size_t>(kW) * kH);
+            {
+                [[maybe_unused]] const IgnoreDriverLeaks driver;  // the driver starts its threads on the first draw
+                qe::SdlRenderBackend gpu(renderer, cullHidden);
+                gpu.Draw(list, graphics.Textures(), clear);
+                gpu.Draw(list, graphics.Textures(), clear);  // the second frame draws the kept layers from textures
+                ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4), 0)
+                    << SDL_GetError();
+            }
 
-    qe::OffscreenTarget cpu(kW, kH);
-    cpu.Draw(list, graphics.Textures(), clear);
-    std::vector<uint32_t> pixels(static_cast<size_t>(kW) * kH);
-    {
-        [[maybe_unused]] const IgnoreDriverLeaks driver;  // the driver starts its threads on the first draw
-        qe::SdlRenderBackend gpu(renderer);
-        gpu.Draw(list, graphics.Textures(), clear);
-        gpu.Draw(list, graphics.Textures(), clear);  // the second frame draws the kept layers from textures
-        ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4), 0)
-            << SDL_GetError();
-    }
-
-    // Edges may fall a pixel apart and blending round differently; shapes, colours and layers may not.
-    double total = 0;
-    int far = 0;
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const uint32_t p = pixels[static_cast<size_t>(y) * kW + x];
-            const qe::Color c = cpu.PixelAt(x, y);
-            const int dr = std::abs(static_cast<int>((p >> 16) & 0xFF) - static_cast<int>(c.r * 255 + 0.5f));
-            const int dg = std::abs(static_cast<int>((p >> 8) & 0xFF) - static_cast<int>(c.g * 255 + 0.5f));
-            const int db = std::abs(static_cast<int>(p & 0xFF) - static_cast<int>(c.b * 255 + 0.5f));
-            const int d = std::max({dr, dg, db});
-            total += d;
-            far += d > 48;
+            // Edges may fall a pixel apart and blending round differently; shapes, colours and layers may not.
+            double total = 0;
+            int far = 0, longestRun = 0;
+            std::vector<int> run(kW, 0);  // far-off pixels straight above, per column: a seam between strips
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const uint32_t p = pixels[static_cast<size_t>(y) * kW + x];
+                    const qe::Color c = cpu.PixelAt(x, y);
+                    const int dr = std::abs(static_cast<int>((p >> 16) & 0xFF) - static_cast<int>(c.r * 255 + 0.5f));
+                    const int dg = std::abs(static_cast<int>((p >> 8) & 0xFF) - static_cast<int>(c.g * 255 + 0.5f));
+                    const int db = std::abs(static_cast<int>(p & 0xFF) - static_cast<int>(c.b * 255 + 0.5f));
+                    const int d = std::max({dr, dg, db});
+                    total += d;
+                    far += d > 48;
+                    run[static_cast<size_t>(x)] = d > 48 ? run[static_cast<size_t>(x)] + 1 : 0;
+                    longestRun = std::max(longestRun, run[static_cast<size_t>(x)]);
+                }
+            const double pixelsCount = static_cast<double>(kW) * kH;
+            EXPECT_LT(total / pixelsCount, 1.5) << "mean difference per pixel";
+            EXPECT_LT(far / pixelsCount, 0.005) << far << " pixels differ by more than 48 levels";
+            EXPECT_LT(longestRun, 12) << "a column differs over " << longestRun << " rows";
         }
-    const double pixelsCount = static_cast<double>(kW) * kH;
-    EXPECT_LT(total / pixelsCount, 1.5) << "mean difference per pixel";
-    EXPECT_LT(far / pixelsCount, 0.005) << far << " pixels differ by more than 48 levels";
 }
 
 }  // namespace
