@@ -118,11 +118,11 @@ TEST_F(LevelLeaveTest, ThePauseObjectivesShowWhatIsMetAndTheCountSoFar) {
     EXPECT_EQ(pause->txtProgress3->text, "10 / 10 coins");
     pause->ButtonResume();
     Seconds(0.4);
-    Load("Level 2");  // its objective counts enemies
+    Load("Level 4");  // its objective counts enemies
     GameManagerCustom::Instance()->monsters = 3;
     pause = OpenPause();
     ASSERT_NE(pause, nullptr);
-    EXPECT_EQ(pause->txtProgress3->text, "3 / 5 enemies");
+    EXPECT_EQ(pause->txtProgress3->text, "3 / 12 enemies");
 }
 
 TEST_F(LevelLeaveTest, TheGameOverSceneIsReachedThroughTheLoadingScreen) {

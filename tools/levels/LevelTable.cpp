@@ -83,7 +83,8 @@ std::vector<std::string> LevelTable::Warnings(const std::vector<LevelReport>& re
         if (InFirstArea(r)) pieces += static_cast<int>(r.handPieces.size());
     }
     for (const LevelReport& r : reports) {
-        const int held = r.objectiveType == 1 ? r.coins : r.objectiveType == 2 ? r.enemies : -1;
+        // A boss counts as one enemy beaten.
+        const int held = r.objectiveType == 1 ? r.coins : r.objectiveType == 2 ? r.enemies + (r.boss ? 1 : 0) : -1;
         if (held < 0 || held >= r.objectiveAmount) continue;
         warnings.push_back(r.name + ": the objective \"" + r.objective + "\" needs " +
                            std::to_string(r.objectiveAmount) + (r.objectiveType == 1 ? " coins" : " enemies") +
