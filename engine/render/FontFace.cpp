@@ -50,12 +50,13 @@ const Glyph& FontFace::Insert(char32_t codepoint) {
 
 void FontFace::Grow() {
     // Taller only: the rows already laid out keep their places and the new half is all new rows, so a
-    // page is at least half used once it has grown.
+    // page is at least half used once it has grown. The bigger page is a texture of its own: text laid out
+    // or drawn and kept before now holds the old page and its places, which stay as they were.
     const int old = _pageHeight;
     _pageHeight *= 2;
     PixelImage bigger(_pageWidth, _pageHeight);
     bigger.Blit(_textures.Get(_texture)->image, 0, 0);
-    _textures.Update(_texture, std::move(bigger));
+    _texture = _textures.Add(std::move(bigger));
     const float k = static_cast<float>(old) / static_cast<float>(_pageHeight);
     for (auto& [cp, g] : _glyphs) g.uv = {g.uv.x, g.uv.y * k, g.uv.w, g.uv.h * k};
 }
