@@ -157,6 +157,8 @@ void TextLayout::DrawOutline(DrawList& list, FontCache& fonts, const TextBlock& 
                              int outline, Vec2 origin, Color color) {
     if (block.glyphs.empty() || outline <= 0) return;
     FontFace& face = fonts.Face(static_cast<int>(std::lround(style.pixelSize)), style.weight, outline);
+    // Every grown glyph is made before any is placed: making one may grow the page, which moves the rest.
+    for (const PlacedGlyph& p : block.glyphs) face.GlyphFor(p.codepoint);
     std::vector<DrawVertex> v;
     std::vector<int> idx;
     for (const PlacedGlyph& p : block.glyphs) {
