@@ -239,6 +239,7 @@ Result Nothing(LevelBuildContext&, const qe::TiledObject&) { return std::nullopt
 }  // namespace
 
 void BossLevelObjects::RegisterTemplates() {
+    BossShot::RegisterTemplates();
     qe::Resources::RegisterTemplate(kSeedShot,
                                     [](qe::SceneObject& o) { Shot(o, BossShotVisual::Kind::Seed, 0.3f, 10); });
     qe::Resources::RegisterTemplate(kThornDrop, ThornDrop);

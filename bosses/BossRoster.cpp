@@ -266,7 +266,8 @@ qe::SceneObject& Shot(qe::SceneObject& o, Kind kind, float radius, float damage,
     return o;
 }
 
-void Wave(qe::SceneObject& o, Kind kind) { Shot(o, kind, 0.55f, 15, 0, 3.5f).Get<BossShot>()->stopsOnGround = false; }
+// A ground skill runs along the floor; it breaks on the first wall in its way.
+void Wave(qe::SceneObject& o, Kind kind) { Shot(o, kind, 0.55f, 15, 0, 3.5f); }
 
 void Spike(qe::SceneObject& o) {
     o.SetTag("Bullet");
@@ -285,6 +286,7 @@ void Spike(qe::SceneObject& o) {
 }  // namespace
 
 void BossRoster::RegisterTemplates() {
+    BossShot::RegisterTemplates();
     qe::Resources::RegisterTemplate("Bosses/ReefShot", [](qe::SceneObject& o) { Shot(o, Kind::Thorn, 0.35f, 10); });
     qe::Resources::RegisterTemplate("Bosses/Rock", [](qe::SceneObject& o) { Shot(o, Kind::Sand, 0.55f, 15, 14); });
     qe::Resources::RegisterTemplate("Bosses/Boulder", [](qe::SceneObject& o) { Shot(o, Kind::Sand, 0.8f, 20, 12); });

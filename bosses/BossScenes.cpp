@@ -1,7 +1,11 @@
 #include "bosses/BossScenes.h"
 
+#include "bosses/BossWiring.h"
 #include "core/UtilsLocal.h"
 #include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "level/GUIManagerCustom.h"
 #include "level/LevelScene.h"
 
 const std::vector<BossScenes::Arena>& BossScenes::TestArenas() {
@@ -22,6 +26,17 @@ void BossScenes::Register(qe::SceneManager& scenes) {
     int index = kFirstTestIndex;
     for (const Arena& arena : TestArenas()) {
         const std::string map = arena.map;
-        scenes.Register(arena.scene, index++, {[map](qe::World& world) { LevelScene::Build(world, map); }});
+        scenes.Register(arena.scene, index++, {[map](qe::World& world) { BuildArena(world, map); }});
     }
+}
+
+void BossScenes::BuildArena(qe::World& world, const std::string& map) {
+    if (LevelScene::Build(world, map)) return;
+    GUIManagerCustom* gui = GUIManagerCustom::Instance();
+    if (!gui) return;
+    // The boss that opens the fight names it; a second stage waits inactive and comes after the first.
+    const BossWiring* first = nullptr;
+    for (const BossWiring* wiring : world.FindAll<BossWiring>(true))
+        if (!first || (wiring->Owner().IsLiveInTree() && !first->Owner().IsLiveInTree())) first = wiring;
+    gui->MarkBossArena(first ? first->bossName : "");
 }

@@ -1,38 +1,79 @@
 #include "bosses/BossShot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Pools.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/DrawList.h"
 #include "kit/DamageOnTouch.h"
 #include "kit/KitLayers.h"
+
+void BossShot::RegisterTemplates() {
+    qe::Resources::RegisterTemplate(kSplash, [](qe::SceneObject& o) { o.Add<BossShotSplash>(); });
+}
 
 void BossShot::Launch(qe::Vec2 velocity) {
     _velocity = velocity;
     _age = 0;
 }
 
-void BossShot::OnEnable() { _age = 0; }
+// A shot that is part of a bigger hazard (a drop of thorns) is not placed by the pool: it starts again from
+// where its template put it, at rest.
+void BossShot::OnCreate() { _home = GetTransform().pos; }
+
+void BossShot::OnEnable() {
+    _age = 0;
+    _velocity = {};
+    if (!qe::Pools::IsSpawned(Owner())) GetTransform().pos = _home;
+}
 
 void BossShot::OnUpdate() {
     const float dt = qe::Time::Step();
     _age += dt;
     _velocity.y -= gravity * dt;
-    GetTransform().Translate({_velocity.x * dt, _velocity.y * dt, 0});
+    const qe::Vec2 move = _velocity * dt;
+    qe::Vec2 hit;
+    if (stopsOnGround && MeetsGround(GetTransform().Position().XY(), move, hit)) {
+        Burst(hit);
+        return;
+    }
+    GetTransform().Translate({move.x, move.y, 0});
     if (_age >= lifetime) Return();
 }
 
+// Shots move without a body, so the physics step never pairs them with the ground: it is looked for along
+// the move instead, which also stops a fast shot from stepping over a thin floor.
+bool BossShot::MeetsGround(qe::Vec2 from, qe::Vec2 move, qe::Vec2& at) const {
+    const float length = move.Length();
+    if (length <= 0) return false;
+    constexpr qe::LayerSet kSolid{kit::Layers::Platforms, kit::Layers::MovingPlatforms};
+    const auto hit = qe::Physics::CastRay(from, move * (1 / length), length + 0.1f, kSolid);
+    if (!hit) return false;
+    at = hit->point;
+    return true;
+}
+
 void BossShot::OnSensorEnter(qe::Collider& other) {
-    const int layer = other.Owner().Layer();
-    if (layer == kit::Layers::Player) {
-        // The touch damage on this object hurts first (components run in order); then the shot is spent.
-        if (auto* touch = Owner().Get<kit::DamageOnTouch>(); touch && touch->DamageCaused > 0) Return();
-        return;
+    if (other.Owner().Layer() != kit::Layers::Player) return;
+    // The touch damage on this object hurts first (components run in order); then the shot is spent.
+    if (auto* touch = Owner().Get<kit::DamageOnTouch>(); touch && touch->DamageCaused > 0)
+        Burst(GetTransform().Position().XY());
+}
+
+void BossShot::Burst(qe::Vec2 at) {
+    if (auto* look = Owner().Get<BossShotVisual>(); look && look->kind != BossShotVisual::Kind::Spike) {
+        if (qe::SceneObject* splash = qe::Pools::Spawn("Particles", kSplash, {at.x, at.y, 0}))
+            if (auto* fx = splash->Get<BossShotSplash>()) {
+                fx->color = look->Core();
+                fx->size = look->radius * 1.8f;
+            }
     }
-    if (stopsOnGround && other.IsTiles() && _age > 0.1f) Return();
+    Return();
 }
 
 void BossShot::Return() {
@@ -40,6 +81,27 @@ void BossShot::Return() {
         qe::Pools::Despawn(Owner());
     else
         Owner().SetLive(false);
+}
+
+void BossShotSplash::OnUpdate() {
+    _age += qe::Time::Step();
+    if (_age < lifetime) return;
+    if (qe::Pools::IsSpawned(Owner()))
+        qe::Pools::Despawn(Owner());
+    else
+        Owner().SetLive(false);
+}
+
+void BossShotSplash::Draw(const qe::WorldDrawContext& context) {
+    const float t = std::min(1.0f, _age / lifetime), fade = 1 - t;
+    const qe::Vec2 at = GetTransform().Position().XY();
+    context.list.Circle(at, size * (0.4f + 0.5f * t), color.WithAlpha(0.45f * fade * fade));
+    context.list.Ring(at, size * (0.5f + 0.9f * t), size * 0.18f * fade + 0.02f, color.WithAlpha(0.8f * fade));
+    for (int i = 0; i < 6; ++i) {
+        const float a = i * qe::kPi / 3 + 0.5f;
+        const qe::Vec2 p = at + qe::Vec2{std::cos(a), std::sin(a)} * (size * (0.3f + 1.2f * t));
+        context.list.Circle(p, size * 0.16f * fade, qe::Color{1, 1, 1, 0.9f * fade});
+    }
 }
 
 namespace {
@@ -64,6 +126,8 @@ qe::Color CoreOf(BossShotVisual::Kind kind) {
 }
 }  // namespace
 
+qe::Color BossShotVisual::Core() const { return CoreOf(kind); }
+
 void BossShotVisual::Draw(const qe::WorldDrawContext& context) {
     const qe::Vec2 at = GetTransform().Position().XY();
     if (kind == Kind::Spike) {
@@ -74,7 +138,7 @@ void BossShotVisual::Draw(const qe::WorldDrawContext& context) {
         DrawSlash(context, at);
         return;
     }
-    const qe::Color core = CoreOf(kind);
+    const qe::Color core = Core();
     qe::Vec2 back{0, 0};
     if (auto* shot = Owner().Get<BossShot>()) {
         const qe::Vec2 v = shot->Velocity();

@@ -138,6 +138,8 @@ BackdropLook Dusk() {
     look.light = BackdropLook::Light::LowSun;
     look.lightColor = Rgb(255, 206, 130);
     look.cloud = Rgb(255, 214, 200);
+    // The low sun: warmer and a little darker, drawn toward the violet of the near hills.
+    look.foreground = {{0.96f, 0.8f, 0.84f, 1}, Rgb(130, 84, 150), 0.14f};
     look.layers = {Hills(0.85f, 2.2f, 6, 1.6f, 26, Rgb(170, 120, 170), 1),
                    Hills(0.7f, 0.8f, 4, 1.3f, 17, Rgb(120, 86, 150), 4),
                    Trees(0.55f, -0.2f, 3, Rgb(74, 55, 110), Style::Round),
@@ -159,6 +161,8 @@ BackdropLook Night() {
         Trees(0.55f, -0.2f, 3, Rgb(28, 46, 92), Style::Round), Hills(0.5f, -0.6f, 2.4f, 0.9f, 11, Rgb(30, 50, 96), 7)};
     look.motes = BackdropLook::Motes::Fireflies;
     look.moteColor = Rgb(236, 255, 140);
+    // Moonlight: the daytime greens and browns go dark and blue, like the hills behind them.
+    look.foreground = {{0.58f, 0.68f, 0.88f, 1}, Rgb(40, 62, 130), 0.16f};
     return look;
 }
 
@@ -212,6 +216,12 @@ BackdropLook Treetops() {
     return look;
 }
 }  // namespace
+
+qe::Color ForegroundTint::Apply(qe::Color c) const {
+    const float k = hazeAmount;
+    return {c.r * multiply.r * (1 - k) + haze.r * k, c.g * multiply.g * (1 - k) + haze.g * k,
+            c.b * multiply.b * (1 - k) + haze.b * k, c.a};
+}
 
 const BackdropLook& BackdropLookOf(LevelTheme theme) {
     static const std::array<BackdropLook, kLevelThemeCount> looks = {Meadow(), Forest(),   Dusk(),  Cave(),

@@ -35,6 +35,18 @@ struct BackdropLayer {
     float size = 1;        // their size
 };
 
+// How the scenery in front (trees, bushes, fences, rocks ...) takes on a theme's light: its colours are
+// multiplied by `multiply` and then mixed toward `haze` by `hazeAmount`. Lights of their own (a lantern's
+// lamp, crystals) are left as they are, so they glow against a dark foreground.
+struct ForegroundTint {
+    qe::Color multiply = qe::Color::White();
+    qe::Color haze = qe::Color::White();
+    float hazeAmount = 0;
+
+    bool IsNone() const { return multiply == qe::Color::White() && hazeAmount <= 0; }
+    qe::Color Apply(qe::Color c) const;
+};
+
 struct BackdropLook {
     enum class Light { None, Sun, LowSun, Moon };
     enum class Motes { None, Fireflies, Dust, Glints };
@@ -56,6 +68,7 @@ struct BackdropLook {
     std::vector<BackdropLayer> layers;
     Motes motes = Motes::None;
     qe::Color moteColor;
+    ForegroundTint foreground;
 };
 
 const BackdropLook& BackdropLookOf(LevelTheme theme);

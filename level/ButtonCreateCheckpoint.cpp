@@ -41,7 +41,7 @@ void ButtonCreateCheckpoint::OnStart() {
     const int level = game ? game->currentLevel : 0;
     const bool sideMode =
         MenuPVPManager::PVPMode == PlayMode::PlayChallengen || MenuPVPManager::PVPMode == PlayMode::PlayBossChallenge;
-    if (level < UtilsLocal::LevelTutCheckpoint + 1 || (gui && gui->IsLevelBoss()) || sideMode) {
+    if (level < UtilsLocal::LevelTutCheckpoint + 1 || (gui && gui->IsBossFight()) || sideMode) {
         Owner().SetLive(false);
         return;
     }

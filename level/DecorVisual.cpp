@@ -61,6 +61,13 @@ qe::RectF PixelBox(const qe::WorldDrawContext& context, qe::RectF world) {
 
 }  // namespace
 
+void DecorVisual::OnStart() {
+    drawOrder = front ? 40 : 2;
+    _tint = BackdropLookOf(theme).foreground;
+}
+
+qe::Color DecorVisual::Rgb(int r, int g, int b) const { return Paint(qe::Color::FromBytes(r, g, b)); }
+
 void DecorVisual::Draw(const qe::WorldDrawContext& context) {
     const qe::Vec2 at = GetTransform().Position().XY();
     const float reach = 4 * scale;
@@ -74,7 +81,9 @@ void DecorVisual::Draw(const qe::WorldDrawContext& context) {
     list.PushTransform(qe::Affine2D::TRS(at, 0, {flip ? -scale : scale, scale}));
     // Still decorations are kept as images; grass and a tree's crown sway, so only the trunk is kept.
     const Reach r = ReachOf(kind);
-    const uint32_t version = ArtDraw::LayerVersion(context.pixelsPerUnit, static_cast<uint32_t>(kind));
+    // Kept per theme: the same decoration in another look is another image.
+    const uint32_t version =
+        ArtDraw::LayerVersion(context.pixelsPerUnit, static_cast<uint32_t>(kind) | static_cast<uint32_t>(theme) << 8);
     const bool kept = kind != Kind::Grass;
     if (kept)
         list.BeginCached(ArtDraw::LayerKey(this, 0), version,
@@ -139,12 +148,11 @@ void DecorVisual::Draw(const qe::WorldDrawContext& context) {
 
 void DecorVisual::DrawTrunk(qe::DrawList& list, qe::Vec2 at) const {
     ArtDraw::Quad(list, at + qe::Vec2{-0.22f, 0}, at + qe::Vec2{0.22f, 0}, at + qe::Vec2{0.14f, 2.2f},
-                  at + qe::Vec2{-0.14f, 2.2f}, qe::Color::FromBytes(140, 90, 56));
+                  at + qe::Vec2{-0.14f, 2.2f}, Rgb(140, 90, 56));
 }
 
 void DecorVisual::DrawCrown(qe::DrawList& list, qe::Vec2 at) const {
-    const qe::Color dark = qe::Color::FromBytes(56, 150, 76), mid = qe::Color::FromBytes(84, 186, 92),
-                    light = qe::Color::FromBytes(140, 220, 110);
+    const qe::Color dark = Rgb(56, 150, 76), mid = Rgb(84, 186, 92), light = Rgb(140, 220, 110);
     const qe::Vec2 top = at + qe::Vec2{0, 2.7f};
     list.Circle(top + qe::Vec2{-0.75f, -0.2f}, 0.8f, dark);
     list.Circle(top + qe::Vec2{0.75f, -0.25f}, 0.8f, dark);
@@ -155,35 +163,35 @@ void DecorVisual::DrawCrown(qe::DrawList& list, qe::Vec2 at) const {
 }
 
 void DecorVisual::DrawBush(qe::DrawList& list, qe::Vec2 at) const {
-    const qe::Color dark = qe::Color::FromBytes(60, 160, 74), mid = qe::Color::FromBytes(96, 200, 96);
+    const qe::Color dark = Rgb(60, 160, 74), mid = Rgb(96, 200, 96);
     list.Circle(at + qe::Vec2{-0.5f, 0.33f}, 0.42f, dark);
     list.Circle(at + qe::Vec2{0.5f, 0.33f}, 0.42f, dark);
     list.Circle(at + qe::Vec2{0, 0.5f}, 0.58f, mid);
     list.Circle(at + qe::Vec2{-0.35f, 0.42f}, 0.38f, mid);
-    list.Circle(at + qe::Vec2{-0.15f, 0.8f}, 0.18f, qe::Color::FromBytes(150, 230, 120));
-    list.Circle(at + qe::Vec2{0.35f, 0.45f}, 0.07f, qe::Color::FromBytes(255, 110, 120));
+    list.Circle(at + qe::Vec2{-0.15f, 0.8f}, 0.18f, Rgb(150, 230, 120));
+    list.Circle(at + qe::Vec2{0.35f, 0.45f}, 0.07f, Rgb(255, 110, 120));
 }
 
 void DecorVisual::DrawRock(qe::DrawList& list, qe::Vec2 at) const {
-    ArtDraw::Ellipse(list, at + qe::Vec2{0, 0.32f}, {0.62f, 0.38f}, qe::Color::FromBytes(120, 128, 150));
-    ArtDraw::Ellipse(list, at + qe::Vec2{-0.1f, 0.42f}, {0.45f, 0.26f}, qe::Color::FromBytes(160, 168, 190));
-    list.Rect({at.x - 0.62f, at.y, 1.24f, 0.2f}, qe::Color::FromBytes(120, 128, 150));
+    ArtDraw::Ellipse(list, at + qe::Vec2{0, 0.32f}, {0.62f, 0.38f}, Rgb(120, 128, 150));
+    ArtDraw::Ellipse(list, at + qe::Vec2{-0.1f, 0.42f}, {0.45f, 0.26f}, Rgb(160, 168, 190));
+    list.Rect({at.x - 0.62f, at.y, 1.24f, 0.2f}, Rgb(120, 128, 150));
 }
 
 void DecorVisual::DrawFlower(qe::DrawList& list, qe::Vec2 at) const {
-    list.Line(at, at + qe::Vec2{0, 0.5f}, 0.05f, qe::Color::FromBytes(60, 150, 62));
+    list.Line(at, at + qe::Vec2{0, 0.5f}, 0.05f, Rgb(60, 150, 62));
     const qe::Color petal = ArtDraw::Hash(static_cast<int>(GetTransform().Position().x * 10), 1) > 0.5f
-                                ? qe::Color::FromBytes(255, 120, 160)
-                                : qe::Color::FromBytes(255, 230, 90);
+                                ? Rgb(255, 120, 160)
+                                : Rgb(255, 230, 90);
     for (int i = 0; i < 5; ++i) {
         const float a = i * 2 * qe::kPi / 5;
         list.Circle(at + qe::Vec2{0, 0.55f} + qe::Vec2{std::cos(a), std::sin(a)} * 0.12f, 0.09f, petal);
     }
-    list.Circle(at + qe::Vec2{0, 0.55f}, 0.07f, qe::Color::FromBytes(255, 200, 60));
+    list.Circle(at + qe::Vec2{0, 0.55f}, 0.07f, Rgb(255, 200, 60));
 }
 
 void DecorVisual::DrawFence(qe::DrawList& list, qe::Vec2 at) const {
-    const qe::Color wood = qe::Color::FromBytes(224, 180, 120), dark = qe::Color::FromBytes(150, 104, 62);
+    const qe::Color wood = Rgb(224, 180, 120), dark = Rgb(150, 104, 62);
     list.Rect({at.x - 1.5f, at.y + 0.55f, 3, 0.14f}, dark);
     list.Rect({at.x - 1.5f, at.y + 0.25f, 3, 0.14f}, dark);
     for (int i = 0; i < 4; ++i) {
@@ -194,10 +202,10 @@ void DecorVisual::DrawFence(qe::DrawList& list, qe::Vec2 at) const {
 }
 
 void DecorVisual::DrawMushroom(qe::DrawList& list, qe::Vec2 at) const {
-    list.RoundedRect({at.x - 0.12f, at.y, 0.24f, 0.4f}, 0.08f, qe::Color::FromBytes(250, 236, 210));
-    ArtDraw::Ellipse(list, at + qe::Vec2{0, 0.42f}, {0.38f, 0.24f}, qe::Color::FromBytes(230, 70, 80));
-    list.Circle(at + qe::Vec2{-0.14f, 0.48f}, 0.06f, qe::Color::White());
-    list.Circle(at + qe::Vec2{0.12f, 0.54f}, 0.05f, qe::Color::White());
+    list.RoundedRect({at.x - 0.12f, at.y, 0.24f, 0.4f}, 0.08f, Rgb(250, 236, 210));
+    ArtDraw::Ellipse(list, at + qe::Vec2{0, 0.42f}, {0.38f, 0.24f}, Rgb(230, 70, 80));
+    list.Circle(at + qe::Vec2{-0.14f, 0.48f}, 0.06f, Paint(qe::Color::White()));
+    list.Circle(at + qe::Vec2{0.12f, 0.54f}, 0.05f, Paint(qe::Color::White()));
 }
 
 void DecorVisual::DrawGrass(qe::DrawList& list, qe::Vec2 at) const {
@@ -206,8 +214,7 @@ void DecorVisual::DrawGrass(qe::DrawList& list, qe::Vec2 at) const {
         const float sway = 0.06f * std::sin(t * 2 + i);
         ArtDraw::Quad(list, at + qe::Vec2{i * 0.12f - 0.04f, 0}, at + qe::Vec2{i * 0.12f + 0.04f, 0},
                       at + qe::Vec2{i * 0.16f + sway + 0.01f, 0.35f + 0.08f * (i % 2)},
-                      at + qe::Vec2{i * 0.16f + sway - 0.01f, 0.35f + 0.08f * (i % 2)},
-                      qe::Color::FromBytes(84, 180, 70));
+                      at + qe::Vec2{i * 0.16f + sway - 0.01f, 0.35f + 0.08f * (i % 2)}, Rgb(84, 180, 70));
     }
 }
 
@@ -221,20 +228,21 @@ void DecorVisual::DrawSign(const qe::WorldDrawContext& context, qe::Vec2 at) con
     style.weight = qe::FontWeight::Bold;
     style.align = qe::TextAlign::Center;
     style.wrap = true;
-    const qe::TextRun run{text, qe::Color::FromBytes(90, 52, 30)};
+    const qe::TextRun run{text, Rgb(90, 52, 30)};
     const float inner = (w - 0.34f) * ppu;
     qe::TextBlock block;
     if (!text.empty()) block = qe::TextLayout::Layout(context.graphics.Fonts(), {&run, 1}, style, {inner, 1e5f});
     const float h = std::max(0.9f * scale, block.size.y / ppu + 0.34f);
     // A sign never changes: kept as one image with its words.
     list.BeginCached(ArtDraw::LayerKey(this, 0),
-                     ArtDraw::LayerVersion(ppu, static_cast<uint32_t>(std::hash<std::string>{}(text))),
+                     ArtDraw::LayerVersion(ppu, static_cast<uint32_t>(std::hash<std::string>{}(text)) ^
+                                                    static_cast<uint32_t>(theme) << 24),
                      PixelBox(context, {at.x - w * 0.5f - 0.1f, at.y - 0.2f, w + 0.2f, 1.3f + h}));
-    list.Rect({at.x - 0.09f, at.y, 0.18f, 1.1f}, qe::Color::FromBytes(140, 90, 56));
+    list.Rect({at.x - 0.09f, at.y, 0.18f, 1.1f}, Rgb(140, 90, 56));
     const qe::RectF board{at.x - w * 0.5f, at.y + 1.0f, w, h};
     list.RoundedRect(board.Offset({0.05f, -0.07f}), 0.14f, qe::Color{0, 0, 0, 0.2f});
-    list.RoundedRect(board, 0.14f, qe::Color::FromBytes(150, 98, 56));
-    list.RoundedRect(board.Inset(0.07f), 0.1f, qe::Color::FromBytes(236, 196, 132));
+    list.RoundedRect(board, 0.14f, Rgb(150, 98, 56));
+    list.RoundedRect(board.Inset(0.07f), 0.1f, Rgb(236, 196, 132));
     if (!text.empty()) {
         const qe::Vec2 topLeft = context.worldToPixels.Apply({board.x + 0.17f, board.Bottom() - 0.17f});
         list.PushTransform(context.worldToPixels.Inverse());
@@ -246,8 +254,8 @@ void DecorVisual::DrawSign(const qe::WorldDrawContext& context, qe::Vec2 at) con
 
 void DecorVisual::DrawLantern(qe::DrawList& list, qe::Vec2 at) const {
     // A post with a hook and a warm lamp whose light spills round it.
-    const qe::Color wood = qe::Color::FromBytes(120, 80, 52), metal = qe::Color::FromBytes(70, 62, 72);
-    const qe::Color glow = qe::Color::FromBytes(255, 214, 120);
+    const qe::Color wood = Rgb(120, 80, 52), metal = Rgb(70, 62, 72);
+    const qe::Color glow = qe::Color::FromBytes(255, 214, 120);  // its own light: never tinted
     const qe::Vec2 lamp = at + qe::Vec2{0.36f, 1.45f};
     ArtDraw::Disc(list, lamp, 0.3f, glow.WithAlpha(0.3f), 0.35f * ArtDraw::PixelScale(list));
     list.RoundedRect({at.x - 0.09f, at.y, 0.18f, 2.0f}, 0.06f, wood);
@@ -262,8 +270,8 @@ void DecorVisual::DrawLantern(qe::DrawList& list, qe::Vec2 at) const {
 
 void DecorVisual::DrawReeds(qe::DrawList& list, qe::Vec2 at) const {
     // Cattails: tall leaves leaning apart, brown heads on three of them.
-    const qe::Color leaf = qe::Color::FromBytes(92, 170, 84), dark = qe::Color::FromBytes(60, 130, 70);
-    const qe::Color head = qe::Color::FromBytes(150, 96, 56);
+    const qe::Color leaf = Rgb(92, 170, 84), dark = Rgb(60, 130, 70);
+    const qe::Color head = Rgb(150, 96, 56);
     constexpr float lean[] = {-0.32f, -0.14f, 0.02f, 0.18f, 0.34f};
     constexpr float tall[] = {0.9f, 1.35f, 1.1f, 1.5f, 0.95f};
     for (int i = 0; i < 5; ++i) {
@@ -282,6 +290,7 @@ void DecorVisual::DrawReeds(qe::DrawList& list, qe::Vec2 at) const {
 void DecorVisual::DrawCrystal(qe::DrawList& list, qe::Vec2 at) const {
     // A cluster of glowing points; the colour is fixed by where it stands, blue or violet.
     const bool violet = ArtDraw::Hash(static_cast<int>(GetTransform().Position().x * 10), 5) > 0.5f;
+    // They shine by their own light, so the theme's tint leaves them be.
     const qe::Color body = violet ? qe::Color::FromBytes(196, 130, 255) : qe::Color::FromBytes(110, 220, 255);
     const qe::Color light = ArtDraw::Mix(body, qe::Color::White(), 0.55f), dark = ArtDraw::Shade(body, 0.7f);
     ArtDraw::Disc(list, at + qe::Vec2{0, 0.5f}, 0.45f, body.WithAlpha(0.3f), 0.5f * ArtDraw::PixelScale(list));
@@ -298,13 +307,13 @@ void DecorVisual::DrawCrystal(qe::DrawList& list, qe::Vec2 at) const {
                       body);
         ArtDraw::Quad(list, shoulderL, shoulderR, tip, tip, light);
     }
-    ArtDraw::Ellipse(list, at + qe::Vec2{0, 0.05f}, {0.62f, 0.12f}, qe::Color::FromBytes(90, 84, 110));
+    ArtDraw::Ellipse(list, at + qe::Vec2{0, 0.05f}, {0.62f, 0.12f}, Rgb(90, 84, 110));
 }
 
 void DecorVisual::DrawStalagmite(qe::DrawList& list, qe::Vec2 at) const {
     // A rounded cone of rock with a lit side and a smaller one leaning on it.
-    const qe::Color rock = qe::Color::FromBytes(150, 124, 130), dark = qe::Color::FromBytes(104, 84, 98);
-    const qe::Color lit = qe::Color::FromBytes(188, 164, 164);
+    const qe::Color rock = Rgb(150, 124, 130), dark = Rgb(104, 84, 98);
+    const qe::Color lit = Rgb(188, 164, 164);
     ArtDraw::Quad(list, at + qe::Vec2{-0.62f, 0}, at + qe::Vec2{0.55f, 0}, at + qe::Vec2{0.1f, 1.7f},
                   at + qe::Vec2{-0.06f, 1.7f}, dark);
     ArtDraw::Quad(list, at + qe::Vec2{-0.5f, 0}, at + qe::Vec2{0.2f, 0}, at + qe::Vec2{0.04f, 1.68f},
@@ -321,8 +330,7 @@ void DecorVisual::DrawStalagmite(qe::DrawList& list, qe::Vec2 at) const {
 
 void DecorVisual::DrawVine(qe::DrawList& list, qe::Vec2 at) const {
     // Hangs from its foot (a plank's underside, a ledge): a stem that wanders down with leaves in pairs.
-    const qe::Color stem = qe::Color::FromBytes(70, 140, 70), leaf = qe::Color::FromBytes(104, 190, 90),
-                    leafDark = qe::Color::FromBytes(66, 150, 76);
+    const qe::Color stem = Rgb(70, 140, 70), leaf = Rgb(104, 190, 90), leafDark = Rgb(66, 150, 76);
     constexpr int kSteps = 10;
     qe::Vec2 prev = at;
     for (int i = 1; i <= kSteps; ++i) {
@@ -341,14 +349,14 @@ void DecorVisual::DrawVine(qe::DrawList& list, qe::Vec2 at) const {
 
 void DecorVisual::DrawLog(qe::DrawList& list, qe::Vec2 at) const {
     // A fallen trunk on its side: bark, a cut face with rings, moss along its top.
-    const qe::Color bark = qe::Color::FromBytes(140, 92, 58), barkDark = qe::Color::FromBytes(100, 64, 42);
-    const qe::Color face = qe::Color::FromBytes(228, 186, 126), ring = qe::Color::FromBytes(186, 136, 84);
+    const qe::Color bark = Rgb(140, 92, 58), barkDark = Rgb(100, 64, 42);
+    const qe::Color face = Rgb(228, 186, 126), ring = Rgb(186, 136, 84);
     list.RoundedRect({at.x - 1.3f, at.y, 2.45f, 0.72f}, 0.34f, barkDark);
     list.RoundedRect({at.x - 1.3f, at.y + 0.1f, 2.4f, 0.58f}, 0.28f, bark);
     list.Line(at + qe::Vec2{-1.0f, 0.36f}, at + qe::Vec2{0.3f, 0.36f}, 0.04f, barkDark);
     list.Line(at + qe::Vec2{-0.5f, 0.2f}, at + qe::Vec2{0.6f, 0.2f}, 0.04f, barkDark);
-    ArtDraw::Ellipse(list, at + qe::Vec2{-1.0f, 0.68f}, {0.3f, 0.08f}, qe::Color::FromBytes(104, 180, 86), 12);
-    ArtDraw::Ellipse(list, at + qe::Vec2{-0.25f, 0.72f}, {0.45f, 0.08f}, qe::Color::FromBytes(120, 196, 96), 12);
+    ArtDraw::Ellipse(list, at + qe::Vec2{-1.0f, 0.68f}, {0.3f, 0.08f}, Rgb(104, 180, 86), 12);
+    ArtDraw::Ellipse(list, at + qe::Vec2{-0.25f, 0.72f}, {0.45f, 0.08f}, Rgb(120, 196, 96), 12);
     ArtDraw::Ellipse(list, at + qe::Vec2{1.1f, 0.36f}, {0.28f, 0.36f}, barkDark);
     ArtDraw::Ellipse(list, at + qe::Vec2{1.12f, 0.36f}, {0.22f, 0.3f}, face);
     ArtDraw::Ellipse(list, at + qe::Vec2{1.12f, 0.36f}, {0.12f, 0.17f}, ring);

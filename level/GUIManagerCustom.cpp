@@ -14,7 +14,9 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "kit/InputManager.h"
 #include "level/GameManagerCustom.h"
@@ -31,6 +33,13 @@ constexpr std::array<float, 3> kStarDropHeights{160, 161, 160};
 constexpr std::array<float, 3> kStarDropSeconds{1.0f, 1.2f, 1.4f};
 
 bool IsOpen(const PopupInit* popup) { return popup && popup->Owner().IsLiveInTree() && !popup->IsClosing(); }
+
+// Only the build indices of normal levels carry a level number; the scenes after their range (boss arenas,
+// test galleries) are no level, and reading one off their index made them "Level 503".
+int LevelOfScene(int buildIndex) {
+    const int level = buildIndex - UtilsLocal::LevelIgnored;
+    return level >= 1 && buildIndex <= UtilsLocal::LevelChallengeIgnored ? level : 0;
+}
 
 }  // namespace
 
@@ -49,7 +58,8 @@ void GUIManagerCustom::InitializeGameState() {
     if (!game) return;
     game->Coins = 0;
     game->Stars = 0;
-    if (MenuPVPManager::PVPMode == PlayMode::PlayNormal) game->currentLevel = GetWorld().Scenes().ActiveIndex() - 2;
+    if (MenuPVPManager::PVPMode == PlayMode::PlayNormal)
+        game->currentLevel = LevelOfScene(GetWorld().Scenes().ActiveIndex());
     if (!PlayGameFirstTime::IsPlayFirstTime()) game->Swords = 3;
     game->isPlayerDead = false;
 }
@@ -87,7 +97,28 @@ void GUIManagerCustom::OnStart() {
         UpdateMonster(game->monsters);
         UpdateBullet(game->bullet);
     }
-    if (qe::UiText* t = levelText.Get()) t->text = "Level " + std::to_string(GameManagerCustom::LevelNumber());
+    if (qe::UiText* t = levelText.Get()) {
+        t->text = Title();
+        FitTitle(*t);
+    }
+}
+
+// A boss's name runs longer than "Level 12": it is set smaller rather than run into the counters beside it.
+void GUIManagerCustom::FitTitle(qe::UiText& title) {
+    const auto* rect = title.Owner().Get<qe::UiRect>();
+    if (!rect) return;
+    const float wide = title.PreferredSize(qe::RenderSystem::Of(GetWorld()), 1).x;
+    if (wide > rect->sizeExtra.x) title.fontSize *= rect->sizeExtra.x / wide;
+}
+
+void GUIManagerCustom::MarkBossArena(std::string bossName) {
+    _bossArena = true;
+    _bossName = std::move(bossName);
+}
+
+std::string GUIManagerCustom::Title() const {
+    if (_bossArena) return _bossName.empty() ? "Boss" : _bossName;
+    return "Level " + std::to_string(GameManagerCustom::LevelNumber());
 }
 
 void GUIManagerCustom::LoadControlMode() {
@@ -206,6 +237,8 @@ bool GUIManagerCustom::IsLevelBoss() const {
 }
 
 std::string GUIManagerCustom::MusicName() const {
+    // An arena has no level to take a season from: it plays the first season's boss piece.
+    if (_bossArena) return "Music/MusicBoss0";
     const GameManagerCustom* game = GameManagerCustom::Instance();
     return MusicFor(game && game->currentLevel > 0 ? game->currentLevel : DataManager::LevelSelect, listLevelBoss);
 }

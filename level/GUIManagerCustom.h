@@ -54,6 +54,14 @@ public:
     void ShowEffect();
     void ShowHand();
     bool IsLevelBoss() const;
+    // A boss fight outside the numbered levels (the boss arenas that the side modes reuse): no level number,
+    // so it is never in `listLevelBoss`, but it plays as a boss level does. Marked by the scene that builds it.
+    void MarkBossArena(std::string bossName);
+    bool IsBossArena() const { return _bossArena; }
+    // A boss level or a boss arena: boss music, no place-checkpoint button.
+    bool IsBossFight() const { return IsLevelBoss() || _bossArena; }
+    // What the HUD's title says: the boss's name in a boss arena, else "Level " and the level number.
+    std::string Title() const;
     // The level's music resource: "Music/MusicBoss" on a boss level, else "Music/MusicSeason", followed by the
     // season, the index of the first listed boss level at or above the level (0 when there is none).
     std::string MusicName() const;
@@ -87,10 +95,13 @@ private:
     void InitializeGameState();
     void OpenPausePopup();
     void EnsureScreens();
+    void FitTitle(qe::UiText& title);
     void ShowCoins();
     qe::Routine CountUp(int amount);
     qe::Routine StarsEffect(int index);
 
     int _purse = 0;
     int _shownCoins = 0;
+    bool _bossArena = false;
+    std::string _bossName;
 };

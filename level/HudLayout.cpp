@@ -126,7 +126,7 @@ void HudLayout::Build(qe::SceneObject& canvas, GUIManagerCustom& gui) {
     Counters(canvas, gui);
     StarBar(canvas, gui);
     HandBadge(canvas, gui);
-    qe::UiText& level = UiFactory::Label(canvas, "LevelName", "", Theme::kBody, {0.5f, 1}, {0, -6}, {340, 56});
+    qe::UiText& level = UiFactory::Label(canvas, "LevelName", "", Theme::kBody, {0.5f, 1}, {0, -6}, {380, 56});
     level.weight = qe::FontWeight::Bold;
     level.outlineColor = Theme::kTextRim;
     gui.levelText = qe::Ref<qe::UiText>(&level);

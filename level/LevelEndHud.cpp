@@ -40,8 +40,10 @@ qe::UiText& Price(qe::SceneObject& parent, const std::string& text, qe::Vec2 at,
 }
 
 void FlagButton(qe::SceneObject& canvas, GUIManagerCustom& gui) {
+    // Beside the potion, shield and magnet column (level with the shield), clear of it and, below, of the
+    // touch Throw button, with room under it for its price and over it for the hold bar.
     qe::UiButton& button = UiFactory::IconButton(canvas, "ButtonCheckPoint", qe::UiIcon::Shape::Check, {1, 0.5f},
-                                                 {-44, 150}, kFlagDiameter, Theme::kSecondary);
+                                                 {-276, 90}, kFlagDiameter, Theme::kSecondary);
     qe::SceneObject& body = button.Owner();
     if (auto* icon = body.FindBelow<qe::UiIcon>(true)) icon->SetEnabled(false);
     UiFactory::Element(body, "Flag", {0.5f, 0.5f}, {0, 6}, {90, 90}).Add<RewardGlyph>(RewardGlyph::Shape::Flag);

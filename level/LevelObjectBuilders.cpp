@@ -140,7 +140,9 @@ Result CheckDecor(const LevelBuildContext& c, const qe::TiledObject& o) {
 Result BuildDecor(LevelBuildContext& c, const qe::TiledObject& o) {
     const qe::Vec2 at = o.shape == qe::TiledShape::Point ? c.ToWorld(o.x, o.y) : c.Foot(o);
     qe::SceneObject& decor = c.Create("Decor", at, 1);
-    kDecorFields.Apply(decor.Add<DecorVisual>(), o.properties);
+    auto& look = decor.Add<DecorVisual>();
+    kDecorFields.Apply(look, o.properties);
+    look.theme = c.theme;
     return std::nullopt;
 }
 

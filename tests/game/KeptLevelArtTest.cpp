@@ -45,7 +45,9 @@ protected:
         for (const float x : {5.0f, 9.5f, 23.0f}) {
             qe::SceneObject& o = world.CreateObject("Decor");
             o.GetTransform().pos = {x, 2, 0};
-            o.Add<DecorVisual>().kind = x > 20 ? DecorVisual::Kind::Fence : DecorVisual::Kind::Bush;
+            auto& decor = o.Add<DecorVisual>();
+            decor.kind = x > 20 ? DecorVisual::Kind::Fence : DecorVisual::Kind::Bush;
+            decor.theme = GetParam();
         }
         world.Tick();
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -15,6 +18,7 @@
 #include "engine/Store.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/input/TouchControls.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
@@ -111,6 +115,29 @@ protected:
         EXPECT_LE(r.Bottom(), static_cast<float>(GetParam().height));
     }
 
+    // The window-pixel box of live HUD elements by name, all of them under `root` (the root itself included).
+    qe::RectF BoundsOf(const std::string& root, std::initializer_list<const char*> names) {
+        qe::RectF box;
+        bool found = false;
+        for (qe::UiCanvas* canvas : world->FindAll<qe::UiCanvas>())
+            for (const qe::UiNode& node : qe::UiTree::Layout(*canvas, graphics->Viewport())) {
+                const qe::SceneObject& o = *node.object;
+                const bool named =
+                    std::any_of(names.begin(), names.end(), [&](const char* n) { return o.Name() == n; });
+                if (!o.IsLiveInTree() || !named || (o.Name() != root && !Under(o, root))) continue;
+                const qe::RectF r = node.PixelBounds();
+                const float l = found ? std::min(box.x, r.x) : r.x, t = found ? std::min(box.y, r.y) : r.y;
+                box = found ? qe::RectF{l, t, std::max(box.Right(), r.Right()) - l,
+                                        std::max(box.Bottom(), r.Bottom()) - t}
+                            : r;
+                found = true;
+            }
+        return box;
+    }
+    static bool Meet(const qe::RectF& a, const qe::RectF& b) {
+        return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+    }
+
     std::unique_ptr<qe::World> world;
     qe::RenderSystem* graphics = nullptr;
 };
@@ -164,6 +191,34 @@ TEST_P(LevelEndScreenshotTest, TheFlagButtonAndTheSkipDialogFitTheScreen) {
     Shoot("skip-level");
     ExpectOnScreen("HUD", "ButtonSkipLevel");
     ExpectOnScreen("DialogSkipLevel", "ButtonClaim");
+}
+
+// The flag button, its price and its hold bar take a place of their own on the right: none of it lies on the
+// potion, shield or magnet buttons, nor on the touch buttons over the corner.
+TEST_P(LevelEndScreenshotTest, TheFlagButtonKeepsClearOfTheOtherButtons) {
+    ConnectData::Instance()->MyItem.Gold = 2000;
+    DataManager::LevelSelect = 22;
+    ASSERT_TRUE(world->Scenes().Load("Level 22"));
+    Seconds(1.5);
+    // The round button with its price under it (its shine behind may spread over its neighbours).
+    const qe::RectF flag = BoundsOf("ButtonCheckPoint", {"ButtonCheckPoint", "Price", "Coin"});
+    ASSERT_FALSE(flag.Empty());
+    for (const char* other : {"ButtonPotion", "ButtonShield", "ButtonMargnet", "Pause", "Monsters"}) {
+        const qe::RectF r = BoundsOf(other, {other});
+        ASSERT_FALSE(r.Empty()) << other;
+        EXPECT_FALSE(Meet(flag, r)) << other;
+    }
+    auto* touch = world->FindFirst<qe::TouchControls>(true);
+    ASSERT_NE(touch, nullptr);
+    const qe::Vec2 viewport = graphics->Viewport();
+    const float largest = 105 * viewport.y / 1080;  // the Jump button's radius, the largest of them
+    for (const char* button : {"Jump", "Attack", "Throw"}) {
+        const auto center = touch->CenterOf(button, viewport);
+        ASSERT_TRUE(center) << button;
+        const float dx = std::max({flag.x - center->x, 0.0f, center->x - flag.Right()});
+        const float dy = std::max({flag.y - center->y, 0.0f, center->y - flag.Bottom()});
+        EXPECT_GT(std::sqrt(dx * dx + dy * dy), largest) << button;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelEndScreenshotTest, ::testing::Values(Size{1920, 1080}, Size{2400, 1080}),
