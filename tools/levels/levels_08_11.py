@@ -16,26 +16,11 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_levels import DIRT, GRASS, LEDGE, STONE, TILE, WOOD, Level  # noqa: E402,F401
-
-
-def prop(name, kind, value, ptype=None):
-    p = {"name": name, "type": kind, "value": value}
-    if ptype:
-        p["propertytype"] = ptype
-    return p
+from make_levels import DIRT, GRASS, LEDGE, STONE, TILE, WOOD, Level, prop  # noqa: E402,F401
 
 
 class Map(Level):
     """Level plus the enemies and mechanisms of the middle levels."""
-
-    def path(self, points):
-        pid = self.obj("Path", 0, 0)
-        o = self.objects[-1]
-        ox, oy = points[0]
-        o.update({"x": ox * TILE, "y": (self.height - oy) * TILE, "width": 0, "height": 0,
-                  "polyline": [{"x": (px - ox) * TILE, "y": -(py - oy) * TILE} for px, py in points]})
-        return pid
 
     def point(self, x, y, name):
         """A bare named point other objects refer to (a fall line's return point)."""
@@ -75,12 +60,6 @@ class Map(Level):
         extra = {"name": name} if name else {}
         self.obj("PlatformPingPong", x - w / 2, y - 0.5, w, 0.5,
                  props=[prop("posMove", "float", float(rise)), prop("timeMove", "float", float(seconds))], **extra)
-
-    def carve(self, x0, x1, y0, y1):
-        """Empties cells x0..x1-1, y0..y1-1."""
-        for y in range(max(0, y0), min(self.height, y1)):
-            for x in range(max(0, x0), min(self.width, x1)):
-                self.cells[y][x] = 0
 
     def ceiling(self, x0, x1, bottom, tile=STONE):
         self.fill(x0, x1, bottom, self.height, tile)
@@ -268,7 +247,7 @@ def level9():
     # Past the gate a stretch of floor; the plank in it is the way into a hidden nook with the hand piece.
     L.ground(96, 132, base, STONE)
     L.ceiling(96, 132, base + 7)
-    L.carve(100, 110, 2, base - 1)  # the nook, cut out of the rock
+    L.clear(100, 110, 2, base - 1)  # the nook, cut out of the rock
     L.fill(100, 110, 0, 2, DIRT)
     L.fill(103, 106, base - 1, base, WOOD)
     L.nook(100, 110, 2, base)

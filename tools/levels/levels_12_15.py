@@ -14,14 +14,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_levels import DIRT, GRASS, LEDGE, STONE, TILE, WOOD, Level  # noqa: E402,F401
-
-
-def prop(name, kind, value, ptype=None):
-    p = {"name": name, "type": kind, "value": value}
-    if ptype:
-        p["propertytype"] = ptype
-    return p
+from make_levels import DIRT, GRASS, LEDGE, STONE, TILE, WOOD, Level, prop  # noqa: E402,F401
 
 
 # Enemies gain 3 touch damage and 5 health a level; these levels keep their bases at the floor so two
@@ -37,14 +30,6 @@ class Map(Level):
 
     def foe(self, cls, x, y, w=1.0, h=1.0, **extra):
         return self.enemy(cls, x, y, w=w, h=h, **{**SOFT, **extra})
-
-    def path(self, points):
-        pid = self.obj("Path", 0, 0)
-        o = self.objects[-1]
-        ox, oy = points[0]
-        o.update({"x": ox * TILE, "y": (self.height - oy) * TILE, "width": 0, "height": 0,
-                  "polyline": [{"x": (px - ox) * TILE, "y": -(py - oy) * TILE} for px, py in points]})
-        return pid
 
     def bat(self, points, speed=2.0):
         """A flyer on a closed loop of points, turning at the far end."""
@@ -81,10 +66,6 @@ class Map(Level):
 
     def ground(self, x0, x1, top, tile=None):
         super().ground(x0, x1, top, self.floor if tile is None else tile)
-
-    def carve(self, x0, x1, y0, y1):
-        """Empties cells x0..x1-1, y0..y1-1 (a room cut into rock)."""
-        self.fill(x0, x1, y0, y1, -1)
 
     def roof(self, x0, x1, bottom):
         """Cave rock from `bottom` up to the top of the map."""
@@ -162,7 +143,7 @@ def level12():
     L.ground(138, 139, 3)
     L.ground(152, 153, 3)
     L.guard(146, 4)
-    L.carve(136, 158, 11, 17)
+    L.clear(136, 158, 11, 17)
     L.plank(140, 144, 8)
     L.plank(146, 151, 11)
     L.plank(153, 157, 14)
@@ -185,15 +166,15 @@ def level12():
     L.spike_pit(200, 204)
     L.coins(201, 7, 3)
     # A chimney up to the upper gallery, where the key to the last door lies among falling stones.
-    L.carve(204, 222, 11, 20)
+    L.clear(204, 222, 11, 20)
     L.plank(207, 211, 7)
     L.plank(213, 217, 10)
     L.plank(218, 222, 13)
     L.coins(208, 8, 3)
     L.coins(214, 11, 3)
     L.ground(222, 250, 12, STONE)
-    L.carve(222, 256, 12, 17)
-    L.carve(250, 256, 4, 12)
+    L.clear(222, 256, 12, 17)
+    L.clear(250, 256, 4, 12)
     L.stone(230, 16.4, distance=3)
     L.stone(237, 16.4, distance=3)
     # The key lies in a crawl two rows high, so nobody leaps over it on the way to the door.
@@ -382,15 +363,15 @@ def level14():
     L.star(140, 9)
     # The well: a drop off the path into a cellar behind a false wall, and a hatch back up.
     L.ground(150, 200, 8)
-    L.carve(146, 148, 2, 8)
+    L.clear(146, 148, 2, 8)
     L.fill(146, 148, 0, 2, DIRT)
-    L.carve(148, 162, 2, 6)
+    L.clear(148, 162, 2, 6)
     L.fill(148, 162, 0, 2, DIRT)
     L.obj("PlatformHidden", 148, 2, 14, 4)
     L.coins(150, 3, 5, 1.2)
     L.star(157, 3.2)
     L.blue_piece(160, 3.5, 8)
-    L.carve(160, 162, 6, 8)
+    L.clear(160, 162, 6, 8)
     L.plank(160, 162, 8)
     L.decor("Mushroom", 145, 8)
     L.lamp(166, 8)

@@ -12,24 +12,11 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_levels import DIRT, GRASS, LEDGE, STONE, TILE, WOOD, Level  # noqa: E402,F401
-
-
-def prop(name, kind, value, ptype=None):
-    p = {"name": name, "type": kind, "value": value}
-    if ptype:
-        p["propertytype"] = ptype
-    return p
+from make_levels import DIRT, GRASS, LEDGE, STONE, TILE, WOOD, Level, prop  # noqa: E402,F401
 
 
 class Builder(Level):
     """Level with the mechanisms the late levels need."""
-
-    def carve(self, x0, x1, y0, y1):
-        """Empties cells x0..x1-1, y0..y1-1."""
-        for y in range(max(0, y0), min(self.height, y1)):
-            for x in range(max(0, x0), min(self.width, x1)):
-                self.cells[y][x] = 0
 
     def hill(self, x0, x1, top, tile=DIRT, cap=GRASS):
         """A block of earth up to `top` with a capping row."""
@@ -40,19 +27,11 @@ class Builder(Level):
         """A hill with a tunnel `clear` tiles high through it: too low to jump over what walks inside, and
         the hill too high to climb over."""
         self.hill(x0, x1, top, tile, cap)
-        self.carve(x0, x1, floor, floor + clear)
+        self.clear(x0, x1, floor, floor + clear)
 
     def roof(self, x0, x1, y, tile=STONE):
         """A cave roof from y to the top of the map."""
         self.fill(x0, x1, y, self.height, tile)
-
-    def path(self, points):
-        pid = self.obj("Path", 0, 0)
-        o = self.objects[-1]
-        ox, oy = points[0]
-        o.update({"x": ox * TILE, "y": (self.height - oy) * TILE, "width": 0, "height": 0,
-                  "polyline": [{"x": (px - ox) * TILE, "y": -(py - oy) * TILE} for px, py in points]})
-        return pid
 
     def flyer(self, cls, x, y, **props):
         kinds = {bool: "bool", int: "int", float: "float", str: "string"}
@@ -187,7 +166,7 @@ def level16():
     L.enemy("Wizard", 145, 18, h=1.6)
     # The key lies under a low bough at the ridge's end, where no jump can carry the hero past it.
     L.hill(147, 152, 26, DIRT, DIRT)
-    L.carve(147, 152, 18, 20)
+    L.clear(147, 152, 18, 20)
     L.key(150, 18.6, "root")
     L.coins(114, 19, 5)
     L.star(132, 23)
@@ -289,7 +268,7 @@ def level17():
     # A wooden trapdoor in the floor; under it a secret room the rock hides until the hero is in.
     L.ground(104, 150, 6, STONE)
     L.roof(104, 122, 13)
-    L.carve(107, 121, 2, 5)
+    L.clear(107, 121, 2, 5)
     L.plank(112, 115, 6)
     L.nook(107, 121, 2, 5)
     L.coins(112.5, 6.8, 3)
@@ -397,7 +376,7 @@ def level18():
     # A lift up to the high ground: a squirrel on its branch, a guard and a wizard.
     L.ground(124, 134, 4)
     # The lift stands in a shallow well at the foot of the cliff: walk onto it and ride.
-    L.carve(131, 134, 2, 4)
+    L.clear(131, 134, 2, 4)
     L.lift(132.5, 4, 3, 6.5, 2.0)
     L.coins(132.5, 6, 4, 0, 1.5)
     L.hill(134, 172, 14)
@@ -524,7 +503,7 @@ def level19():
     L.spikes(238, 240, 16)
     L.enemy("Wizard", 247, 16, h=1.6)
     L.hill(250, 256, 26, DIRT, DIRT)
-    L.carve(250, 256, 16, 18)
+    L.clear(250, 256, 16, 18)
     L.key(253, 16.6, "grove")
     L.coins(222, 17, 3)
     L.coins(242, 17, 3)

@@ -25,6 +25,14 @@ TILES = [
 ]
 
 
+def prop(name, kind, value, ptype=None):
+    """A Tiled property; `ptype` names its custom type (an enum or class of the project)."""
+    p = {"name": name, "type": kind, "value": value}
+    if ptype:
+        p["propertytype"] = ptype
+    return p
+
+
 def png(width, height, pixel):
     rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
 
