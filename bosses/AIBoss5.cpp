@@ -19,7 +19,7 @@ void AIBoss5::OnCreate() {
 }
 
 void AIBoss5::OnUpdate() {
-    if (kit::Health* health = BossKit::HealthOf(Owner()); health && health->CurrentHealth <= 0) isDead = true;
+    if (BossKit::HealthGone(Owner())) isDead = true;
     if (isDead) {
         if (particleFire) particleFire->SetLive(false);
         return;

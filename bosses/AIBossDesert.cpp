@@ -26,19 +26,9 @@ void AIBossDesert::OnEnable() {
 }
 
 void AIBossDesert::OnUpdate() {
-    if (kit::Health* health = BossKit::HealthOf(Owner()); health && health->CurrentHealth <= 0) isDead = true;
-    auto* controller = Owner().Get<kit::PlatformController>();
-    if (isDead) {
-        if (qe::SkeletonView* view = BossKit::View(Owner()); view && view->CurrentAnimation() != "Die")
-            view->Play("Die", false, trackIndex);
-        if (controller) controller->SetHorizontalSpeed(0);
-        return;
-    }
+    if (BossKit::HoldDeadPose(Owner(), isDead, trackIndex)) return;
     if (!player) player = qe::Ref<qe::SceneObject>(BossKit::FindHero(GetWorld()));
-    if (!player) return;
-    const bool heroLeft = GetTransform().Position().x >= player->GetTransform().Position().x;
-    GetTransform().scale.x = heroLeft ? 1.0f : -1.0f;
-    if (controller) controller->SetHorizontalSpeed((heroLeft ? -1.0f : 1.0f) * speed);
+    if (player) BossKit::WalkToHero(Owner(), *player, speed);
 }
 
 qe::Routine AIBossDesert::AttackRoutine() {

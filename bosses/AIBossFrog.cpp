@@ -21,7 +21,7 @@ void AIBossFrog::OnEnable() {
 }
 
 void AIBossFrog::OnUpdate() {
-    if (kit::Health* health = BossKit::HealthOf(Owner()); health && health->CurrentHealth <= 0) isDead = true;
+    if (BossKit::HealthGone(Owner())) isDead = true;
 }
 
 qe::Routine AIBossFrog::Decide() {

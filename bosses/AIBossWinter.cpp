@@ -20,7 +20,7 @@ void AIBossWinter::OnEnable() {
 }
 
 void AIBossWinter::OnUpdate() {
-    if (kit::Health* health = BossKit::HealthOf(Owner()); health && health->CurrentHealth <= 0) isDead = true;
+    if (BossKit::HealthGone(Owner())) isDead = true;
 }
 
 void AIBossWinter::SetVelocity(qe::Vec2 v) {

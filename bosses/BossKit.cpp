@@ -20,6 +20,28 @@ qe::SkeletonView* BossKit::View(qe::SceneObject& boss) { return boss.FindBelow<q
 
 kit::Health* BossKit::HealthOf(qe::SceneObject& boss) { return boss.Get<kit::Health>(); }
 
+bool BossKit::HealthGone(qe::SceneObject& boss) {
+    const kit::Health* health = HealthOf(boss);
+    return health && health->CurrentHealth <= 0;
+}
+
+bool BossKit::HoldDeadPose(qe::SceneObject& boss, bool& isDead, int track) {
+    if (HealthGone(boss)) isDead = true;
+    if (!isDead) return false;
+    if (qe::SkeletonView* view = View(boss); view && view->CurrentAnimation() != "Die") view->Play("Die", false, track);
+    if (auto* controller = boss.Get<kit::PlatformController>()) controller->SetHorizontalSpeed(0);
+    return true;
+}
+
+void BossKit::WalkToHero(qe::SceneObject& boss, const qe::SceneObject& hero, float speed) {
+    qe::Vec3& scale = boss.GetTransform().scale;
+    const bool heroLeft = boss.GetTransform().Position().x >= hero.GetTransform().Position().x;
+    const float size = std::abs(scale.y);
+    if (size > 0) scale.x = heroLeft ? size : -size;
+    if (auto* controller = boss.Get<kit::PlatformController>())
+        controller->SetHorizontalSpeed((heroLeft ? -1.0f : 1.0f) * speed);
+}
+
 qe::SceneObject* BossKit::FindHero(qe::World& world) {
     for (qe::SceneObject* o : world.FindAllTagged("Player"))
         if (o->IsLiveInTree()) return o;

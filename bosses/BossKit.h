@@ -22,6 +22,14 @@ public:
     static qe::SkeletonView* View(qe::SceneObject& boss);
     static kit::Health* HealthOf(qe::SceneObject& boss);
     static qe::SceneObject* FindHero(qe::World& world);
+    // The boss's health has run out.
+    static bool HealthGone(qe::SceneObject& boss);
+    // Marks the boss dead once its health is gone, and holds a dead boss in its "Die" pose on `track`,
+    // standing still. True while it is dead.
+    static bool HoldDeadPose(qe::SceneObject& boss, bool& isDead, int track);
+    // Turns a walker drawn facing left toward the hero (the sign of its x scale, its size kept) and walks
+    // it that way at `speed`.
+    static void WalkToHero(qe::SceneObject& boss, const qe::SceneObject& hero, float speed);
     static float HeroHealth(qe::World& world);
     // Touch damage 0 on the boss and everything under it, so that the corpse no longer hurts.
     static void DisarmTouch(qe::SceneObject& boss);
