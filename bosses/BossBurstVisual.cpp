@@ -16,10 +16,7 @@ void BossBurstVisual::RegisterTemplate() {
 void BossBurstVisual::OnUpdate() {
     _age += qe::Time::Step();
     if (_age < lifetime) return;
-    if (qe::Pools::IsSpawned(Owner()))
-        qe::Pools::Despawn(Owner());
-    else
-        Owner().SetLive(false);
+    qe::Pools::Retire(Owner());
 }
 
 void BossBurstVisual::Draw(const qe::WorldDrawContext& context) {

@@ -76,20 +76,12 @@ void BossShot::Burst(qe::Vec2 at) {
     Return();
 }
 
-void BossShot::Return() {
-    if (qe::Pools::IsSpawned(Owner()))
-        qe::Pools::Despawn(Owner());
-    else
-        Owner().SetLive(false);
-}
+void BossShot::Return() { qe::Pools::Retire(Owner()); }
 
 void BossShotSplash::OnUpdate() {
     _age += qe::Time::Step();
     if (_age < lifetime) return;
-    if (qe::Pools::IsSpawned(Owner()))
-        qe::Pools::Despawn(Owner());
-    else
-        Owner().SetLive(false);
+    qe::Pools::Retire(Owner());
 }
 
 void BossShotSplash::Draw(const qe::WorldDrawContext& context) {

@@ -43,10 +43,7 @@ void BulletShot::Consume() {
     if (_consumed) return;
     _consumed = true;
     if (!explosion.empty()) qe::Pools::Spawn("Particles", explosion, GetTransform().Position());
-    if (qe::Pools::IsSpawned(Owner()))
-        qe::Pools::Despawn(Owner());
-    else
-        Owner().SetLive(false);
+    qe::Pools::Retire(Owner());
 }
 
 void BulletShot::RegisterTemplates() {

@@ -29,6 +29,13 @@ bool Pools::IsSpawned(const SceneObject& object) {
     return manager && manager->IsSpawned(object);
 }
 
+void Pools::Retire(SceneObject& object) {
+    if (IsSpawned(object))
+        Despawn(object);
+    else
+        object.SetLive(false);
+}
+
 void Pools::Configure(std::string_view pool, int capacity, PoolFullPolicy policy) {
     Manager().Configure(pool, capacity, policy);
 }

@@ -21,6 +21,8 @@ public:
     // Deactivates now, or after `delay` seconds of scaled time.
     static void Despawn(SceneObject& object, float delay = 0);
     static bool IsSpawned(const SceneObject& object);
+    // Done with an object: back to its pool when it came from one, otherwise simply deactivated.
+    static void Retire(SceneObject& object);
     static void Configure(std::string_view pool, int capacity, PoolFullPolicy policy = PoolFullPolicy::Grow);
 
     static PoolManager& Manager();

@@ -42,10 +42,7 @@ void Shot::Stop() {
     if (_stopped) return;
     _stopped = true;
     if (_body) _body->SetVelocity({});
-    if (qe::Pools::IsSpawned(Owner()))
-        qe::Pools::Despawn(Owner());
-    else
-        Owner().SetLive(false);
+    qe::Pools::Retire(Owner());
 }
 
 void Shot::OnHit(Health& health) {

@@ -81,12 +81,7 @@ void TextEffect::OnEnable() {
     Schedule(&TextEffect::GoBack, kShownSeconds);
 }
 
-void TextEffect::GoBack() {
-    if (qe::Pools::IsSpawned(Owner()))
-        qe::Pools::Despawn(Owner());
-    else
-        Owner().SetLive(false);
-}
+void TextEffect::GoBack() { qe::Pools::Retire(Owner()); }
 
 void TextEffect::OnAfterUpdate() { Follow(); }
 

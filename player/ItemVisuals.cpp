@@ -160,10 +160,7 @@ void ItemVisual::Draw(const qe::WorldDrawContext& context) {
 void AuraVisual::OnUpdate() {
     _age += qe::Time::Step();
     if (kind != Kind::Heal || _age < lifetime) return;
-    if (qe::Pools::IsSpawned(Owner()))
-        qe::Pools::Despawn(Owner());
-    else
-        Owner().SetLive(false);
+    qe::Pools::Retire(Owner());
 }
 
 // Drawn from the hero's middle in world units, whatever scale the pooled object was given.

@@ -29,10 +29,7 @@ void PickBurstVisual::RegisterTemplates() {
 void PickBurstVisual::OnUpdate() {
     _age += qe::Time::Step();
     if (_age < lifetime) return;
-    if (qe::Pools::IsSpawned(Owner()))
-        qe::Pools::Despawn(Owner());
-    else
-        Owner().SetLive(false);
+    qe::Pools::Retire(Owner());
 }
 
 void PickBurstVisual::Draw(const qe::WorldDrawContext& context) {

@@ -99,6 +99,19 @@ TEST_F(PoolTest, AnObjectSwitchedOffByItsOwnCodeIsFreeForReuse) {
     EXPECT_EQ(Pools::Spawn("Bullet", kBullet, {}), b);
 }
 
+// Retiring hands a pooled object back for reuse, and only switches off one that never came from a pool.
+TEST_F(PoolTest, RetiringReturnsAPooledObjectAndSwitchesOffAnyOther) {
+    SceneObject* pooled = Pools::Spawn("Bullet", kBullet, {});
+    Pools::Retire(*pooled);
+    EXPECT_FALSE(pooled->IsLive());
+    EXPECT_FALSE(Pools::IsSpawned(*pooled));
+    EXPECT_EQ(Pools::Spawn("Bullet", kBullet, {}), pooled);
+    SceneObject& loose = world.CreateObject("Loose");
+    Pools::Retire(loose);
+    EXPECT_FALSE(loose.IsLive());
+    EXPECT_NE(Pools::Spawn("Bullet", kBullet, {}), &loose);
+}
+
 TEST_F(PoolTest, DelayedDespawnWaitsForScaledTime) {
     SceneObject* b = Pools::Spawn("Bullet", kBullet, {});
     Pools::Despawn(*b, 0.5f);
