@@ -50,29 +50,11 @@ Result CheckPointer(const LevelBuildContext& c, const qe::TiledObject& o, const 
 constexpr const char* kSeedShot = "Bosses/SeedShot";
 constexpr const char* kThornDrop = "Bosses/ThornDrop";
 
-qe::SceneObject& Shot(qe::SceneObject& o, BossShotVisual::Kind kind, float radius, float damage) {
-    o.SetTag("Bullet");
-    o.SetLayer(kit::Layers::Projectiles);
-    o.Add<qe::DiscCollider>(radius).SetTrigger(true);
-    auto& touch = o.Add<kit::DamageOnTouch>();
-    touch.DamageCaused = damage;
-    touch.TargetLayerMask = qe::LayerSet{kit::Layers::Player};
-    touch.DamageCausedKnockbackForce = {4, 4};
-    o.Add<BossShot>();
-    auto& look = o.Add<BossShotVisual>();
-    look.kind = kind;
-    look.radius = radius;
-    return o;
-}
-
 void ThornDrop(qe::SceneObject& root) {
     for (int i = 0; i < 3; ++i) {
         qe::SceneObject& thorn = root.GetWorld().CreateObject("Thorn", &root);
         thorn.GetTransform().pos = {static_cast<float>(i - 1) * 1.2f, static_cast<float>(i % 2) * 0.8f, 0};
-        Shot(thorn, BossShotVisual::Kind::Thorn, 0.3f, 10);
-        auto* fall = thorn.Get<BossShot>();
-        fall->gravity = 14;
-        fall->lifetime = 3.5f;
+        MakeBossShot(thorn, BossShotVisual::Kind::Thorn, 0.3f, 10, 14, 3.5f);
         thorn.SetLive(false);
     }
 }
@@ -241,7 +223,7 @@ Result Nothing(LevelBuildContext&, const qe::TiledObject&) { return std::nullopt
 void BossLevelObjects::RegisterTemplates() {
     BossShot::RegisterTemplates();
     qe::Resources::RegisterTemplate(kSeedShot,
-                                    [](qe::SceneObject& o) { Shot(o, BossShotVisual::Kind::Seed, 0.3f, 10); });
+                                    [](qe::SceneObject& o) { MakeBossShot(o, BossShotVisual::Kind::Seed, 0.3f, 10); });
     qe::Resources::RegisterTemplate(kThornDrop, ThornDrop);
 }
 

@@ -248,26 +248,8 @@ Result BuildBoundsZone(LevelBuildContext& c, const qe::TiledObject& o) {
     return std::nullopt;
 }
 
-qe::SceneObject& Shot(qe::SceneObject& o, Kind kind, float radius, float damage, float gravity = 0,
-                      float lifetime = 4) {
-    o.SetTag("Bullet");
-    o.SetLayer(kit::Layers::Projectiles);
-    o.Add<qe::DiscCollider>(radius).SetTrigger(true);
-    auto& touch = o.Add<kit::DamageOnTouch>();
-    touch.DamageCaused = damage;
-    touch.TargetLayerMask = qe::LayerSet{kit::Layers::Player};
-    touch.DamageCausedKnockbackForce = {4, 4};
-    auto& flight = o.Add<BossShot>();
-    flight.gravity = gravity;
-    flight.lifetime = lifetime;
-    auto& look = o.Add<BossShotVisual>();
-    look.kind = kind;
-    look.radius = radius;
-    return o;
-}
-
 // A ground skill runs along the floor; it breaks on the first wall in its way.
-void Wave(qe::SceneObject& o, Kind kind) { Shot(o, kind, 0.55f, 15, 0, 3.5f); }
+void Wave(qe::SceneObject& o, Kind kind) { MakeBossShot(o, kind, 0.55f, 15, 0, 3.5f); }
 
 void Spike(qe::SceneObject& o) {
     o.SetTag("Bullet");
@@ -287,15 +269,22 @@ void Spike(qe::SceneObject& o) {
 
 void BossRoster::RegisterTemplates() {
     BossShot::RegisterTemplates();
-    qe::Resources::RegisterTemplate("Bosses/ReefShot", [](qe::SceneObject& o) { Shot(o, Kind::Thorn, 0.35f, 10); });
-    qe::Resources::RegisterTemplate("Bosses/Rock", [](qe::SceneObject& o) { Shot(o, Kind::Sand, 0.55f, 15, 14); });
-    qe::Resources::RegisterTemplate("Bosses/Boulder", [](qe::SceneObject& o) { Shot(o, Kind::Sand, 0.8f, 20, 12); });
+    qe::Resources::RegisterTemplate("Bosses/ReefShot",
+                                    [](qe::SceneObject& o) { MakeBossShot(o, Kind::Thorn, 0.35f, 10); });
+    qe::Resources::RegisterTemplate("Bosses/Rock",
+                                    [](qe::SceneObject& o) { MakeBossShot(o, Kind::Sand, 0.55f, 15, 14); });
+    qe::Resources::RegisterTemplate("Bosses/Boulder",
+                                    [](qe::SceneObject& o) { MakeBossShot(o, Kind::Sand, 0.8f, 20, 12); });
     qe::Resources::RegisterTemplate("Bosses/ReefSpike", Spike);
-    qe::Resources::RegisterTemplate("Bosses/SandShot", [](qe::SceneObject& o) { Shot(o, Kind::Sand, 0.3f, 10); });
-    qe::Resources::RegisterTemplate("Bosses/SnowBubble", [](qe::SceneObject& o) { Shot(o, Kind::Snow, 0.4f, 10); });
+    qe::Resources::RegisterTemplate("Bosses/SandShot",
+                                    [](qe::SceneObject& o) { MakeBossShot(o, Kind::Sand, 0.3f, 10); });
+    qe::Resources::RegisterTemplate("Bosses/SnowBubble",
+                                    [](qe::SceneObject& o) { MakeBossShot(o, Kind::Snow, 0.4f, 10); });
     qe::Resources::RegisterTemplate("Bosses/IceWave", [](qe::SceneObject& o) { Wave(o, Kind::Snow); });
-    qe::Resources::RegisterTemplate("Bosses/FireBall", [](qe::SceneObject& o) { Shot(o, Kind::Fire, 0.4f, 15); });
-    qe::Resources::RegisterTemplate("Bosses/ShadeShot", [](qe::SceneObject& o) { Shot(o, Kind::Thorn, 0.35f, 10); });
+    qe::Resources::RegisterTemplate("Bosses/FireBall",
+                                    [](qe::SceneObject& o) { MakeBossShot(o, Kind::Fire, 0.4f, 15); });
+    qe::Resources::RegisterTemplate("Bosses/ShadeShot",
+                                    [](qe::SceneObject& o) { MakeBossShot(o, Kind::Thorn, 0.35f, 10); });
     qe::Resources::RegisterTemplate("Bosses/GroundWave", [](qe::SceneObject& o) { Wave(o, Kind::Fire); });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/DiscCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/DrawList.h"
 #include "kit/DamageOnTouch.h"
@@ -166,4 +167,22 @@ void BossShotVisual::DrawSlash(const qe::WorldDrawContext& context, qe::Vec2 at)
         const qe::Vec2 p = at + qe::Vec2{-std::cos(a) * 1.1f, std::sin(a) * 1.1f};
         context.list.Circle(p, 0.28f - 0.02f * static_cast<float>(std::abs(i - 3)), qe::Color{1, 0.92f, 0.7f, 0.8f});
     }
+}
+
+qe::SceneObject& MakeBossShot(qe::SceneObject& o, BossShotVisual::Kind kind, float radius, float damage, float gravity,
+                              float lifetime) {
+    o.SetTag("Bullet");
+    o.SetLayer(kit::Layers::Projectiles);
+    o.Add<qe::DiscCollider>(radius).SetTrigger(true);
+    auto& touch = o.Add<kit::DamageOnTouch>();
+    touch.DamageCaused = damage;
+    touch.TargetLayerMask = qe::LayerSet{kit::Layers::Player};
+    touch.DamageCausedKnockbackForce = {4, 4};
+    auto& flight = o.Add<BossShot>();
+    flight.gravity = gravity;
+    flight.lifetime = lifetime;
+    auto& look = o.Add<BossShotVisual>();
+    look.kind = kind;
+    look.radius = radius;
+    return o;
 }

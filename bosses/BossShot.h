@@ -64,3 +64,8 @@ private:
     void DrawSpike(const qe::WorldDrawContext& context, qe::Vec2 at) const;
     void DrawSlash(const qe::WorldDrawContext& context, qe::Vec2 at) const;
 };
+
+// Makes `o` a boss shot: a trigger disc of `radius` on the projectile layer that hurts the hero by `damage`,
+// flying under `gravity` for up to `lifetime` seconds, drawn as `kind`.
+qe::SceneObject& MakeBossShot(qe::SceneObject& o, BossShotVisual::Kind kind, float radius, float damage,
+                              float gravity = 0, float lifetime = 4);
