@@ -17,6 +17,7 @@ its enemies are) and the hero of a new player who bought every upgrade the map g
 """
 import argparse
 import concurrent.futures
+import functools
 import json
 import os
 import subprocess
@@ -89,6 +90,7 @@ def upgrade_price(detail, level):
     return detail["Gold"] + detail["Gold_Upgrade"] * (level - 1) + (level // 5) * 200
 
 
+@functools.lru_cache(maxsize=None)
 def campaign_heroes(last=20):
     """For each level 2..last, (hero level played with, upgrades bought just before it) of a new player who
     buys every upgrade the map gold affords on the way: the first launch pays 100, each first win of level
