@@ -89,11 +89,7 @@ int RunWorld(const AppOptions& options) {
         std::cerr << "quorrel: unknown scene '" << options.scene << "'\n";
         return 2;
     }
-    if (heroLevel) {
-        ReplayFile hero;
-        hero.heroLevel = heroLevel;
-        LevelReplay::ApplyHero(hero);
-    }
+    LevelReplay::ApplyHero(world, heroLevel);
     const int code = run.screenshot ? RunScreenshot(run, world)
                      : run.headless ? RunHeadless(run, world)
                                     : RunWindow(run, world);

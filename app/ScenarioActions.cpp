@@ -161,7 +161,8 @@ bool ScenarioRunner::Replay(const std::string& name, std::string& seen) {
     // from the map keeps what the map handed over and the hero the scenario's player has; otherwise the
     // recording's hand-over values and hero stand in for them.
     _replay = std::make_unique<ReplayFile>(std::move(*replay));
-    if (DataManager::LevelSelect == 0) LevelReplay::ApplyHandOver(*_replay);
+    const bool fromMap = DataManager::LevelSelect != 0;
+    if (!fromMap) LevelReplay::ApplyHandOver(*_replay);
     _replayInput = std::make_unique<ReplayInput>(_replay->frames);
     kit::InputManager::SetSourceOverride(_replayInput.get());
     qe::Random::Seed(_replay->seed);
@@ -169,6 +170,7 @@ bool ScenarioRunner::Replay(const std::string& name, std::string& seen) {
         seen = "cannot load " + _replay->scene;
         return false;
     }
+    if (!fromMap) LevelReplay::ApplyHero(_world, _replay->heroLevel);
     return true;
 }
 

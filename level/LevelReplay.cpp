@@ -59,20 +59,21 @@ std::string ReplayOutcome::Describe() const {
     return line;
 }
 
-void LevelReplay::ApplyHero(const ReplayFile& replay) {
-    if (replay.heroLevel && DataManager::HasInstance() && !DataManager::Instance()->ListHeroDetails.empty()) {
-        // The hero a player has after upgrading to that level from a new profile.
-        DataManager& data = *DataManager::Instance();
-        ::HeroDataSave hero = data.FreshHero();
-        while (hero.Level < *replay.heroLevel)
-            hero = PopupHero::Upgraded(hero, data.ListHeroDetails.front(), PopupHero::HpUp());
-        data.HeroDataSave = hero;
-        data.SaveHero();
-    }
+void LevelReplay::ApplyHero(qe::World& world, std::optional<int> heroLevel) {
+    if (!heroLevel) return;
+    // A level loaded on its own has no save data objects (the title and the map make them); the hero's
+    // stats live there, and the level reads them as it starts.
+    if (!DataManager::HasInstance()) StartUp::CreateProcessObjects(world);
+    if (!DataManager::HasInstance() || DataManager::Instance()->ListHeroDetails.empty()) return;
+    // The hero a player has after upgrading to that level from a new profile.
+    DataManager& data = *DataManager::Instance();
+    ::HeroDataSave hero = data.FreshHero();
+    while (hero.Level < *heroLevel) hero = PopupHero::Upgraded(hero, data.ListHeroDetails.front(), PopupHero::HpUp());
+    data.HeroDataSave = hero;
+    data.SaveHero();
 }
 
 void LevelReplay::ApplyHandOver(const ReplayFile& replay) {
-    ApplyHero(replay);
     if (!replay.handOver) return;
     DataManager::LevelSelect = replay.handOver->level;
     DataManager::GoldLevel = replay.handOver->gold;
@@ -111,10 +112,7 @@ ReplayOutcome LevelReplay::Play(qe::World& world, const ReplayFile& replay, int 
     ReplayOutcome outcome;
     qe::Ref<kit::Character> hero;
     if (world.Scenes().Load(replay.scene)) {
-        // A level loaded on its own has no save data objects (the title and the map make them); a run with
-        // a hero's level needs them for the hero's stats, which the level reads as it starts.
-        if (replay.heroLevel && !DataManager::HasInstance()) StartUp::CreateProcessObjects(world);
-        ApplyHero(replay);
+        ApplyHero(world, replay.heroLevel);
         const uint64_t limit = maxFrames >= 0 ? static_cast<uint64_t>(maxFrames)
                                               : replay.frames.size() + static_cast<uint64_t>(std::max(0, graceFrames));
         // A run asked for up to a given frame goes on past the arrival (to look at the victory popup).

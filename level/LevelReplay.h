@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "level/ReplayFile.h"
@@ -40,9 +41,9 @@ class LevelReplay final {
 public:
     static ReplayOutcome Play(qe::World& world, const ReplayFile& replay, int graceFrames = 300, int maxFrames = -1,
                               int popupFrames = 0);
-    // Puts the map's hand-over values and the hero's level of the recording back, when it has them, before
-    // its level loads.
+    // Puts the map's hand-over values of the recording back, when it has them, before its level loads.
     static void ApplyHandOver(const ReplayFile& replay);
-    // The hero's level alone (it needs the game's data objects; applied again once the level is loaded).
-    static void ApplyHero(const ReplayFile& replay);
+    // Gives the map hero the stats of that level (a new profile's hero upgraded so far), once the level is
+    // loaded and before it starts; nothing without a level.
+    static void ApplyHero(qe::World& world, std::optional<int> heroLevel);
 };
