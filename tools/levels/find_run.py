@@ -166,7 +166,7 @@ class Game:
             kept = os.path.join(tempfile.gettempdir(), "find-run-failed.replay")
             subprocess.run(["cp", path, kept])
             print(f"the game printed no state for a try (kept as {kept})", file=sys.stderr)
-            return {"deaths": "1", "reached": "0"}
+            return {"deaths": "1", "reached": "0", "failed": "1"}
         finally:
             os.unlink(path)
             subprocess.run(["rm", "-rf", data])
@@ -210,6 +210,9 @@ def main():
     start = read_prefix(args.prefix) if args.prefix else []
     # Landing check: a move is judged by where the hero is once it has settled, not in mid-air over a pit.
     settle = frames((40, S))
+    if "failed" in game.state(start + settle):
+        print(f"cannot play {args.scene!r} with {args.binary} (no such level, or the game failed)", file=sys.stderr)
+        return 2
     beam = [(0.0, start)]
     best_x, stale, step = -1.0, 0, 0
     pool = concurrent.futures.ThreadPoolExecutor(args.jobs)
