@@ -23,6 +23,8 @@ bool IsEmulatedGl(SDL_Renderer* renderer) {
 }  // namespace
 
 std::unique_ptr<GpuPresenter> GpuPresenter::Create(SDL_Window* window, bool allowEmulated) {
+    // Nothing here is depth-tested, and a depth buffer keeps emulated GL off its quick span path.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return nullptr;
     const bool emulated = IsEmulatedGl(renderer);

@@ -4,6 +4,7 @@
 // software GL driver where there is no GPU) and is skipped where no renderer can be made.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <memory>
 #include <string>
@@ -112,9 +113,18 @@ void CpuFrame(benchmark::State& state, const std::string& name, bool busy, float
         static_cast<double>(target.Backend().KeptBytes()) / (static_cast<double>(w) * static_cast<double>(h) * 4);
 }
 
+// CPU time of every thread of the process so far.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 void GpuFrame(benchmark::State& state, int level, bool busy) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError("no display for a GL renderer");
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // as the game asks for its window
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer) {
@@ -127,12 +137,16 @@ void GpuFrame(benchmark::State& state, int level, bool busy) {
         LevelScene scene(level, busy, {static_cast<float>(w), static_cast<float>(h)});
         auto& graphics = qe::RenderSystem::Of(scene.world);
         double shaded = 0;
+        const double cpuBefore = ProcessCpuSeconds();
         for (auto _ : state) {
             scene.Step();
             backend.Draw(scene.list, graphics.Textures(), graphics.FrameClearColor(scene.world));
             SDL_RenderPresent(renderer);
             shaded += backend.ShadedPixels();
         }
+        // Emulated GL draws on threads of its own: the CPU time of all of them, a frame.
+        state.counters["all threads ms"] =
+            benchmark::Counter((ProcessCpuSeconds() - cpuBefore) * 1000, benchmark::Counter::kAvgIterations);
         // Of the pixels that reach the renderer outside kept layers' painting, as screens a frame.
         state.counters["shaded/screen"] =
             benchmark::Counter(shaded / (static_cast<double>(w) * h), benchmark::Counter::kAvgIterations);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -20,6 +21,18 @@ namespace {
 RectF PixelClip(RectF clip, Vec2 offset) {
     const float l = std::round(clip.x - offset.x), t = std::round(clip.y - offset.y);
     return {l, t, std::round(clip.Right() - offset.x) - l, std::round(clip.Bottom() - offset.y) - t};
+}
+
+// GL emulated on the CPU draws a texture through its quick span path only when the texture is stored
+// as BGRA words, which the renderer's own choice (RGBA) is not: the storage is made again in that order
+// (unsized RGBA with BGRA bytes is the request that gets it). Uploads and reads convert as before.
+void StoreAsBgra(SDL_Texture* texture, int w, int h) {
+    using TexImage2D = void (*)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
+    static const auto texImage2D = reinterpret_cast<TexImage2D>(SDL_GL_GetProcAddress("glTexImage2D"));
+    if (!texImage2D || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    constexpr unsigned kTexture2D = 0x0DE1, kRgba = 0x1908, kBgra = 0x80E1, kUnsignedByte = 0x1401;
+    texImage2D(kTexture2D, 0, static_cast<int>(kRgba), w, h, 0, kBgra, kUnsignedByte, nullptr);
+    SDL_GL_UnbindTexture(texture);
 }
 
 }  // namespace
@@ -46,6 +59,7 @@ SDL_Texture* SdlRenderBackend::TextureFor(TextureId id, const TextureBank& textu
             Log::Warning(std::string("cannot create a texture: ") + SDL_GetError());
             return nullptr;
         }
+        if (_cullHidden) StoreAsBgra(slot.texture, image.width, image.height);
         SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(slot.texture, entry->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
@@ -76,9 +90,27 @@ void SdlRenderBackend::DrawBatch(const DrawList& list, const TextureBank& textur
     }
     // Plain colours without any transparency come out the same unblended, and cost less.
     if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(_renderer, texture, target.vertices, target.vertexCount, indices,
-                       static_cast<int>(batch.indexCount));
+    Geometry(texture, target.vertices, indices, static_cast<int>(batch.indexCount));
     if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderBackend::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices, int indexCount) {
+    // Emulated GL fills a pair of triangles that make an upright rectangle by its quick span path, but
+    // only when the pair reaches it together: it cuts long draws into pieces whose lengths are not
+    // always whole quads, after which every pair straddles a cut and is shaded the slow way. There,
+    // draws are sent in pieces short enough never to be cut, each on its own (SDL would join them).
+    const int piece = _cullHidden ? kDrawPiece : indexCount;
+    if (_cullHidden) SDL_RenderFlush(_renderer);
+    for (int first = 0; first < indexCount; first += piece) {
+        const int count = std::min(piece, indexCount - first);
+        // Only the vertices the piece uses are handed over: SDL looks at every vertex it is given.
+        const auto [lo, hi] = std::minmax_element(indices + first, indices + first + count);
+        const int base = *lo;
+        _pieceIndices.resize(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) _pieceIndices[static_cast<size_t>(i)] = indices[first + i] - base;
+        SDL_RenderGeometry(_renderer, texture, vertices + base, *hi - base + 1, _pieceIndices.data(), count);
+        if (_cullHidden) SDL_RenderFlush(_renderer);
+    }
 }
 
 void SdlRenderBackend::SetClip(const SDL_Rect* rect) {
@@ -96,6 +128,7 @@ bool SdlRenderBackend::Allocate(int w, int h, int& pageIndex, SDL_Rect& slot) {
     const auto newPage = [&](int pw, int ph) -> Page* {
         SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
         if (!texture) return nullptr;
+        if (_cullHidden) StoreAsBgra(texture, pw, ph);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         auto unused = std::find_if(_pages.begin(), _pages.end(), [](const Page& p) { return !p.texture; });
         if (unused == _pages.end()) unused = _pages.insert(_pages.end(), Page{});
@@ -218,10 +251,7 @@ SdlRenderBackend::Kept* SdlRenderBackend::Prepare(const DrawList& list, const Te
             v.position.x -= cache.bounds.x;
             v.position.y -= cache.bounds.y;
         }
-        const Target target{moved.data(),
-                            static_cast<int>(moved.size()),
-                            static_cast<int>(cache.firstVertex),
-                            {cache.bounds.x, cache.bounds.y}};
+        const Target target{moved.data(), static_cast<int>(cache.firstVertex), {cache.bounds.x, cache.bounds.y}};
         for (uint32_t b = cache.firstBatch; b < cache.endBatch; ++b) DrawBatch(list, textures, b, target);
         SetClip(nullptr);
         SDL_RenderSetViewport(_renderer, nullptr);
@@ -290,8 +320,7 @@ void SdlRenderBackend::FlushQueue() {
     if (!_geometryIndices.empty()) {
         SetClip(nullptr);
         SDL_SetTextureBlendMode(_queuedTexture, _queuedBlend);
-        SDL_RenderGeometry(_renderer, _queuedTexture, _geometry.data(), static_cast<int>(_geometry.size()),
-                           _geometryIndices.data(), static_cast<int>(_geometryIndices.size()));
+        Geometry(_queuedTexture, _geometry.data(), _geometryIndices.data(), static_cast<int>(_geometryIndices.size()));
     }
     _geometry.clear();
     _geometryIndices.clear();
@@ -581,16 +610,14 @@ void SdlRenderBackend::DrawUncovered(const DrawList& list, uint32_t index, const
     SetClip(nullptr);
     if (!_geometryIndices.empty()) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(_renderer, nullptr, _geometry.data(), static_cast<int>(_geometry.size()),
-                           _geometryIndices.data(), static_cast<int>(_geometryIndices.size()));
+        Geometry(nullptr, _geometry.data(), _geometryIndices.data(), static_cast<int>(_geometryIndices.size()));
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     }
     // The rest of the batch as it stands.
     if (prefix < batch.indexCount) {
         if (restOpaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(_renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(v.data()),
-                           static_cast<int>(v.size()), ix.data() + batch.firstIndex + prefix,
-                           static_cast<int>(batch.indexCount - prefix));
+        Geometry(nullptr, reinterpret_cast<const SDL_Vertex*>(v.data()), ix.data() + batch.firstIndex + prefix,
+                 static_cast<int>(batch.indexCount - prefix));
         if (restOpaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     }
     _geometry.clear();
@@ -614,32 +641,12 @@ void SdlRenderBackend::Draw(const DrawList& list, const TextureBank& textures, C
     _shadedPixels = 0;
     const auto& caches = list.Caches();
     const auto& batches = list.Batches();
-    // The frame's items in drawing order: a kept layer (-1 - its index) or a batch. On emulated GL a
-    // kept layer of a few plain-coloured triangles is drawn as it stands: filling costs it less than
-    // copying a texture, and its solid parts then hide what lies behind them.
+    // The frame's items in drawing order: a kept layer (-1 - its index) or a batch.
     _items.clear();
     _frameKept.assign(caches.size(), nullptr);
     size_t next = 0;
     for (uint32_t b = 0; b < batches.size();) {
         if (next < caches.size() && caches[next].firstBatch == b) {
-            const DrawCache& cache = caches[next];
-            bool plain = _cullHidden && cache.endBatch > cache.firstBatch, solid = true;
-            uint32_t triangles = 0;
-            for (uint32_t c = cache.firstBatch; plain && c < cache.endBatch; ++c) {
-                plain = batches[c].texture == kNoTexture;
-                solid = solid && OpaqueColour(list, batches[c]);
-                triangles += batches[c].indexCount / 3;
-            }
-            // Solid all through, or a backdrop starting with a solid rectangle (drawn by cells); soft-edged
-            // shapes of many triangles stay kept.
-            RectF first;
-            const bool backdrop = plain && batches[cache.firstBatch].indexCount >= 6 &&
-                                  !batches[cache.firstBatch].clipped &&
-                                  QuadRect(list, batches[cache.firstBatch].firstIndex, first);
-            if (plain && (solid || backdrop) && triangles <= kPlainTriangles) {
-                ++next;
-                continue;  // its batches follow as batches
-            }
             _items.push_back(-1 - static_cast<int64_t>(next));
             b = caches[next++].endBatch;
             continue;
@@ -653,14 +660,16 @@ void SdlRenderBackend::Draw(const DrawList& list, const TextureBank& textures, C
             _frameKept[c] = Prepare(list, textures, caches[c]);
         }
     if (_cullHidden) FindHidden(list);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),
-                           static_cast<Uint8>(clear.b * 255), 255);
-    SetClip(nullptr);
-    SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    const Target screen{
-        reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()), static_cast<int>(list.Vertices().size()), 0, {}};
+    // Emulated, a clear is a pass over every pixel: left out when opaque drawing covers the whole frame.
+    if (!_cullHidden || std::find(_covered.begin(), _covered.end(), 0) != _covered.end()) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),
+                               static_cast<Uint8>(clear.b * 255), 255);
+        SetClip(nullptr);
+        SDL_RenderClear(_renderer);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
+    const Target screen{reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()), 0, {}};
     size_t before = _coverBefore.size();
     for (const int64_t item : _items) {
         if (item < 0) {

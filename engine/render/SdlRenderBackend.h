@@ -48,7 +48,6 @@ private:
     // Where a batch's vertices are: the whole list on screen, or a cache's moved copy.
     struct Target {
         const SDL_Vertex* vertices;
-        int vertexCount;
         int base;     // index of the first of these vertices in the list
         Vec2 offset;  // pixels subtracted from positions and clips
     };
@@ -73,6 +72,8 @@ private:
     void CoverTriangles(const DrawList& list, const qe::DrawBatch& batch);
     // The solid rectangles leading a batch by the runs of cells not covered in front of them, then the rest.
     void DrawUncovered(const DrawList& list, uint32_t batch, const std::vector<uint8_t>& before, bool restOpaque);
+    // SDL_RenderGeometry of the indexed triangles, in pieces on emulated GL.
+    void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices, int indexCount);
     void Evict();
     // The renderer's clip, set only when it changes: on a GPU emulated by the CPU every change splits
     // the frame into another draw and costs tens of microseconds.
@@ -110,9 +111,10 @@ private:
     // What the front-to-back walk decided for each batch outside the kept layers.
     // kOpaqueRects / kRectsFirst: solid rectangles lead the batch, the rest is opaque / is not.
     enum BatchFate : uint8_t { kDraw, kHidden, kOpaqueBatch, kOpaqueRects, kRectsFirst };
-    static constexpr int kTile = 16;                  // kept-texture tiles and screen cells, pixels
-    static constexpr int kPageSize = 2048;            // of a shared page of kept layers
-    static constexpr uint32_t kPlainTriangles = 600;  // a plain kept layer up to this is drawn directly
+    static constexpr int kTile = 16;        // kept-texture tiles and screen cells, pixels
+    static constexpr int kPageSize = 2048;  // of a shared page of kept layers
+    // Indices a draw on emulated GL: 14 quads, as many textured vertices as its vertex store holds.
+    static constexpr int kDrawPiece = 84;
     SDL_Renderer* _renderer;
     bool _cullHidden;
     std::unordered_map<TextureId, Uploaded> _textures;
@@ -121,6 +123,7 @@ private:
     SDL_Texture* _queuedTexture = nullptr;
     SDL_BlendMode _queuedBlend = SDL_BLENDMODE_BLEND;
     std::vector<int> _indexScratch;
+    std::vector<int> _pieceIndices;
     std::vector<Kept*> _frameKept;                // per cache of the list being drawn
     std::vector<uint8_t> _fates;                  // BatchFate per batch of the list being drawn
     std::vector<uint32_t> _rectPrefix;            // per batch: indices of the solid rectangles leading it
