@@ -11,6 +11,7 @@
 
 namespace {
 const char kCoinArt = 0;        // owner of the coin images every coin shares
+const char kShadowArt = 0;      // and of their shadow
 constexpr int kCoinTurns = 24;  // how many widths a spinning coin is kept at
 }  // namespace
 
@@ -32,7 +33,14 @@ void PickupVisual::DrawCoin(const qe::WorldDrawContext& context, qe::Vec2 at, fl
     const int step =
         std::clamp(static_cast<int>(std::fabs(std::cos(t * 2.2f)) * (kCoinTurns - 1) + 0.5f), 0, kCoinTurns - 1);
     const float turn = static_cast<float>(step) / (kCoinTurns - 1) * 0.85f + 0.15f;
+    // The shadow too is one kept image for every coin: drawn as it stands, its soft ellipse would cost
+    // emulated GL a slow pass over every tile it touches.
+    const qe::Vec2 shadowCorner = context.worldToPixels.Apply({at.x - 0.22f, at.y - 0.37f});
+    list.BeginCached(ArtDraw::LayerKey(&kShadowArt, 0), ArtDraw::LayerVersion(context.pixelsPerUnit),
+                     {std::floor(shadowCorner.x) - 2, std::floor(shadowCorner.y) - 2,
+                      std::ceil(0.44f * context.pixelsPerUnit) + 4, std::ceil(0.1f * context.pixelsPerUnit) + 4});
     ArtDraw::Ellipse(list, {at.x, at.y - 0.42f}, {0.22f, 0.05f}, qe::Color{0, 0, 0, 0.15f}, 12);
+    list.EndCached();
     const qe::Vec2 corner = context.worldToPixels.Apply({c.x - 0.36f, c.y + 0.36f});
     const float side = std::ceil(0.72f * context.pixelsPerUnit) + 4;
     list.BeginCached(ArtDraw::LayerKey(&kCoinArt, static_cast<uint64_t>(step)),
