@@ -93,6 +93,7 @@ void StarBar(qe::SceneObject& canvas, GUIManagerCustom& gui) {
         slot.outlineColor = Theme::kGold.WithAlpha(0.7f);
         slot.outlineWidth = 4;
         slot.takesPointer = false;
+        glow.Add<qe::UiKeep>().margin = 8;  // one image while its star rests
         qe::SceneObject& hint = UiFactory::Element(glow, "Hint", {0.5f, 0.5f}, {0, 0}, {72, 72});
         hint.Add<qe::UiIcon>(qe::UiIcon::Shape::Star).color = kDimStar;
         qe::SceneObject& star = UiFactory::Element(glow, "Star", {0.5f, 0.5f}, {0, 2}, {86, 86});

@@ -6,6 +6,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiKeep.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTheme.h"
@@ -45,6 +46,8 @@ void HealthBar(qe::SceneObject& canvas) {
     pill.outlineWidth = 3;
     pill.shadowColor = qe::Color::Clear();
     pill.takesPointer = false;
+    // Kept as one image with the face, bar and figure: redrawn only when they change.
+    pill.Owner().Add<qe::UiKeep>().margin = 14;  // the face's ring stands 9 px out of the pill
     qe::SceneObject& head = UiFactory::Element(pill.Owner(), "PlayerHead", {0, 0.5f}, {-6, 2}, {96, 96});
     qe::UiImage& ring = head.Add<qe::UiImage>();
     ring.color = qe::Color::FromBytes(255, 236, 200);

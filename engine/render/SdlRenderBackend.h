@@ -27,7 +27,9 @@ struct DrawBatch;
 // split into tiles that are clear (skipped), opaque (copied without blending) or mixed; walking the frame
 // from front to back, screen cells that opaque tiles and plain opaque rectangles cover are marked, and
 // whatever lies wholly in marked cells behind them is left out. Worth it where every shaded pixel costs
-// CPU time (GL emulated on the CPU); a real GPU would stall on the read-back instead.
+// CPU time (GL emulated on the CPU); a real GPU would stall on the read-back instead. There the drawing
+// is also shaped for the emulation's quick span path, which copies upright textured rectangles row by
+// row: textures stored as BGRA, draws in whole quads, no clear under a frame that opaque drawing covers.
 class SdlRenderBackend final {
 public:
     explicit SdlRenderBackend(SDL_Renderer* renderer, bool cullHidden = false)
@@ -113,7 +115,8 @@ private:
     enum BatchFate : uint8_t { kDraw, kHidden, kOpaqueBatch, kOpaqueRects, kRectsFirst };
     static constexpr int kTile = 16;        // kept-texture tiles and screen cells, pixels
     static constexpr int kPageSize = 2048;  // of a shared page of kept layers
-    // Indices a draw on emulated GL: 14 quads, as many textured vertices as its vertex store holds.
+    // Indices a draw on emulated GL: 14 whole quads, the most textured vertices (85) its vertex store
+    // takes at once, so that no quad is cut in two.
     static constexpr int kDrawPiece = 84;
     SDL_Renderer* _renderer;
     bool _cullHidden;
