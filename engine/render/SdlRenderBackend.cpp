@@ -307,6 +307,10 @@ void SdlRenderBackend::Queue(SDL_Texture* texture, SDL_BlendMode blend, float x0
         _queuedTexture = texture;
         _queuedBlend = blend;
     }
+    // A kept layer lands on whole pixels, one texel each, and emulated GL then copies its rows whole; but
+    // only when the texels per pixel it works out come to 1 at least, which rounding in the projection
+    // can leave a hair short. The texture span is stretched by a millionth to stay on the right side.
+    if (_cullHidden) u1 = u0 + (u1 - u0) * (1 + 1.0f / (1 << 20));
     const int base = static_cast<int>(_geometry.size());
     const SDL_Color white{255, 255, 255, 255};
     _geometry.push_back({{x0, y0}, white, {u0, v0}});
@@ -338,29 +342,51 @@ void SdlRenderBackend::DrawCached(const DrawCache& cache, Kept& kept) {
         Queue(page.texture, blend, bx, by, bx + w, by + h, sx * iw, sy * ih, (sx + w) * iw, (sy + h) * ih);
         return;
     }
-    // A layer whose every shown tile is opaque goes unblended.
-    bool solid = true;
-    for (size_t t = 0; solid && t < kept.tiles.size(); ++t) solid = !kept.shown[t] || kept.tiles[t] == kOpaque;
-    const SDL_BlendMode tileBlend = solid ? SDL_BLENDMODE_NONE : blend;
-    // Runs of shown tiles along each row become one quad each.
+    // Runs of shown tiles along each row, opaque tiles apart from the others where the layer is big enough
+    // to be worth a second draw; a run that repeats the one above it joins it. Opaque runs go unblended.
+    int shown = 0, opaqueShown = 0;
+    for (size_t t = 0; t < kept.tiles.size(); ++t)
+        if (kept.shown[t]) ++shown, opaqueShown += kept.tiles[t] == kOpaque;
+    const bool split = opaqueShown == shown || opaqueShown >= kSplitTiles;
+    _runs.clear();
+    size_t open = 0;  // runs from here on may still grow downwards
     for (int ty = 0; ty < kept.rows; ++ty) {
         const size_t row = static_cast<size_t>(ty) * kept.cols;
+        const size_t rowStart = _runs.size();
         for (int tx = 0; tx < kept.cols;) {
             if (!kept.shown[row + tx]) {
                 ++tx;
                 continue;
             }
+            const bool opaque = split && kept.tiles[row + tx] == kOpaque;
             int end = tx + 1;
-            while (end < kept.cols && kept.shown[row + end]) ++end;
-            const float u0 = static_cast<float>(tx * kTile), v0 = static_cast<float>(ty * kTile);
-            const float u1 = static_cast<float>(std::min(kept.usedW, end * kTile));
-            const float v1 = static_cast<float>(std::min(kept.usedH, (ty + 1) * kTile));
-            Queue(page.texture, tileBlend, bx + u0, by + v0, bx + u1, by + v1, (sx + u0) * iw, (sy + v0) * ih,
-                  (sx + u1) * iw, (sy + v1) * ih);
-            _shadedPixels += (u1 - u0) * (v1 - v0);
+            while (end < kept.cols && kept.shown[row + end] && (!split || (kept.tiles[row + end] == kOpaque) == opaque))
+                ++end;
+            auto above = std::find_if(_runs.begin() + static_cast<std::ptrdiff_t>(open),
+                                      _runs.begin() + static_cast<std::ptrdiff_t>(rowStart), [&](const TileRun& r) {
+                                          return r.x0 == tx && r.x1 == end && r.opaque == opaque && r.y1 == ty;
+                                      });
+            if (above != _runs.begin() + static_cast<std::ptrdiff_t>(rowStart))
+                above->y1 = ty + 1;
+            else
+                _runs.push_back({tx, end, ty, ty + 1, opaque});
             tx = end;
         }
+        // Runs that did not reach this row are finished; keep the open ones together at the end.
+        auto finished = std::stable_partition(_runs.begin() + static_cast<std::ptrdiff_t>(open), _runs.end(),
+                                              [&](const TileRun& r) { return r.y1 <= ty; });
+        open = static_cast<size_t>(finished - _runs.begin());
     }
+    for (const bool opaquePass : {true, false})
+        for (const TileRun& r : _runs) {
+            if (r.opaque != opaquePass) continue;
+            const float u0 = static_cast<float>(r.x0 * kTile), v0 = static_cast<float>(r.y0 * kTile);
+            const float u1 = static_cast<float>(std::min(kept.usedW, r.x1 * kTile));
+            const float v1 = static_cast<float>(std::min(kept.usedH, r.y1 * kTile));
+            Queue(page.texture, r.opaque ? SDL_BLENDMODE_NONE : blend, bx + u0, by + v0, bx + u1, by + v1,
+                  (sx + u0) * iw, (sy + v0) * ih, (sx + u1) * iw, (sy + v1) * ih);
+            _shadedPixels += (u1 - u0) * (v1 - v0);
+        }
 }
 
 namespace {

@@ -115,6 +115,8 @@ private:
     enum BatchFate : uint8_t { kDraw, kHidden, kOpaqueBatch, kOpaqueRects, kRectsFirst };
     static constexpr int kTile = 16;        // kept-texture tiles and screen cells, pixels
     static constexpr int kPageSize = 2048;  // of a shared page of kept layers
+    // Opaque tiles a partly clear kept layer needs on screen before they get an unblended draw of their own.
+    static constexpr int kSplitTiles = 48;
     // Indices a draw on emulated GL: 14 whole quads, the most textured vertices (85) its vertex store
     // takes at once, so that no quad is cut in two.
     static constexpr int kDrawPiece = 84;
@@ -127,6 +129,11 @@ private:
     SDL_BlendMode _queuedBlend = SDL_BLENDMODE_BLEND;
     std::vector<int> _indexScratch;
     std::vector<int> _pieceIndices;
+    struct TileRun {
+        int x0, x1, y0, y1;  // tiles, ends excluded
+        bool opaque;
+    };
+    std::vector<TileRun> _runs;                   // of the kept layer being drawn
     std::vector<Kept*> _frameKept;                // per cache of the list being drawn
     std::vector<uint8_t> _fates;                  // BatchFate per batch of the list being drawn
     std::vector<uint32_t> _rectPrefix;            // per batch: indices of the solid rectangles leading it
