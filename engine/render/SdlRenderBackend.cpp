@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
 
 #include "engine/Log.h"
 #include "engine/render/DrawList.h"
@@ -35,12 +36,88 @@ void StoreAsBgra(SDL_Texture* texture, int w, int h) {
     SDL_GL_UnbindTexture(texture);
 }
 
+// The GL calls that copy a kept layer's opaque parts straight from its page to the screen. Emulated GL
+// shades every pixel of a textured draw (SDL's shader multiplies by the vertex colour, so it is never
+// taken for a plain copy), but copies a framebuffer blit of matching formats row by row.
+struct GlCopy {
+    using GenFramebuffers = void (*)(int, unsigned*);
+    using DeleteFramebuffers = void (*)(int, const unsigned*);
+    using BindFramebuffer = void (*)(unsigned, unsigned);
+    using FramebufferTexture2D = void (*)(unsigned, unsigned, unsigned, unsigned, int);
+    using CheckFramebufferStatus = unsigned (*)(unsigned);
+    using BlitFramebuffer = void (*)(int, int, int, int, int, int, int, int, unsigned, unsigned);
+    using GetIntegerv = void (*)(unsigned, int*);
+    using Capability = void (*)(unsigned);
+    using IsEnabled = unsigned char (*)(unsigned);
+    static constexpr unsigned kTexture2D = 0x0DE1, kTextureBinding2D = 0x8069, kReadFramebuffer = 0x8CA8,
+                              kReadFramebufferBinding = 0x8CAA, kColorAttachment0 = 0x8CE0,
+                              kFramebufferComplete = 0x8CD5, kColorBufferBit = 0x4000, kNearest = 0x2600,
+                              kScissorTest = 0x0C11;
+    GenFramebuffers genFramebuffers = nullptr;
+    DeleteFramebuffers deleteFramebuffers = nullptr;
+    BindFramebuffer bindFramebuffer = nullptr;
+    FramebufferTexture2D framebufferTexture2D = nullptr;
+    CheckFramebufferStatus checkFramebufferStatus = nullptr;
+    BlitFramebuffer blitFramebuffer = nullptr;
+    GetIntegerv getIntegerv = nullptr;
+    Capability enable = nullptr, disable = nullptr;
+    IsEnabled isEnabled = nullptr;
+    bool ok = false;
+
+    static const GlCopy& Get() {
+        static const GlCopy gl = [] {
+            GlCopy g;
+            const auto load = [](auto& fn, const char* name) {
+                fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_GL_GetProcAddress(name));
+                return fn != nullptr;
+            };
+            g.ok = load(g.genFramebuffers, "glGenFramebuffers") & load(g.deleteFramebuffers, "glDeleteFramebuffers") &
+                   load(g.bindFramebuffer, "glBindFramebuffer") &
+                   load(g.framebufferTexture2D, "glFramebufferTexture2D") &
+                   load(g.checkFramebufferStatus, "glCheckFramebufferStatus") &
+                   load(g.blitFramebuffer, "glBlitFramebuffer") & load(g.getIntegerv, "glGetIntegerv") &
+                   load(g.enable, "glEnable") & load(g.disable, "glDisable") & load(g.isEnabled, "glIsEnabled");
+            return g;
+        }();
+        return gl;
+    }
+};
+
+// A framebuffer reading the page texture, for copies from it; 0 when GL cannot make one.
+unsigned ReadFramebufferFor(SDL_Texture* texture) {
+    const GlCopy& gl = GlCopy::Get();
+    if (!gl.ok || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return 0;
+    int name = 0;
+    gl.getIntegerv(GlCopy::kTextureBinding2D, &name);
+    SDL_GL_UnbindTexture(texture);
+    if (name == 0) return 0;
+    int previous = 0;
+    gl.getIntegerv(GlCopy::kReadFramebufferBinding, &previous);
+    unsigned fbo = 0;
+    gl.genFramebuffers(1, &fbo);
+    gl.bindFramebuffer(GlCopy::kReadFramebuffer, fbo);
+    gl.framebufferTexture2D(GlCopy::kReadFramebuffer, GlCopy::kColorAttachment0, GlCopy::kTexture2D,
+                            static_cast<unsigned>(name), 0);
+    const bool complete = gl.checkFramebufferStatus(GlCopy::kReadFramebuffer) == GlCopy::kFramebufferComplete;
+    gl.bindFramebuffer(GlCopy::kReadFramebuffer, static_cast<unsigned>(previous));
+    if (!complete) {
+        gl.deleteFramebuffers(1, &fbo);
+        return 0;
+    }
+    return fbo;
+}
+
 }  // namespace
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, t] : _textures) SDL_DestroyTexture(t.texture);
-    for (Page& page : _pages)
-        if (page.texture) SDL_DestroyTexture(page.texture);
+    for (Page& page : _pages) DestroyPage(page);
+}
+
+void SdlRenderBackend::DestroyPage(Page& page) {
+    if (page.fbo) GlCopy::Get().deleteFramebuffers(1, &page.fbo);
+    if (page.texture) SDL_DestroyTexture(page.texture);
+    page = Page{};
 }
 
 SDL_Texture* SdlRenderBackend::TextureFor(TextureId id, const TextureBank& textures) {
@@ -136,6 +213,7 @@ bool SdlRenderBackend::Allocate(int w, int h, int& pageIndex, SDL_Rect& slot) {
         unused->texture = texture;
         unused->width = pw;
         unused->height = ph;
+        if (_cullHidden) unused->fbo = ReadFramebufferFor(texture);
         pageIndex = static_cast<int>(unused - _pages.begin());
         return &*unused;
     };
@@ -211,8 +289,7 @@ void SdlRenderBackend::Release(Kept& kept) {
             break;
         }
     if (--page.used > 0) return;
-    SDL_DestroyTexture(page.texture);
-    page = Page{};
+    DestroyPage(page);
 }
 
 SdlRenderBackend::Kept* SdlRenderBackend::Prepare(const DrawList& list, const TextureBank& textures,
@@ -377,16 +454,47 @@ void SdlRenderBackend::DrawCached(const DrawCache& cache, Kept& kept) {
                                               [&](const TileRun& r) { return r.y1 <= ty; });
         open = static_cast<size_t>(finished - _runs.begin());
     }
-    for (const bool opaquePass : {true, false})
+    // Opaque runs of a layer on whole pixels are copied from its page when GL can (see GlCopy).
+    const bool copy = page.fbo != 0 && bx == std::floor(bx) && by == std::floor(by);
+    for (const bool opaquePass : {true, false}) {
         for (const TileRun& r : _runs) {
             if (r.opaque != opaquePass) continue;
             const float u0 = static_cast<float>(r.x0 * kTile), v0 = static_cast<float>(r.y0 * kTile);
             const float u1 = static_cast<float>(std::min(kept.usedW, r.x1 * kTile));
             const float v1 = static_cast<float>(std::min(kept.usedH, r.y1 * kTile));
+            if (copy && r.opaque) {
+                const int x = static_cast<int>(u0), y = static_cast<int>(v0);
+                _copies.push_back({kept.slot.x + x, kept.slot.y + y, static_cast<int>(u1) - x, static_cast<int>(v1) - y,
+                                   static_cast<int>(bx) + x, static_cast<int>(by) + y});
+                _shadedPixels += (u1 - u0) * (v1 - v0);
+                continue;
+            }
             Queue(page.texture, r.opaque ? SDL_BLENDMODE_NONE : blend, bx + u0, by + v0, bx + u1, by + v1,
                   (sx + u0) * iw, (sy + v0) * ih, (sx + u1) * iw, (sy + v1) * ih);
             _shadedPixels += (u1 - u0) * (v1 - v0);
         }
+        if (opaquePass) CopyToScreen(page);
+    }
+}
+
+void SdlRenderBackend::CopyToScreen(const Page& page) {
+    if (_copies.empty()) return;
+    // Whatever went before reaches GL first; SDL's scissor is put back as it was.
+    FlushQueue();
+    SDL_RenderFlush(_renderer);
+    const GlCopy& gl = GlCopy::Get();
+    int previous = 0;
+    gl.getIntegerv(GlCopy::kReadFramebufferBinding, &previous);
+    const bool scissor = gl.isEnabled(GlCopy::kScissorTest) != 0;
+    if (scissor) gl.disable(GlCopy::kScissorTest);
+    gl.bindFramebuffer(GlCopy::kReadFramebuffer, page.fbo);
+    // The page's rows run top down as the layer's do; the screen's run bottom up.
+    for (const Copy& c : _copies)
+        gl.blitFramebuffer(c.sx, c.sy, c.sx + c.w, c.sy + c.h, c.dx, _screenH - c.dy, c.dx + c.w, _screenH - c.dy - c.h,
+                           GlCopy::kColorBufferBit, GlCopy::kNearest);
+    gl.bindFramebuffer(GlCopy::kReadFramebuffer, static_cast<unsigned>(previous));
+    if (scissor) gl.enable(GlCopy::kScissorTest);
+    _copies.clear();
 }
 
 namespace {

@@ -67,6 +67,10 @@ private:
     void Queue(SDL_Texture* texture, SDL_BlendMode blend, float x0, float y0, float x1, float y1, float u0, float v0,
                float u1, float v1);
     void FlushQueue();
+    struct Page;
+    void DestroyPage(Page& page);
+    // The opaque runs gathered in _copies, copied from the page to the screen.
+    void CopyToScreen(const Page& page);
     // Front to back over the frame: which batches and kept tiles are hidden behind opaque ones.
     void FindHidden(const DrawList& list);
     bool Covered(RectF r) const;  // every screen cell r touches is covered
@@ -92,7 +96,8 @@ private:
         SDL_Texture* texture = nullptr;  // nullptr: free
         int width = 0, height = 0;
         bool own = false;
-        int used = 0;  // slots taken
+        unsigned fbo = 0;  // GL framebuffer reading the texture, emulated GL only (0: none)
+        int used = 0;      // slots taken
         struct Shelf {
             int y = 0, height = 0, end = 0;
             std::vector<std::pair<int, int>> gaps;  // freed x, width before end
@@ -133,7 +138,11 @@ private:
         int x0, x1, y0, y1;  // tiles, ends excluded
         bool opaque;
     };
-    std::vector<TileRun> _runs;                   // of the kept layer being drawn
+    std::vector<TileRun> _runs;  // of the kept layer being drawn
+    struct Copy {
+        int sx, sy, w, h, dx, dy;  // from the page to the screen, pixels
+    };
+    std::vector<Copy> _copies;
     std::vector<Kept*> _frameKept;                // per cache of the list being drawn
     std::vector<uint8_t> _fates;                  // BatchFate per batch of the list being drawn
     std::vector<uint32_t> _rectPrefix;            // per batch: indices of the solid rectangles leading it
