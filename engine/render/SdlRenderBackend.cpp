@@ -172,6 +172,7 @@ void SdlRenderBackend::DrawBatch(const DrawList& list, const TextureBank& textur
 }
 
 void SdlRenderBackend::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices, int indexCount) {
+    CopyToScreen();
     // Emulated GL fills a pair of triangles that make an upright rectangle by its quick span path, but
     // only when the pair reaches it together: it cuts long draws into pieces whose lengths are not
     // always whole quads, after which every pair straddles a cut and is shaded the slow way. There,
@@ -454,8 +455,13 @@ void SdlRenderBackend::DrawCached(const DrawCache& cache, Kept& kept) {
                                               [&](const TileRun& r) { return r.y1 <= ty; });
         open = static_cast<size_t>(finished - _runs.begin());
     }
-    // Opaque runs of a layer on whole pixels are copied from its page when GL can (see GlCopy).
-    const bool copy = page.fbo != 0 && bx == std::floor(bx) && by == std::floor(by);
+    // Opaque runs of a layer on whole pixels are copied from its page when GL can (see GlCopy). A copy
+    // waits for all drawing before it to finish, which costs as much as shading a few ten thousand
+    // pixels: small layers are drawn as before.
+    int opaqueTiles = 0;
+    for (const TileRun& r : _runs)
+        if (r.opaque) opaqueTiles += (r.x1 - r.x0) * (r.y1 - r.y0);
+    const bool copy = page.fbo != 0 && opaqueTiles >= kCopyTiles && bx == std::floor(bx) && by == std::floor(by);
     for (const bool opaquePass : {true, false}) {
         for (const TileRun& r : _runs) {
             if (r.opaque != opaquePass) continue;
@@ -464,8 +470,8 @@ void SdlRenderBackend::DrawCached(const DrawCache& cache, Kept& kept) {
             const float v1 = static_cast<float>(std::min(kept.usedH, r.y1 * kTile));
             if (copy && r.opaque) {
                 const int x = static_cast<int>(u0), y = static_cast<int>(v0);
-                _copies.push_back({kept.slot.x + x, kept.slot.y + y, static_cast<int>(u1) - x, static_cast<int>(v1) - y,
-                                   static_cast<int>(bx) + x, static_cast<int>(by) + y});
+                _copies.push_back({page.fbo, kept.slot.x + x, kept.slot.y + y, static_cast<int>(u1) - x,
+                                   static_cast<int>(v1) - y, static_cast<int>(bx) + x, static_cast<int>(by) + y});
                 _shadedPixels += (u1 - u0) * (v1 - v0);
                 continue;
             }
@@ -473,25 +479,28 @@ void SdlRenderBackend::DrawCached(const DrawCache& cache, Kept& kept) {
                   (sx + u0) * iw, (sy + v0) * ih, (sx + u1) * iw, (sy + v1) * ih);
             _shadedPixels += (u1 - u0) * (v1 - v0);
         }
-        if (opaquePass) CopyToScreen(page);
+        // The copies wait for whatever is drawn next, so that the layers copied one after the other
+        // (a tile layer's chunks) wait for the drawing before them only once.
+        if (opaquePass && !_copies.empty()) FlushQueue();
     }
 }
 
-void SdlRenderBackend::CopyToScreen(const Page& page) {
+void SdlRenderBackend::CopyToScreen() {
     if (_copies.empty()) return;
-    // Whatever went before reaches GL first; SDL's scissor is put back as it was.
-    FlushQueue();
+    // Everything before the copies reaches GL first; SDL's scissor is put back as it was.
     SDL_RenderFlush(_renderer);
     const GlCopy& gl = GlCopy::Get();
     int previous = 0;
     gl.getIntegerv(GlCopy::kReadFramebufferBinding, &previous);
     const bool scissor = gl.isEnabled(GlCopy::kScissorTest) != 0;
     if (scissor) gl.disable(GlCopy::kScissorTest);
-    gl.bindFramebuffer(GlCopy::kReadFramebuffer, page.fbo);
+    unsigned bound = 0;
     // The page's rows run top down as the layer's do; the screen's run bottom up.
-    for (const Copy& c : _copies)
+    for (const Copy& c : _copies) {
+        if (c.fbo != bound) gl.bindFramebuffer(GlCopy::kReadFramebuffer, bound = c.fbo);
         gl.blitFramebuffer(c.sx, c.sy, c.sx + c.w, c.sy + c.h, c.dx, _screenH - c.dy, c.dx + c.w, _screenH - c.dy - c.h,
                            GlCopy::kColorBufferBit, GlCopy::kNearest);
+    }
     gl.bindFramebuffer(GlCopy::kReadFramebuffer, static_cast<unsigned>(previous));
     if (scissor) gl.enable(GlCopy::kScissorTest);
     _copies.clear();
@@ -822,6 +831,7 @@ void SdlRenderBackend::Draw(const DrawList& list, const TextureBank& textures, C
         }
     }
     FlushQueue();
+    CopyToScreen();
     SetClip(nullptr);
     Evict();
 }

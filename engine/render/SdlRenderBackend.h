@@ -69,8 +69,8 @@ private:
     void FlushQueue();
     struct Page;
     void DestroyPage(Page& page);
-    // The opaque runs gathered in _copies, copied from the page to the screen.
-    void CopyToScreen(const Page& page);
+    // The opaque runs gathered in _copies, copied from their pages to the screen.
+    void CopyToScreen();
     // Front to back over the frame: which batches and kept tiles are hidden behind opaque ones.
     void FindHidden(const DrawList& list);
     bool Covered(RectF r) const;  // every screen cell r touches is covered
@@ -122,6 +122,8 @@ private:
     static constexpr int kPageSize = 2048;  // of a shared page of kept layers
     // Opaque tiles a partly clear kept layer needs on screen before they get an unblended draw of their own.
     static constexpr int kSplitTiles = 48;
+    // Opaque tiles a kept layer needs on screen before they are copied rather than drawn (emulated GL).
+    static constexpr int kCopyTiles = 128;
     // Indices a draw on emulated GL: 14 whole quads, the most textured vertices (85) its vertex store
     // takes at once, so that no quad is cut in two.
     static constexpr int kDrawPiece = 84;
@@ -140,6 +142,7 @@ private:
     };
     std::vector<TileRun> _runs;  // of the kept layer being drawn
     struct Copy {
+        unsigned fbo;              // the page's
         int sx, sy, w, h, dx, dy;  // from the page to the screen, pixels
     };
     std::vector<Copy> _copies;
