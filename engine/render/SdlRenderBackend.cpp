@@ -114,6 +114,10 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (Page& page : _pages) DestroyPage(page);
 }
 
+size_t SdlRenderBackend::KeptPages() const {
+    return static_cast<size_t>(std::count_if(_pages.begin(), _pages.end(), [](const Page& p) { return p.texture; }));
+}
+
 void SdlRenderBackend::DestroyPage(Page& page) {
     if (page.fbo) GlCopy::Get().deleteFramebuffers(1, &page.fbo);
     if (page.texture) SDL_DestroyTexture(page.texture);
@@ -245,18 +249,35 @@ bool SdlRenderBackend::Allocate(int w, int h, int& pageIndex, SDL_Rect& slot) {
         ++page.used;
         return true;
     };
-    for (size_t i = 0; i < _pages.size(); ++i) {
-        Page& page = _pages[i];
-        if (!page.texture || page.own) continue;
-        for (Page::Shelf& shelf : page.shelves)
-            if (shelf.height == shelfH && take(page, shelf)) return pageIndex = static_cast<int>(i), true;
-        if (page.top + shelfH <= page.height) {
-            page.shelves.push_back({page.top, shelfH, 0, {}});
-            page.top += shelfH;
-            pageIndex = static_cast<int>(i);
-            return take(page, page.shelves.back());
+    const auto fit = [&] {
+        for (size_t i = 0; i < _pages.size(); ++i) {
+            Page& page = _pages[i];
+            if (!page.texture || page.own) continue;
+            for (Page::Shelf& shelf : page.shelves)
+                if (shelf.height == shelfH && take(page, shelf)) return pageIndex = static_cast<int>(i), true;
+            if (page.top + shelfH <= page.height) {
+                page.shelves.push_back({page.top, shelfH, 0, {}});
+                page.top += shelfH;
+                pageIndex = static_cast<int>(i);
+                return take(page, page.shelves.back());
+            }
+        }
+        return false;
+    };
+    if (fit()) return true;
+    // A new page costs a frame's time on emulated GL (and its memory anywhere): layers left behind a
+    // while ago (a scrolling level's chunks) give up their room first, their pages kept however empty.
+    bool evicted = false;
+    for (auto it = _kept.begin(); it != _kept.end();) {
+        if (it->second.page >= 0 && _frame - it->second.lastFrame > kStaleFrames) {
+            Release(it->second, /*keepPage=*/true);
+            it = _kept.erase(it);
+            evicted = true;
+        } else {
+            ++it;
         }
     }
+    if (evicted && fit()) return true;
     Page* page = newPage(kPageSize, kPageSize);
     if (!page) return false;
     page->shelves.push_back({0, shelfH, 0, {}});
@@ -264,7 +285,7 @@ bool SdlRenderBackend::Allocate(int w, int h, int& pageIndex, SDL_Rect& slot) {
     return take(*page, page->shelves.back());
 }
 
-void SdlRenderBackend::Release(Kept& kept) {
+void SdlRenderBackend::Release(Kept& kept, bool keepPage) {
     if (kept.page < 0) return;
     Page& page = _pages[static_cast<size_t>(kept.page)];
     kept.page = -1;
@@ -290,7 +311,12 @@ void SdlRenderBackend::Release(Kept& kept) {
             break;
         }
     if (--page.used > 0) return;
-    DestroyPage(page);
+    if (!keepPage || page.own) {
+        DestroyPage(page);
+        return;
+    }
+    page.shelves.clear();
+    page.top = 0;
 }
 
 SdlRenderBackend::Kept* SdlRenderBackend::Prepare(const DrawList& list, const TextureBank& textures,

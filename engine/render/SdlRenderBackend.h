@@ -40,6 +40,7 @@ public:
 
     void Draw(const DrawList& list, const TextureBank& textures, Color clear);
     size_t UploadedTextures() const { return _textures.size(); }
+    size_t KeptPages() const;  // textures that hold kept layers
     // How many kept textures had to be drawn again (their content changed), since the start.
     uint64_t CacheRedraws() const { return _cacheRedraws; }
     // Pixels sent to the renderer in the last frame (clears not counted), with cullHidden only.
@@ -62,7 +63,8 @@ private:
     void DrawCached(const DrawCache& cache, Kept& kept);
     // A slot of w x h pixels on a page of kept layers.
     bool Allocate(int w, int h, int& page, SDL_Rect& slot);
-    void Release(Kept& kept);
+    // Gives the slot back; a shared page left empty goes too, unless keepPage.
+    void Release(Kept& kept, bool keepPage = false);
     // Kept-layer quads wait here and go out together while texture and blending stay the same.
     void Queue(SDL_Texture* texture, SDL_BlendMode blend, float x0, float y0, float x1, float y1, float u0, float v0,
                float u1, float v1);
@@ -120,6 +122,9 @@ private:
     enum BatchFate : uint8_t { kDraw, kHidden, kOpaqueBatch, kOpaqueRects, kRectsFirst };
     static constexpr int kTile = 16;        // kept-texture tiles and screen cells, pixels
     static constexpr int kPageSize = 2048;  // of a shared page of kept layers
+    // Frames a kept layer must have gone unused before it gives its room to a new one rather than a new
+    // page being made (unused for 120 frames, it goes anyway).
+    static constexpr uint64_t kStaleFrames = 30;
     // Opaque tiles a partly clear kept layer needs on screen before they get an unblended draw of their own.
     static constexpr int kSplitTiles = 48;
     // Opaque tiles a kept layer needs on screen before they are copied rather than drawn (emulated GL).

@@ -89,5 +89,30 @@ TEST_F(SdlBackendTest, AKeptLayerFollowsItsBoundsWithoutBeingRedrawn) {
     EXPECT_NEAR(SdlPixel(25, 25).r, 0, 0.02f);
 }
 
+TEST_F(SdlBackendTest, LayersLeftBehindGiveTheirRoomToNewOnes) {
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    TextureBank textures;
+    SdlRenderBackend backend(renderer);
+    // A level scrolling on: a new large chunk every frame, the old ones never seen again, and a layer on
+    // top (a HUD) that stays. Nine chunks fill a page.
+    constexpr int kFrames = 100;
+    for (int f = 0; f < kFrames; ++f) {
+        DrawList list;
+        list.BeginCached(1000 + static_cast<uint64_t>(f), 1, {0, 0, 600, 600});
+        list.Rect({0, 0, 600, 600}, Color::FromBytes(static_cast<uint8_t>(f * 2), 100, 50));
+        list.EndCached();
+        list.BeginCached(1, 1, {100, 80, 40, 30});
+        list.Rect({100, 80, 40, 30}, Color::FromBytes(0, 0, 250));
+        list.EndCached();
+        backend.Draw(list, textures, Color::Black());
+    }
+    SDL_RenderPresent(renderer);
+    // Without taking back the room, a page for every nine frames.
+    EXPECT_LE(backend.KeptPages(), 6u);
+    EXPECT_EQ(backend.CacheRedraws(), static_cast<uint64_t>(kFrames) + 1);  // the HUD layer painted once
+    EXPECT_NEAR(SdlPixel(20, 20).r, (kFrames - 1) * 2 / 255.0f, 0.02f);
+    EXPECT_NEAR(SdlPixel(120, 90).b, 250 / 255.0f, 0.02f);
+}
+
 }  // namespace
 }  // namespace qe
