@@ -359,15 +359,27 @@ SdlRenderBackend::Kept* SdlRenderBackend::Prepare(const DrawList& list, const Te
         for (uint32_t b = cache.firstBatch; b < cache.endBatch; ++b) DrawBatch(list, textures, b, target);
         SetClip(nullptr);
         SDL_RenderSetViewport(_renderer, nullptr);
-        if (_cullHidden) Classify(kept, cache);
+        // Reading a layer back waits for GL to finish it: one painted again soon after it last was (a
+        // counter ticking up) is drawn as if mixed all over, and read once it has kept still a while.
+        if (_cullHidden) {
+            kept.unread = fits && _frame - kept.paintedFrame < kSettleFrames;
+            Classify(kept, cache, /*read=*/!kept.unread);
+        }
+        kept.paintedFrame = _frame;
         SDL_SetRenderTarget(_renderer, nullptr);
         ForgetClip();
         kept.version = cache.version;
+    } else if (kept.unread && _frame - kept.paintedFrame >= kSettleFrames) {
+        SDL_SetRenderTarget(_renderer, _pages[static_cast<size_t>(kept.page)].texture);
+        Classify(kept, cache, /*read=*/true);
+        kept.unread = false;
+        SDL_SetRenderTarget(_renderer, nullptr);
+        ForgetClip();
     }
     return &kept;
 }
 
-void SdlRenderBackend::Classify(Kept& kept, const DrawCache& cache) {
+void SdlRenderBackend::Classify(Kept& kept, const DrawCache& cache, bool read) {
     const int w = std::min(kept.slot.w, static_cast<int>(std::ceil(cache.bounds.w)));
     const int h = std::min(kept.slot.h, static_cast<int>(std::ceil(cache.bounds.h)));
     kept.usedW = w;
@@ -377,8 +389,10 @@ void SdlRenderBackend::Classify(Kept& kept, const DrawCache& cache) {
     kept.tiles.assign(static_cast<size_t>(kept.cols) * kept.rows, kMixed);
     if (cache.opaque) {
         std::fill(kept.tiles.begin(), kept.tiles.end(), kOpaque);
+        kept.unread = false;
         return;
     }
+    if (!read) return;
     _readback.resize(static_cast<size_t>(w) * h);
     const SDL_Rect area{kept.slot.x, kept.slot.y, w, h};
     // Unread, every tile stays mixed: drawn blended as before.

@@ -59,7 +59,8 @@ private:
     struct Kept;
     // The cache's kept texture, painted again when its content changed; nullptr when it cannot be made.
     Kept* Prepare(const DrawList& list, const TextureBank& textures, const DrawCache& cache);
-    void Classify(Kept& kept, const DrawCache& cache);
+    // Sizes the layer's tiles and sorts them by what the page holds; unread, every tile is mixed.
+    void Classify(Kept& kept, const DrawCache& cache, bool read);
     void DrawCached(const DrawCache& cache, Kept& kept);
     // A slot of w x h pixels on a page of kept layers.
     bool Allocate(int w, int h, int& page, SDL_Rect& slot);
@@ -112,6 +113,8 @@ private:
         SDL_Rect slot{};
         uint32_t version = 0;
         uint64_t lastFrame = 0;
+        uint64_t paintedFrame = 0;
+        bool unread = false;         // painted again too soon to be read back: its tiles are all mixed for now
         int cols = 0, rows = 0;      // tiles over the painted area, kTile pixels square (the last ones cut)
         int usedW = 0, usedH = 0;    // the painted area
         std::vector<uint8_t> tiles;  // Tile per tile, rows top to bottom
@@ -125,6 +128,8 @@ private:
     // Frames a kept layer must have gone unused before it gives its room to a new one rather than a new
     // page being made (unused for 120 frames, it goes anyway).
     static constexpr uint64_t kStaleFrames = 30;
+    // Frames a layer painted again must keep still before it is read back (emulated GL).
+    static constexpr uint64_t kSettleFrames = 30;
     // Opaque tiles a partly clear kept layer needs on screen before they get an unblended draw of their own.
     static constexpr int kSplitTiles = 48;
     // Opaque tiles a kept layer needs on screen before they are copied rather than drawn (emulated GL).

@@ -114,5 +114,35 @@ TEST_F(SdlBackendTest, LayersLeftBehindGiveTheirRoomToNewOnes) {
     EXPECT_NEAR(SdlPixel(120, 90).b, 250 / 255.0f, 0.02f);
 }
 
+TEST_F(SdlBackendTest, ALayerPaintedEveryFrameIsReadBackOnlyOnceItKeepsStill) {
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    TextureBank textures;
+    SdlRenderBackend backend(renderer, /*cullHidden=*/true);
+    // A solid layer over the whole screen with a ticking counter's colour, and a big blended rectangle
+    // behind it that only a read-back layer can hide.
+    const auto frame = [&](uint32_t version) {
+        DrawList list;
+        list.Rect({0, 0, 160, 120}, Color{0.2f, 0.4f, 0.9f, 0.5f});
+        list.BeginCached(7, version, {0, 0, 160, 120});
+        list.Rect({0, 0, 160, 120}, Color::FromBytes(static_cast<uint8_t>(version * 10), 90, 30));
+        list.EndCached();
+        backend.Draw(list, textures, Color::Black());
+        SDL_RenderPresent(renderer);
+        return backend.ShadedPixels();
+    };
+    const double screen = 160.0 * 120.0;
+    EXPECT_DOUBLE_EQ(frame(1), screen) << "read back when first painted: the rectangle behind is left out";
+    uint32_t version = 1;
+    double ticking = 0;
+    for (int i = 0; i < 10; ++i) ticking = frame(++version);
+    EXPECT_DOUBLE_EQ(ticking, 2 * screen) << "painted every frame: not read back, so nothing is hidden";
+    EXPECT_NEAR(SdlPixel(80, 60).r, version * 10 / 255.0f, 0.02f);
+    double still = 0;
+    for (int i = 0; i < 40; ++i) still = frame(version);
+    EXPECT_DOUBLE_EQ(still, screen) << "read back once it kept still";
+    EXPECT_NEAR(SdlPixel(80, 60).r, version * 10 / 255.0f, 0.02f);
+    EXPECT_NEAR(SdlPixel(80, 60).b, 30 / 255.0f, 0.02f);
+}
+
 }  // namespace
 }  // namespace qe
