@@ -176,7 +176,6 @@ void SdlRenderBackend::DrawBatch(const DrawList& list, const TextureBank& textur
 }
 
 void SdlRenderBackend::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices, int indexCount) {
-    CopyToScreen();
     // Emulated GL fills a pair of triangles that make an upright rectangle by its quick span path, but
     // only when the pair reaches it together: it cuts long draws into pieces whose lengths are not
     // always whole quads, after which every pair straddles a cut and is shaded the slow way. There,
@@ -188,10 +187,29 @@ void SdlRenderBackend::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices
         // Only the vertices the piece uses are handed over: SDL looks at every vertex it is given.
         const auto [lo, hi] = std::minmax_element(indices + first, indices + first + count);
         const int base = *lo;
+        if (!_copies.empty()) CopyFirstIfUnder(vertices, indices + first, count);
         _pieceIndices.resize(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) _pieceIndices[static_cast<size_t>(i)] = indices[first + i] - base;
         SDL_RenderGeometry(_renderer, texture, vertices + base, *hi - base + 1, _pieceIndices.data(), count);
         if (_cullHidden) SDL_RenderFlush(_renderer);
+    }
+}
+
+void SdlRenderBackend::CopyFirstIfUnder(const SDL_Vertex* vertices, const int* indices, int count) {
+    // Drawing that lies apart from every waiting copy may go before them: the order of things that do
+    // not overlap does not show, and the copies keep waiting to go out together.
+    for (int i = 0; i + 2 < count; i += 3) {
+        const SDL_FPoint a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
+                         c = vertices[indices[i + 2]].position;
+        const int l = static_cast<int>(std::floor(std::min({a.x, b.x, c.x})));
+        const int t = static_cast<int>(std::floor(std::min({a.y, b.y, c.y})));
+        const int r = static_cast<int>(std::ceil(std::max({a.x, b.x, c.x})));
+        const int btm = static_cast<int>(std::ceil(std::max({a.y, b.y, c.y})));
+        for (const Copy& k : _copies)
+            if (l < k.dx + k.w && k.dx < r && t < k.dy + k.h && k.dy < btm) {
+                CopyToScreen();
+                return;
+            }
     }
 }
 
@@ -502,6 +520,9 @@ void SdlRenderBackend::DrawCached(const DrawCache& cache, Kept& kept) {
     for (const TileRun& r : _runs)
         if (r.opaque) opaqueTiles += (r.x1 - r.x0) * (r.y1 - r.y0);
     const bool copy = page.fbo != 0 && opaqueTiles >= kCopyTiles && bx == std::floor(bx) && by == std::floor(by);
+    // What waits in the queue lies behind the copies and goes first. The copies then wait until something
+    // is drawn over them, so that the layers copied in one frame wait for GL only a few times.
+    if (copy) FlushQueue();
     for (const bool opaquePass : {true, false}) {
         for (const TileRun& r : _runs) {
             if (r.opaque != opaquePass) continue;
@@ -519,9 +540,6 @@ void SdlRenderBackend::DrawCached(const DrawCache& cache, Kept& kept) {
                   (sx + u0) * iw, (sy + v0) * ih, (sx + u1) * iw, (sy + v1) * ih);
             _shadedPixels += (u1 - u0) * (v1 - v0);
         }
-        // The copies wait for whatever is drawn next, so that the layers copied one after the other
-        // (a tile layer's chunks) wait for the drawing before them only once.
-        if (opaquePass && !_copies.empty()) FlushQueue();
     }
 }
 

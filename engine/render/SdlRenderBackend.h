@@ -74,6 +74,8 @@ private:
     void DestroyPage(Page& page);
     // The opaque runs gathered in _copies, copied from their pages to the screen.
     void CopyToScreen();
+    // CopyToScreen when the indexed triangles reach over a waiting copy.
+    void CopyFirstIfUnder(const SDL_Vertex* vertices, const int* indices, int count);
     // Front to back over the frame: which batches and kept tiles are hidden behind opaque ones.
     void FindHidden(const DrawList& list);
     bool Covered(RectF r) const;  // every screen cell r touches is covered
