@@ -27,19 +27,17 @@ RectF PixelClip(RectF clip, Vec2 offset) {
 // GL emulated on the CPU draws a texture through its quick span path only when the texture is stored
 // as BGRA words, which the renderer's own choice (RGBA) is not: the storage is made again in that order
 // (unsized RGBA with BGRA bytes is the request that gets it). Uploads and reads convert as before.
-void StoreAsBgra(SDL_Texture* texture, int w, int h) {
-    using TexImage2D = void (*)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
-    static const auto texImage2D = reinterpret_cast<TexImage2D>(SDL_GL_GetProcAddress("glTexImage2D"));
-    if (!texImage2D || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    constexpr unsigned kTexture2D = 0x0DE1, kRgba = 0x1908, kBgra = 0x80E1, kUnsignedByte = 0x1401;
-    texImage2D(kTexture2D, 0, static_cast<int>(kRgba), w, h, 0, kBgra, kUnsignedByte, nullptr);
-    SDL_GL_UnbindTexture(texture);
-}
+void StoreAsBgra(const SdlGlCalls& gl, SDL_Texture* texture, int w, int h);
 
-// The GL calls that copy a kept layer's opaque parts straight from its page to the screen. Emulated GL
-// shades every pixel of a textured draw (SDL's shader multiplies by the vertex colour, so it is never
-// taken for a plain copy), but copies a framebuffer blit of matching formats row by row.
-struct GlCopy {
+}  // namespace
+
+// The GL calls the backend makes itself on emulated GL, looked up for each renderer (a GL library unloaded
+// with an earlier renderer leaves its entry points behind): storage in BGRA order, and the copies of a kept
+// layer's opaque parts straight from its page to the screen. Emulated GL shades every pixel of a textured
+// draw (SDL's shader multiplies by the vertex colour, so it is never taken for a plain copy), but copies a
+// framebuffer blit of matching formats row by row.
+struct SdlGlCalls {
+    using TexImage2D = void (*)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
     using GenFramebuffers = void (*)(int, unsigned*);
     using DeleteFramebuffers = void (*)(int, const unsigned*);
     using BindFramebuffer = void (*)(unsigned, unsigned);
@@ -62,44 +60,48 @@ struct GlCopy {
     GetIntegerv getIntegerv = nullptr;
     Capability enable = nullptr, disable = nullptr;
     IsEnabled isEnabled = nullptr;
-    bool ok = false;
+    TexImage2D texImage2D = nullptr;
+    bool ok = false;  // everything copies need
 
-    static const GlCopy& Get() {
-        static const GlCopy gl = [] {
-            GlCopy g;
-            const auto load = [](auto& fn, const char* name) {
-                fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_GL_GetProcAddress(name));
-                return fn != nullptr;
-            };
-            g.ok = load(g.genFramebuffers, "glGenFramebuffers") & load(g.deleteFramebuffers, "glDeleteFramebuffers") &
-                   load(g.bindFramebuffer, "glBindFramebuffer") &
-                   load(g.framebufferTexture2D, "glFramebufferTexture2D") &
-                   load(g.checkFramebufferStatus, "glCheckFramebufferStatus") &
-                   load(g.blitFramebuffer, "glBlitFramebuffer") & load(g.getIntegerv, "glGetIntegerv") &
-                   load(g.enable, "glEnable") & load(g.disable, "glDisable") & load(g.isEnabled, "glIsEnabled");
-            return g;
-        }();
-        return gl;
+    SdlGlCalls() {
+        const auto load = [](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_GL_GetProcAddress(name));
+            return fn != nullptr;
+        };
+        load(texImage2D, "glTexImage2D");
+        ok = load(genFramebuffers, "glGenFramebuffers") & load(deleteFramebuffers, "glDeleteFramebuffers") &
+             load(bindFramebuffer, "glBindFramebuffer") & load(framebufferTexture2D, "glFramebufferTexture2D") &
+             load(checkFramebufferStatus, "glCheckFramebufferStatus") & load(blitFramebuffer, "glBlitFramebuffer") &
+             load(getIntegerv, "glGetIntegerv") & load(enable, "glEnable") & load(disable, "glDisable") &
+             load(isEnabled, "glIsEnabled");
     }
 };
 
+namespace {
+
+void StoreAsBgra(const SdlGlCalls& gl, SDL_Texture* texture, int w, int h) {
+    if (!gl.texImage2D || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    constexpr unsigned kTexture2D = 0x0DE1, kRgba = 0x1908, kBgra = 0x80E1, kUnsignedByte = 0x1401;
+    gl.texImage2D(kTexture2D, 0, static_cast<int>(kRgba), w, h, 0, kBgra, kUnsignedByte, nullptr);
+    SDL_GL_UnbindTexture(texture);
+}
+
 // A framebuffer reading the page texture, for copies from it; 0 when GL cannot make one.
-unsigned ReadFramebufferFor(SDL_Texture* texture) {
-    const GlCopy& gl = GlCopy::Get();
+unsigned ReadFramebufferFor(const SdlGlCalls& gl, SDL_Texture* texture) {
     if (!gl.ok || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return 0;
     int name = 0;
-    gl.getIntegerv(GlCopy::kTextureBinding2D, &name);
+    gl.getIntegerv(SdlGlCalls::kTextureBinding2D, &name);
     SDL_GL_UnbindTexture(texture);
     if (name == 0) return 0;
     int previous = 0;
-    gl.getIntegerv(GlCopy::kReadFramebufferBinding, &previous);
+    gl.getIntegerv(SdlGlCalls::kReadFramebufferBinding, &previous);
     unsigned fbo = 0;
     gl.genFramebuffers(1, &fbo);
-    gl.bindFramebuffer(GlCopy::kReadFramebuffer, fbo);
-    gl.framebufferTexture2D(GlCopy::kReadFramebuffer, GlCopy::kColorAttachment0, GlCopy::kTexture2D,
+    gl.bindFramebuffer(SdlGlCalls::kReadFramebuffer, fbo);
+    gl.framebufferTexture2D(SdlGlCalls::kReadFramebuffer, SdlGlCalls::kColorAttachment0, SdlGlCalls::kTexture2D,
                             static_cast<unsigned>(name), 0);
-    const bool complete = gl.checkFramebufferStatus(GlCopy::kReadFramebuffer) == GlCopy::kFramebufferComplete;
-    gl.bindFramebuffer(GlCopy::kReadFramebuffer, static_cast<unsigned>(previous));
+    const bool complete = gl.checkFramebufferStatus(SdlGlCalls::kReadFramebuffer) == SdlGlCalls::kFramebufferComplete;
+    gl.bindFramebuffer(SdlGlCalls::kReadFramebuffer, static_cast<unsigned>(previous));
     if (!complete) {
         gl.deleteFramebuffers(1, &fbo);
         return 0;
@@ -108,6 +110,11 @@ unsigned ReadFramebufferFor(SDL_Texture* texture) {
 }
 
 }  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool cullHidden)
+    : _renderer(renderer), _cullHidden(cullHidden) {
+    if (cullHidden) _gl = std::make_unique<SdlGlCalls>();
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, t] : _textures) SDL_DestroyTexture(t.texture);
@@ -119,7 +126,7 @@ size_t SdlRenderBackend::KeptPages() const {
 }
 
 void SdlRenderBackend::DestroyPage(Page& page) {
-    if (page.fbo) GlCopy::Get().deleteFramebuffers(1, &page.fbo);
+    if (page.fbo) _gl->deleteFramebuffers(1, &page.fbo);
     if (page.texture) SDL_DestroyTexture(page.texture);
     page = Page{};
 }
@@ -140,7 +147,7 @@ SDL_Texture* SdlRenderBackend::TextureFor(TextureId id, const TextureBank& textu
             Log::Warning(std::string("cannot create a texture: ") + SDL_GetError());
             return nullptr;
         }
-        if (_cullHidden) StoreAsBgra(slot.texture, image.width, image.height);
+        if (_cullHidden) StoreAsBgra(*_gl, slot.texture, image.width, image.height);
         SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(slot.texture, entry->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
@@ -228,15 +235,24 @@ bool SdlRenderBackend::Allocate(int w, int h, int& pageIndex, SDL_Rect& slot) {
     const auto newPage = [&](int pw, int ph) -> Page* {
         SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
         if (!texture) return nullptr;
-        if (_cullHidden) StoreAsBgra(texture, pw, ph);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (_cullHidden) StoreAsBgra(*_gl, texture, pw, ph);
+        // A page holds its layers with colour times alpha (painted with blending over clear pixels), so it
+        // goes over the screen as such; renderers without that blending multiply by alpha once more.
+        if (!_keptOverKnown) {
+            const SDL_BlendMode over = SDL_ComposeCustomBlendMode(
+                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+            _keptOver = SDL_SetTextureBlendMode(texture, over) == 0 ? over : SDL_BLENDMODE_BLEND;
+            _keptOverKnown = true;
+        }
+        SDL_SetTextureBlendMode(texture, _keptOver);
         auto unused = std::find_if(_pages.begin(), _pages.end(), [](const Page& p) { return !p.texture; });
         if (unused == _pages.end()) unused = _pages.insert(_pages.end(), Page{});
         *unused = Page{};
         unused->texture = texture;
         unused->width = pw;
         unused->height = ph;
-        if (_cullHidden) unused->fbo = ReadFramebufferFor(texture);
+        if (_cullHidden) unused->fbo = ReadFramebufferFor(*_gl, texture);
         pageIndex = static_cast<int>(unused - _pages.begin());
         return &*unused;
     };
@@ -472,7 +488,7 @@ void SdlRenderBackend::DrawCached(const DrawCache& cache, Kept& kept) {
     const float iw = 1.0f / static_cast<float>(page.width), ih = 1.0f / static_cast<float>(page.height);
     const float sx = static_cast<float>(kept.slot.x), sy = static_cast<float>(kept.slot.y);
     const float bx = cache.bounds.x, by = cache.bounds.y;
-    const SDL_BlendMode blend = cache.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blend = cache.opaque ? SDL_BLENDMODE_NONE : _keptOver;
     if (!_cullHidden || kept.tiles.empty()) {
         const float w = static_cast<float>(kept.slot.w), h = static_cast<float>(kept.slot.h);
         Queue(page.texture, blend, bx, by, bx + w, by + h, sx * iw, sy * ih, (sx + w) * iw, (sy + h) * ih);
@@ -513,7 +529,7 @@ void SdlRenderBackend::DrawCached(const DrawCache& cache, Kept& kept) {
                                               [&](const TileRun& r) { return r.y1 <= ty; });
         open = static_cast<size_t>(finished - _runs.begin());
     }
-    // Opaque runs of a layer on whole pixels are copied from its page when GL can (see GlCopy). A copy
+    // Opaque runs of a layer on whole pixels are copied from its page when GL can (see SdlGlCalls). A copy
     // waits for all drawing before it to finish, which costs as much as shading a few ten thousand
     // pixels: small layers are drawn as before.
     int opaqueTiles = 0;
@@ -547,20 +563,20 @@ void SdlRenderBackend::CopyToScreen() {
     if (_copies.empty()) return;
     // Everything before the copies reaches GL first; SDL's scissor is put back as it was.
     SDL_RenderFlush(_renderer);
-    const GlCopy& gl = GlCopy::Get();
+    const SdlGlCalls& gl = *_gl;
     int previous = 0;
-    gl.getIntegerv(GlCopy::kReadFramebufferBinding, &previous);
-    const bool scissor = gl.isEnabled(GlCopy::kScissorTest) != 0;
-    if (scissor) gl.disable(GlCopy::kScissorTest);
+    gl.getIntegerv(SdlGlCalls::kReadFramebufferBinding, &previous);
+    const bool scissor = gl.isEnabled(SdlGlCalls::kScissorTest) != 0;
+    if (scissor) gl.disable(SdlGlCalls::kScissorTest);
     unsigned bound = 0;
     // The page's rows run top down as the layer's do; the screen's run bottom up.
     for (const Copy& c : _copies) {
-        if (c.fbo != bound) gl.bindFramebuffer(GlCopy::kReadFramebuffer, bound = c.fbo);
+        if (c.fbo != bound) gl.bindFramebuffer(SdlGlCalls::kReadFramebuffer, bound = c.fbo);
         gl.blitFramebuffer(c.sx, c.sy, c.sx + c.w, c.sy + c.h, c.dx, _screenH - c.dy, c.dx + c.w, _screenH - c.dy - c.h,
-                           GlCopy::kColorBufferBit, GlCopy::kNearest);
+                           SdlGlCalls::kColorBufferBit, SdlGlCalls::kNearest);
     }
-    gl.bindFramebuffer(GlCopy::kReadFramebuffer, static_cast<unsigned>(previous));
-    if (scissor) gl.enable(GlCopy::kScissorTest);
+    gl.bindFramebuffer(SdlGlCalls::kReadFramebuffer, static_cast<unsigned>(previous));
+    if (scissor) gl.enable(SdlGlCalls::kScissorTest);
     _copies.clear();
 }
 

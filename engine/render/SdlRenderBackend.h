@@ -2,6 +2,7 @@
 #include <SDL_rect.h>
 #include <SDL_render.h>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@ namespace qe {
 class DrawList;
 struct DrawCache;
 struct DrawBatch;
+struct SdlGlCalls;
 
 // Draws a DrawList through an SDL renderer: the window's accelerated one or the software renderer
 // of an offscreen surface. Uploads textures from the bank when they are new or changed.
@@ -32,8 +34,7 @@ struct DrawBatch;
 // row: textures stored as BGRA, draws in whole quads, no clear under a frame that opaque drawing covers.
 class SdlRenderBackend final {
 public:
-    explicit SdlRenderBackend(SDL_Renderer* renderer, bool cullHidden = false)
-        : _renderer(renderer), _cullHidden(cullHidden) {}
+    explicit SdlRenderBackend(SDL_Renderer* renderer, bool cullHidden = false);
     ~SdlRenderBackend();
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -141,11 +142,14 @@ private:
     static constexpr int kDrawPiece = 84;
     SDL_Renderer* _renderer;
     bool _cullHidden;
+    std::unique_ptr<SdlGlCalls> _gl;  // with cullHidden
     std::unordered_map<TextureId, Uploaded> _textures;
     std::unordered_map<uint64_t, Kept> _kept;
     std::vector<Page> _pages;
     SDL_Texture* _queuedTexture = nullptr;
     SDL_BlendMode _queuedBlend = SDL_BLENDMODE_BLEND;
+    SDL_BlendMode _keptOver = SDL_BLENDMODE_BLEND;  // how kept layers go over the screen
+    bool _keptOverKnown = false;
     std::vector<int> _indexScratch;
     std::vector<int> _pieceIndices;
     struct TileRun {

@@ -117,5 +117,32 @@ TEST_F(GpuMatchesCpuTest, ALevelFrameLooksTheSameOnBothPaths) {
         }
 }
 
+TEST_F(GpuMatchesCpuTest, HalfClearPixelsOfAKeptLayerBlendAsOnTheCpuPath) {
+    if (!renderer) GTEST_SKIP() << "no GL renderer here: " << SDL_GetError();
+    // Soft edges (a hill's feathered rim) are half-clear pixels of a kept layer: over black, half-clear
+    // white is mid grey, not a quarter.
+    qe::DrawList list;
+    list.BeginCached(1, 1, {0, 0, 320, 180});
+    list.Rect({40, 40, 200, 100}, qe::Color{1, 1, 1, 0.5f});
+    list.EndCached();
+    const qe::TextureBank textures;
+    qe::OffscreenTarget cpu(kW, kH);
+    cpu.Draw(list, textures, qe::Color::Black());
+    for (const bool cullHidden : {false, true}) {
+        std::vector<uint32_t> pixels(static_cast<size_t>(kW) * kH);
+        {
+            [[maybe_unused]] const IgnoreDriverLeaks driver;
+            qe::SdlRenderBackend gpu(renderer, cullHidden);
+            gpu.Draw(list, textures, qe::Color::Black());
+            gpu.Draw(list, textures, qe::Color::Black());
+            ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4), 0)
+                << SDL_GetError();
+        }
+        const uint32_t p = pixels[static_cast<size_t>(90) * kW + 140];
+        EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), static_cast<int>(cpu.PixelAt(140, 90).g * 255 + 0.5f), 3)
+            << (cullHidden ? "hidden parts left out" : "everything drawn");
+    }
+}
+
 }  // namespace
 }  // namespace game::test
