@@ -9,6 +9,7 @@ struct SDL_Window;
 namespace qe {
 class DrawList;
 class TextureBank;
+class HeldLayers;
 }  // namespace qe
 
 // Which drawing path a window uses. Auto takes the GPU where it is real hardware and our own rasterizer
@@ -36,4 +37,6 @@ public:
     // Whether presenting waits for the display's refresh.
     virtual bool Paced() const = 0;
     virtual const char* Name() const = 0;
+    // Kept layers the presenter holds, whose content the next frame's list may leave out; nullptr: none.
+    virtual const qe::HeldLayers* Held() const { return nullptr; }
 };

@@ -56,3 +56,5 @@ void GpuPresenter::Present(const qe::DrawList& list, const qe::TextureBank& text
 }
 
 void GpuPresenter::Show() { SDL_RenderPresent(_renderer); }
+
+const qe::HeldLayers* GpuPresenter::Held() const { return &_backend->Held(); }

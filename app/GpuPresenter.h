@@ -21,6 +21,7 @@ public:
     // A GPU emulated on the CPU under a virtual display has no refresh to wait for.
     bool Paced() const override { return !_emulated; }
     const char* Name() const override { return _emulated ? "gpu (software GL)" : "gpu"; }
+    const qe::HeldLayers* Held() const override;
 
 private:
     GpuPresenter(SDL_Renderer* renderer, bool emulated);

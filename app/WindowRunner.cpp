@@ -180,6 +180,7 @@ void RunLoop(const AppOptions& options, WindowState& state, qe::World& world) {
         if (state.focused) world.Advance(frameStart - last);
         last = frameStart;
         const double updated = Now();
+        list.SetHeld(state.presenter->Held());
         graphics.BuildFrame(world, list);
         if (state.showStats) DrawStatsOverlay(list, graphics.Fonts(), stats.shown, graphics.Viewport().y / 1080.0f);
         state.presenter->Present(list, graphics.Textures(), graphics.FrameClearColor(world));

@@ -136,6 +136,7 @@ void GpuFrame(benchmark::State& state, int level, bool busy) {
         qe::SdlRenderBackend backend(renderer, /*cullHidden=*/true);
         LevelScene scene(level, busy, {static_cast<float>(w), static_cast<float>(h)});
         auto& graphics = qe::RenderSystem::Of(scene.world);
+        scene.list.SetHeld(&backend.Held());  // as the window's loop builds its frames
         double shaded = 0;
         const double cpuBefore = ProcessCpuSeconds();
         for (auto _ : state) {

@@ -27,6 +27,13 @@ DrawVertex MakeVertex(Vec2 p, Color c, Vec2 uv) {
     return {p.x, p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), uv.x, uv.y};
 }
 
+bool HeldLayers::Has(uint64_t key, uint32_t version, RectF pixelBounds) const {
+    const auto it = _layers.find(key);
+    return it != _layers.end() && it->second.version == version &&
+           it->second.width == static_cast<int>(std::ceil(pixelBounds.w)) &&
+           it->second.height == static_cast<int>(std::ceil(pixelBounds.h));
+}
+
 void DrawList::Clear() {
     _vertices.clear();
     _indices.clear();
@@ -35,6 +42,7 @@ void DrawList::Clear() {
     _clips.clear();
     _caches.clear();
     _inCache = false;
+    _skipping = false;
     _breakBatch = false;
 }
 
@@ -45,6 +53,8 @@ void DrawList::BeginCached(uint64_t key, uint32_t version, RectF pixelBounds, bo
     cache.version = version;
     cache.bounds = pixelBounds;
     cache.opaque = opaque;
+    cache.held = _held && version != 0 && _held->Has(key, version, pixelBounds);
+    _skipping = cache.held;
     cache.firstBatch = static_cast<uint32_t>(_batches.size());
     cache.firstVertex = static_cast<uint32_t>(_vertices.size());
     _caches.push_back(cache);
@@ -55,11 +65,15 @@ void DrawList::BeginCached(uint64_t key, uint32_t version, RectF pixelBounds, bo
 void DrawList::EndCached(uint32_t version) {
     if (!_inCache) return;
     DrawCache& cache = _caches.back();
-    if (version != 0) cache.version = version;
+    if (version != 0 && version != cache.version) {
+        cache.version = version;
+        cache.held = false;  // what was held was another version: the content is drawn
+    }
     cache.endBatch = static_cast<uint32_t>(_batches.size());
     cache.endVertex = static_cast<uint32_t>(_vertices.size());
-    if (cache.endBatch == cache.firstBatch) _caches.pop_back();
+    if (cache.endBatch == cache.firstBatch && !cache.held) _caches.pop_back();
     _inCache = false;
+    _skipping = false;
     _breakBatch = true;
 }
 
@@ -101,6 +115,7 @@ float DrawList::PixelScale() const {
 }
 
 void DrawList::Triangles(TextureId texture, std::span<const DrawVertex> vertices, std::span<const int> indices) {
+    if (_skipping) return;
     if (vertices.empty() || indices.empty()) return;
     DrawBatch& batch = BatchFor(texture);
     const int base = static_cast<int>(_vertices.size());
@@ -116,6 +131,7 @@ void DrawList::Triangles(TextureId texture, std::span<const DrawVertex> vertices
 }
 
 void DrawList::Quad(TextureId texture, const Vec2 corners[4], RectF uv, Color tint) {
+    if (_skipping) return;
     const DrawVertex v[4] = {
         MakeVertex(corners[0], tint, {uv.x, uv.y}), MakeVertex(corners[1], tint, {uv.Right(), uv.y}),
         MakeVertex(corners[2], tint, {uv.Right(), uv.Bottom()}), MakeVertex(corners[3], tint, {uv.x, uv.Bottom()})};
@@ -124,6 +140,7 @@ void DrawList::Quad(TextureId texture, const Vec2 corners[4], RectF uv, Color ti
 }
 
 void DrawList::Image(TextureId texture, RectF dst, RectF uv, Color tint) {
+    if (_skipping) return;
     const Vec2 corners[4] = {{dst.x, dst.y}, {dst.Right(), dst.y}, {dst.Right(), dst.Bottom()}, {dst.x, dst.Bottom()}};
     Quad(texture, corners, uv, tint);
 }
@@ -131,6 +148,7 @@ void DrawList::Image(TextureId texture, RectF dst, RectF uv, Color tint) {
 void DrawList::Rect(RectF r, Color c) { GradientRect(r, c, c); }
 
 void DrawList::GradientRect(RectF r, Color top, Color bottom) {
+    if (_skipping) return;
     const DrawVertex v[4] = {MakeVertex({r.x, r.y}, top), MakeVertex({r.Right(), r.y}, top),
                              MakeVertex({r.Right(), r.Bottom()}, bottom), MakeVertex({r.x, r.Bottom()}, bottom)};
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
@@ -168,6 +186,7 @@ std::vector<Vec2> DrawList::CirclePoints(Vec2 center, float radius, int segments
 }
 
 void DrawList::RoundedRect(RectF r, float radius, Color top, Color bottom, float feather) {
+    if (_skipping) return;
     const float px = std::max(1.0f, radius * PixelScale());
     const int segments = std::clamp(static_cast<int>(px / 3.0f), 2, 12);
     const auto pts = RoundedRectPoints(r, radius, segments);
@@ -177,11 +196,13 @@ void DrawList::RoundedRect(RectF r, float radius, Color top, Color bottom, float
 }
 
 void DrawList::ConvexPolygon(std::span<const Vec2> points, Color c, float feather) {
+    if (_skipping) return;
     _scratchColors.assign(points.size(), c);
     ConvexPolygon(points, _scratchColors, feather);
 }
 
 void DrawList::ConvexPolygon(std::span<const Vec2> points, std::span<const Color> colors, float feather) {
+    if (_skipping) return;
     if (points.size() < 3 || colors.size() != points.size()) return;
     // The fan is built in pixels, so the feather is one whatever the transform.
     _scratchPixels.resize(points.size());
@@ -231,6 +252,7 @@ void DrawList::FeatheredFan(std::span<const Vec2> p, std::span<const Color> colo
 }
 
 void DrawList::RoundedRectOutline(RectF r, float radius, float thickness, Color c) {
+    if (_skipping) return;
     const auto outer = RoundedRectPoints(r, radius, 8);
     const auto inner = RoundedRectPoints(r.Inset(thickness), std::max(0.0f, radius - thickness), 8);
     std::vector<DrawVertex> v;
@@ -246,6 +268,7 @@ void DrawList::RoundedRectOutline(RectF r, float radius, float thickness, Color 
 }
 
 void DrawList::Shadow(RectF r, float radius, float blur, Color c) {
+    if (_skipping) return;
     // A solid core with a wide feather fades like a blurred shadow at a fraction of the cost.
     const float scale = std::max(PixelScale(), 1e-4f);
     const float inset = std::min(blur * 0.5f / scale, std::min(r.w, r.h) * 0.25f);
@@ -253,6 +276,7 @@ void DrawList::Shadow(RectF r, float radius, float blur, Color c) {
 }
 
 void DrawList::Circle(Vec2 center, float radius, Color c, float feather) {
+    if (_skipping) return;
     const float px = radius * PixelScale();
     const int segments = std::clamp(static_cast<int>(px * 0.7f), 12, 96);
     const auto pts = CirclePoints(center, radius, segments);
@@ -260,6 +284,7 @@ void DrawList::Circle(Vec2 center, float radius, Color c, float feather) {
 }
 
 void DrawList::Ring(Vec2 center, float radius, float thickness, Color c) {
+    if (_skipping) return;
     const int segments = std::clamp(static_cast<int>(radius * PixelScale() * 0.7f), 12, 96);
     const auto outer = CirclePoints(center, radius, segments);
     const auto inner = CirclePoints(center, std::max(0.0f, radius - thickness), segments);
@@ -275,6 +300,7 @@ void DrawList::Ring(Vec2 center, float radius, float thickness, Color c) {
 }
 
 void DrawList::Pie(Vec2 center, float radius, float startDegrees, float sweepDegrees, Color c) {
+    if (_skipping) return;
     if (std::fabs(sweepDegrees) < 1e-3f) return;
     const int segments = std::max(2, static_cast<int>(std::fabs(sweepDegrees) / 6.0f));
     std::vector<DrawVertex> v{MakeVertex(center, c)};
@@ -288,6 +314,7 @@ void DrawList::Pie(Vec2 center, float radius, float startDegrees, float sweepDeg
 }
 
 void DrawList::Line(Vec2 a, Vec2 b, float width, Color c) {
+    if (_skipping) return;
     const Vec2 d = (b - a).Normalized();
     const Vec2 n = Vec2{-d.y, d.x} * (width * 0.5f);
     const DrawVertex v[4] = {MakeVertex(a + n, c), MakeVertex(b + n, c), MakeVertex(b - n, c), MakeVertex(a - n, c)};
@@ -296,6 +323,7 @@ void DrawList::Line(Vec2 a, Vec2 b, float width, Color c) {
 }
 
 void DrawList::Polyline(std::span<const Vec2> points, float width, Color c, bool closed) {
+    if (_skipping) return;
     if (points.size() < 2) return;
     for (size_t i = 0; i + 1 < points.size(); ++i) Line(points[i], points[i + 1], width, c);
     if (closed && points.size() > 2) Line(points.back(), points.front(), width, c);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -25,8 +26,27 @@ struct DrawCache {
     uint32_t version = 0;
     RectF bounds;         // pixels
     bool opaque = false;  // covers its bounds fully: copied without blending
+    bool held = false;    // the backend holds it as it is: its content was left out (see HeldLayers)
     uint32_t firstBatch = 0, endBatch = 0;
     uint32_t firstVertex = 0, endVertex = 0;
+};
+
+// The kept layers a backend holds, each at the version and size it was painted at. A list given them
+// leaves out the content of a layer the backend holds as it is (its primitives return at once): building
+// a frame then costs nothing for what stands still. The backend keeps what it names until its next frame.
+class HeldLayers {
+public:
+    void Clear() { _layers.clear(); }
+    void Add(uint64_t key, uint32_t version, int width, int height) { _layers[key] = {version, width, height}; }
+    bool Has(uint64_t key, uint32_t version, RectF pixelBounds) const;
+    size_t Size() const { return _layers.size(); }
+
+private:
+    struct Layer {
+        uint32_t version;
+        int width, height;
+    };
+    std::unordered_map<uint64_t, Layer> _layers;
 };
 
 // A run of triangles that share a texture and a clip rectangle.
@@ -58,6 +78,8 @@ public:
     // says what the content looks like; a producer that learns it while drawing passes it to EndCached.
     void BeginCached(uint64_t key, uint32_t version, RectF pixelBounds, bool opaque = false);
     void EndCached(uint32_t version = 0);
+    // The layers the backend this list goes to holds (nullptr: none); kept over Clear().
+    void SetHeld(const HeldLayers* held) { _held = held; }
 
     // Raw triangles; indices refer to the given vertices. Positions are transformed here.
     void Triangles(TextureId texture, std::span<const DrawVertex> vertices, std::span<const int> indices);
@@ -108,7 +130,9 @@ private:
     std::vector<Vec2> _scratchPixels;
     std::vector<Color> _scratchColors;
     bool _inCache = false;
-    bool _breakBatch = false;  // the next primitive starts a new batch (a cache began or ended)
+    bool _skipping = false;  // in a held layer: primitives add nothing
+    bool _breakBatch = false;
+    const HeldLayers* _held = nullptr;  // the next primitive starts a new batch (a cache began or ended)
 };
 
 // Byte colour of a float colour, channels clamped.

@@ -357,6 +357,14 @@ SdlRenderBackend::Kept* SdlRenderBackend::Prepare(const DrawList& list, const Te
                                                   const DrawCache& cache) {
     const int w = static_cast<int>(std::ceil(cache.bounds.w)), h = static_cast<int>(std::ceil(cache.bounds.h));
     if (w <= 0 || h <= 0) return nullptr;
+    if (cache.held) {
+        // Its content was left out: what is kept is drawn, or nothing if it went after all.
+        const auto it = _kept.find(cache.key);
+        if (it == _kept.end() || it->second.page < 0 || it->second.version != cache.version) return nullptr;
+        it->second.lastFrame = _frame;
+        if (it->second.unread && _frame - it->second.paintedFrame >= kSettleFrames) ReadBack(it->second, cache);
+        return &it->second;
+    }
     Kept& kept = _kept[cache.key];
     kept.lastFrame = _frame;
     // A little slack in the size: bounds that wobble by a fraction of a pixel must not remake the slot.
@@ -404,13 +412,17 @@ SdlRenderBackend::Kept* SdlRenderBackend::Prepare(const DrawList& list, const Te
         ForgetClip();
         kept.version = cache.version;
     } else if (kept.unread && _frame - kept.paintedFrame >= kSettleFrames) {
-        SDL_SetRenderTarget(_renderer, _pages[static_cast<size_t>(kept.page)].texture);
-        Classify(kept, cache, /*read=*/true);
-        kept.unread = false;
-        SDL_SetRenderTarget(_renderer, nullptr);
-        ForgetClip();
+        ReadBack(kept, cache);
     }
     return &kept;
+}
+
+void SdlRenderBackend::ReadBack(Kept& kept, const DrawCache& cache) {
+    SDL_SetRenderTarget(_renderer, _pages[static_cast<size_t>(kept.page)].texture);
+    Classify(kept, cache, /*read=*/true);
+    kept.unread = false;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    ForgetClip();
 }
 
 void SdlRenderBackend::Classify(Kept& kept, const DrawCache& cache, bool read) {
@@ -862,12 +874,14 @@ void SdlRenderBackend::Draw(const DrawList& list, const TextureBank& textures, C
     _items.clear();
     _frameKept.assign(caches.size(), nullptr);
     size_t next = 0;
-    for (uint32_t b = 0; b < batches.size();) {
+    // (Held layers have no batches of their own, and may come last.)
+    for (uint32_t b = 0; b <= batches.size();) {
         if (next < caches.size() && caches[next].firstBatch == b) {
             _items.push_back(-1 - static_cast<int64_t>(next));
             b = caches[next++].endBatch;
             continue;
         }
+        if (b == batches.size()) break;
         _items.push_back(b++);
     }
     // Kept layers are painted before the frame starts, so that reading one back waits only for itself.
@@ -908,6 +922,13 @@ void SdlRenderBackend::Draw(const DrawList& list, const TextureBank& textures, C
     CopyToScreen();
     SetClip(nullptr);
     Evict();
+    // What this frame drew from kept textures stays until the next one (nothing evicts a layer used a
+    // frame ago), so the next list may leave its content out.
+    _held.Clear();
+    for (size_t c = 0; c < caches.size(); ++c)
+        if (const Kept* kept = _frameKept[c]; kept && kept->version == caches[c].version)
+            _held.Add(caches[c].key, caches[c].version, static_cast<int>(std::ceil(caches[c].bounds.w)),
+                      static_cast<int>(std::ceil(caches[c].bounds.h)));
 }
 
 }  // namespace qe

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RectF.h"
 #include "engine/render/TextureBank.h"
 
@@ -17,9 +18,6 @@ struct SDL_Vertex;
 
 namespace qe {
 
-class DrawList;
-struct DrawCache;
-struct DrawBatch;
 struct SdlGlCalls;
 
 // Draws a DrawList through an SDL renderer: the window's accelerated one or the software renderer
@@ -42,6 +40,8 @@ public:
     void Draw(const DrawList& list, const TextureBank& textures, Color clear);
     size_t UploadedTextures() const { return _textures.size(); }
     size_t KeptPages() const;  // textures that hold kept layers
+    // The kept layers the last frame drew that a list may leave the content of out (DrawList::SetHeld).
+    const HeldLayers& Held() const { return _held; }
     // How many kept textures had to be drawn again (their content changed), since the start.
     uint64_t CacheRedraws() const { return _cacheRedraws; }
     // Pixels sent to the renderer in the last frame (clears not counted), with cullHidden only.
@@ -62,6 +62,7 @@ private:
     Kept* Prepare(const DrawList& list, const TextureBank& textures, const DrawCache& cache);
     // Sizes the layer's tiles and sorts them by what the page holds; unread, every tile is mixed.
     void Classify(Kept& kept, const DrawCache& cache, bool read);
+    void ReadBack(Kept& kept, const DrawCache& cache);  // Classify from the page, once painted
     void DrawCached(const DrawCache& cache, Kept& kept);
     // A slot of w x h pixels on a page of kept layers.
     bool Allocate(int w, int h, int& page, SDL_Rect& slot);
@@ -143,6 +144,7 @@ private:
     SDL_Renderer* _renderer;
     bool _cullHidden;
     std::unique_ptr<SdlGlCalls> _gl;  // with cullHidden
+    HeldLayers _held;
     std::unordered_map<TextureId, Uploaded> _textures;
     std::unordered_map<uint64_t, Kept> _kept;
     std::vector<Page> _pages;

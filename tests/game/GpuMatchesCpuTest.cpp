@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -88,7 +89,14 @@ TEST_F(GpuMatchesCpuTest, ALevelFrameLooksTheSameOnBothPaths) {
                 [[maybe_unused]] const IgnoreDriverLeaks driver;  // the driver starts its threads on the first draw
                 qe::SdlRenderBackend gpu(renderer, cullHidden);
                 gpu.Draw(list, graphics.Textures(), clear);
-                gpu.Draw(list, graphics.Textures(), clear);  // the second frame draws the kept layers from textures
+                // The second frame draws the kept layers from textures, built without their content.
+                qe::DrawList again;
+                again.SetHeld(&gpu.Held());
+                graphics.BuildFrame(*world, again);
+                const auto held = std::count_if(again.Caches().begin(), again.Caches().end(),
+                                                [](const qe::DrawCache& c) { return c.held; });
+                EXPECT_GT(held, 10) << "kept layers held from the first frame";
+                gpu.Draw(again, graphics.Textures(), clear);
                 ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4), 0)
                     << SDL_GetError();
             }

@@ -144,5 +144,48 @@ TEST_F(SdlBackendTest, ALayerPaintedEveryFrameIsReadBackOnlyOnceItKeepsStill) {
     EXPECT_NEAR(SdlPixel(80, 60).b, 30 / 255.0f, 0.02f);
 }
 
+TEST_F(SdlBackendTest, ALayerItHoldsIsDrawnWithoutItsContentBeingBuiltAgain) {
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    TextureBank textures;
+    SdlRenderBackend backend(renderer);
+    // A plain rectangle, then the kept layer last in the list (nothing follows it to find it by).
+    const auto build = [&](DrawList& list, uint32_t version, Color c) {
+        list.Clear();
+        list.SetHeld(&backend.Held());
+        list.Rect({0, 0, 20, 20}, Color::FromBytes(0, 0, 250));
+        list.BeginCached(9, version, {30, 30, 60, 40});
+        list.Rect({30, 30, 60, 40}, c);
+        list.EndCached();
+    };
+    DrawList list;
+    const Color orange = Color::FromBytes(250, 120, 0), green = Color::FromBytes(0, 200, 0);
+    build(list, 1, orange);
+    ASSERT_EQ(list.Caches().size(), 1u);
+    EXPECT_FALSE(list.Caches()[0].held) << "nothing is held before the first frame";
+    backend.Draw(list, textures, Color::Black());
+
+    build(list, 1, orange);
+    ASSERT_EQ(list.Caches().size(), 1u);
+    EXPECT_TRUE(list.Caches()[0].held);
+    EXPECT_EQ(list.Vertices().size(), 4u) << "only the plain rectangle is built";
+    SDL_RenderClear(renderer);
+    backend.Draw(list, textures, Color::Black());
+    SDL_RenderPresent(renderer);
+    EXPECT_NEAR(SdlPixel(60, 50).r, 250 / 255.0f, 0.02f) << "the held layer is drawn from its texture";
+    EXPECT_NEAR(SdlPixel(10, 10).b, 250 / 255.0f, 0.02f);
+    EXPECT_EQ(backend.CacheRedraws(), 1u);
+
+    // Another version, or another size, is built and painted again.
+    build(list, 2, green);
+    EXPECT_FALSE(list.Caches()[0].held);
+    backend.Draw(list, textures, Color::Black());
+    SDL_RenderPresent(renderer);
+    EXPECT_NEAR(SdlPixel(60, 50).g, 200 / 255.0f, 0.02f);
+    EXPECT_EQ(backend.CacheRedraws(), 2u);
+    list.Clear();
+    list.BeginCached(9, 2, {30, 30, 70, 40});
+    EXPECT_FALSE(list.Caches().back().held);
+}
+
 }  // namespace
 }  // namespace qe
