@@ -312,7 +312,11 @@ bool SdlRenderBackend::Allocate(int w, int h, int& pageIndex, SDL_Rect& slot) {
         }
     }
     if (evicted && fit()) return true;
-    Page* page = newPage(kPageSize, kPageSize);
+    // Making a page costs about a millisecond for every megabyte on emulated GL: pages made in the middle
+    // of play are a quarter of the size where they still take four layers or more, so that one costs a
+    // frame no more than a few milliseconds.
+    const int side = _frame > kStartFrames && w <= kPageSize / 4 && shelfH <= kPageSize / 4 ? kPageSize / 2 : kPageSize;
+    Page* page = newPage(side, side);
     if (!page) return false;
     page->shelves.push_back({0, shelfH, 0, {}});
     page->top = shelfH;

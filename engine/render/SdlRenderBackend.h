@@ -127,8 +127,9 @@ private:
     // What the front-to-back walk decided for each batch outside the kept layers.
     // kOpaqueRects / kRectsFirst: solid rectangles lead the batch, the rest is opaque / is not.
     enum BatchFate : uint8_t { kDraw, kHidden, kOpaqueBatch, kOpaqueRects, kRectsFirst };
-    static constexpr int kTile = 16;        // kept-texture tiles and screen cells, pixels
-    static constexpr int kPageSize = 2048;  // of a shared page of kept layers
+    static constexpr int kTile = 16;             // kept-texture tiles and screen cells, pixels
+    static constexpr int kPageSize = 2048;       // of a shared page of kept layers
+    static constexpr uint64_t kStartFrames = 2;  // a screen's first frames, which may make full-size pages
     // Frames a kept layer must have gone unused before it gives its room to a new one rather than a new
     // page being made (unused for 120 frames, it goes anyway).
     static constexpr uint64_t kStaleFrames = 30;
