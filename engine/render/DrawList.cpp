@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qe {
@@ -27,11 +28,20 @@ DrawVertex MakeVertex(Vec2 p, Color c, Vec2 uv) {
     return {p.x, p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), uv.x, uv.y};
 }
 
+void HeldLayers::Seal() {
+    const auto byKey = [](const Layer& a, const Layer& b) { return a.key < b.key; };
+    std::sort(_layers.begin(), _layers.end(), byKey);
+    _layers.erase(
+        std::unique(_layers.begin(), _layers.end(), [](const Layer& a, const Layer& b) { return a.key == b.key; }),
+        _layers.end());
+}
+
 bool HeldLayers::Has(uint64_t key, uint32_t version, RectF pixelBounds) const {
-    const auto it = _layers.find(key);
-    return it != _layers.end() && it->second.version == version &&
-           it->second.width == static_cast<int>(std::ceil(pixelBounds.w)) &&
-           it->second.height == static_cast<int>(std::ceil(pixelBounds.h));
+    const auto it =
+        std::lower_bound(_layers.begin(), _layers.end(), key, [](const Layer& l, uint64_t k) { return l.key < k; });
+    return it != _layers.end() && it->key == key && it->version == version &&
+           it->width == static_cast<int>(std::ceil(pixelBounds.w)) &&
+           it->height == static_cast<int>(std::ceil(pixelBounds.h));
 }
 
 void DrawList::Clear() {

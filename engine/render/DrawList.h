@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -34,19 +33,23 @@ struct DrawCache {
 // The kept layers a backend holds, each at the version and size it was painted at. A list given them
 // leaves out the content of a layer the backend holds as it is (its primitives return at once): building
 // a frame then costs nothing for what stands still. The backend keeps what it names until its next frame.
+// Filled anew every frame without allocating: Clear, Add each layer, then Seal before any Has.
 class HeldLayers {
 public:
     void Clear() { _layers.clear(); }
-    void Add(uint64_t key, uint32_t version, int width, int height) { _layers[key] = {version, width, height}; }
+    void Add(uint64_t key, uint32_t version, int width, int height) {
+        _layers.push_back({key, version, width, height});
+    }
+    void Seal();  // sorts by key; of layers added twice (a coin image drawn at many places) one stays
     bool Has(uint64_t key, uint32_t version, RectF pixelBounds) const;
-    size_t Size() const { return _layers.size(); }
 
 private:
     struct Layer {
+        uint64_t key;
         uint32_t version;
         int width, height;
     };
-    std::unordered_map<uint64_t, Layer> _layers;
+    std::vector<Layer> _layers;
 };
 
 // A run of triangles that share a texture and a clip rectangle.

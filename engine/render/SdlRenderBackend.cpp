@@ -16,21 +16,6 @@ static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
-namespace {
-
-// A batch's clip on whole pixels, each edge rounded to the nearest.
-RectF PixelClip(RectF clip, Vec2 offset) {
-    const float l = std::round(clip.x - offset.x), t = std::round(clip.y - offset.y);
-    return {l, t, std::round(clip.Right() - offset.x) - l, std::round(clip.Bottom() - offset.y) - t};
-}
-
-// GL emulated on the CPU draws a texture through its quick span path only when the texture is stored
-// as BGRA words, which the renderer's own choice (RGBA) is not: the storage is made again in that order
-// (unsized RGBA with BGRA bytes is the request that gets it). Uploads and reads convert as before.
-void StoreAsBgra(const SdlGlCalls& gl, SDL_Texture* texture, int w, int h);
-
-}  // namespace
-
 // The GL calls the backend makes itself on emulated GL, looked up for each renderer (a GL library unloaded
 // with an earlier renderer leaves its entry points behind): storage in BGRA order, and the copies of a kept
 // layer's opaque parts straight from its page to the screen. Emulated GL shades every pixel of a textured
@@ -79,6 +64,15 @@ struct SdlGlCalls {
 
 namespace {
 
+// A batch's clip on whole pixels, each edge rounded to the nearest.
+RectF PixelClip(RectF clip, Vec2 offset) {
+    const float l = std::round(clip.x - offset.x), t = std::round(clip.y - offset.y);
+    return {l, t, std::round(clip.Right() - offset.x) - l, std::round(clip.Bottom() - offset.y) - t};
+}
+
+// GL emulated on the CPU draws a texture through its quick span path only when the texture is stored
+// as BGRA words, which the renderer's own choice (RGBA) is not: the storage is made again in that order
+// (unsized RGBA with BGRA bytes is the request that gets it). Uploads and reads convert as before.
 void StoreAsBgra(const SdlGlCalls& gl, SDL_Texture* texture, int w, int h) {
     if (!gl.texImage2D || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
     constexpr unsigned kTexture2D = 0x0DE1, kRgba = 0x1908, kBgra = 0x80E1, kUnsignedByte = 0x1401;
@@ -366,8 +360,7 @@ SdlRenderBackend::Kept* SdlRenderBackend::Prepare(const DrawList& list, const Te
         const auto it = _kept.find(cache.key);
         if (it == _kept.end() || it->second.page < 0 || it->second.version != cache.version) return nullptr;
         it->second.lastFrame = _frame;
-        if (it->second.unread && _frame - it->second.paintedFrame >= kSettleFrames) ReadBack(it->second, cache);
-        return &it->second;
+        return Settle(it->second, cache);
     }
     Kept& kept = _kept[cache.key];
     kept.lastFrame = _frame;
@@ -415,18 +408,18 @@ SdlRenderBackend::Kept* SdlRenderBackend::Prepare(const DrawList& list, const Te
         SDL_SetRenderTarget(_renderer, nullptr);
         ForgetClip();
         kept.version = cache.version;
-    } else if (kept.unread && _frame - kept.paintedFrame >= kSettleFrames) {
-        ReadBack(kept, cache);
     }
-    return &kept;
+    return Settle(kept, cache);
 }
 
-void SdlRenderBackend::ReadBack(Kept& kept, const DrawCache& cache) {
+SdlRenderBackend::Kept* SdlRenderBackend::Settle(Kept& kept, const DrawCache& cache) {
+    if (!kept.unread || _frame - kept.paintedFrame < kSettleFrames) return &kept;
     SDL_SetRenderTarget(_renderer, _pages[static_cast<size_t>(kept.page)].texture);
     Classify(kept, cache, /*read=*/true);
     kept.unread = false;
     SDL_SetRenderTarget(_renderer, nullptr);
     ForgetClip();
+    return &kept;
 }
 
 void SdlRenderBackend::Classify(Kept& kept, const DrawCache& cache, bool read) {
@@ -930,9 +923,10 @@ void SdlRenderBackend::Draw(const DrawList& list, const TextureBank& textures, C
     // frame ago), so the next list may leave its content out.
     _held.Clear();
     for (size_t c = 0; c < caches.size(); ++c)
-        if (const Kept* kept = _frameKept[c]; kept && kept->version == caches[c].version)
+        if (_frameKept[c])
             _held.Add(caches[c].key, caches[c].version, static_cast<int>(std::ceil(caches[c].bounds.w)),
                       static_cast<int>(std::ceil(caches[c].bounds.h)));
+    _held.Seal();
 }
 
 }  // namespace qe

@@ -62,7 +62,8 @@ private:
     Kept* Prepare(const DrawList& list, const TextureBank& textures, const DrawCache& cache);
     // Sizes the layer's tiles and sorts them by what the page holds; unread, every tile is mixed.
     void Classify(Kept& kept, const DrawCache& cache, bool read);
-    void ReadBack(Kept& kept, const DrawCache& cache);  // Classify from the page, once painted
+    // Reads an unread layer back once it has kept still for kSettleFrames; the layer.
+    Kept* Settle(Kept& kept, const DrawCache& cache);
     void DrawCached(const DrawCache& cache, Kept& kept);
     // A slot of w x h pixels on a page of kept layers.
     bool Allocate(int w, int h, int& page, SDL_Rect& slot);
